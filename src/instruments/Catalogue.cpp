@@ -1,0 +1,74 @@
+#include "instruments/Catalogue.h"
+
+namespace corvan
+{
+namespace
+{
+template <typename Type, typename Device>
+struct Entry
+{
+    Type type;
+    const char* displayName;
+    std::unique_ptr<Device> (*make)();
+};
+
+template <typename Engine, auto... arguments>
+constexpr auto maker = []
+{
+    using Device = std::conditional_t<std::is_base_of_v<Effect, Engine>, Effect, Instrument>;
+    return std::unique_ptr<Device> (std::make_unique<Engine> (arguments...));
+};
+
+constexpr Entry<InstrumentType, Instrument> instruments[] = {
+    { InstrumentType::monoSynth, "QVZ Kestrel Mono Synthesizer" },
+    { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm" },
+    { InstrumentType::polySynth, "QVZ Osprey Poly Synthesizer" },
+    { InstrumentType::slideSynth, "QVZ Sorvella" },
+    { InstrumentType::stageKeyboard, "QVZ Stage Keyboard" },
+    { InstrumentType::padSampler, "QVZ Pad Sampler" },
+    { InstrumentType::arpSeq, "QVZ Arp / Sequencer" },
+    { InstrumentType::strumPlate, "QVZ Strum Plate" },
+    { InstrumentType::reedPiano, "QVZ Brindle Piano" },
+    { InstrumentType::tinePiano, "QVZ Tessit Piano" },
+};
+
+constexpr Entry<EffectType, Effect> effects[] = {
+    { EffectType::reverb, "QVZ Analog Reverb" }, { EffectType::tapeEcho, "QVZ Tape Echo" },
+    { EffectType::optoComp, "QVZ Opto Comp" },   { EffectType::lineAmp, "QVZ Line Amp" },
+    { EffectType::equalizer, "QVZ Equalizer" },  { EffectType::multiModulator, "QVZ Multi-Modulator" },
+    { EffectType::fetComp, "QVZ Gannet" },       { EffectType::harlowAmp, "QVZ Harlow Amp" },
+    { EffectType::penmarAmp, "QVZ Penmar Amp" }, { EffectType::tuner, "QVZ Chromatic Tuner" },
+};
+
+template <typename Type, typename Device, std::size_t size>
+const Entry<Type, Device>* find (const Entry<Type, Device> (&entries)[size], Type type)
+{
+    const auto found = std::ranges::find (entries, type, &Entry<Type, Device>::type);
+    return found != std::end (entries) ? found : nullptr;
+}
+} // namespace
+
+std::unique_ptr<Instrument> makeInstrument (InstrumentType type)
+{
+    const auto* entry = find (instruments, type);
+    return entry != nullptr && entry->make != nullptr ? entry->make() : nullptr;
+}
+
+std::unique_ptr<Effect> makeEffect (EffectType type)
+{
+    const auto* entry = find (effects, type);
+    return entry != nullptr && entry->make != nullptr ? entry->make() : nullptr;
+}
+
+juce::String displayNameOf (InstrumentType type)
+{
+    const auto* entry = find (instruments, type);
+    return entry != nullptr ? entry->displayName : displayNameOf (InstrumentType::polySynth);
+}
+
+juce::String displayNameOf (EffectType type)
+{
+    const auto* entry = find (effects, type);
+    return entry != nullptr ? entry->displayName : displayNameOf (EffectType::tapeEcho);
+}
+} // namespace corvan

@@ -1,0 +1,35 @@
+#include "harness/ScratchHome.h"
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+namespace
+{
+/** Gives each test a home folder and a message loop of its own; the test's thread is the message thread. */
+class FreshSurroundings : public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart (const testing::TestInfo&) override
+    {
+        home.emplace();
+        messageThread.emplace();
+    }
+
+    void OnTestEnd (const testing::TestInfo&) override
+    {
+        messageThread.reset();
+        home.reset();
+    }
+
+private:
+    std::optional<corvan::test::ScratchHome> home;
+    std::optional<juce::ScopedJuceInitialiser_GUI> messageThread;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new FreshSurroundings);
+    return RUN_ALL_TESTS();
+}
