@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+/** The text form of a block of bytes in the reel's XML: "<size>.<six bits a character>".
+
+    The same text as juce::MemoryBlock's own "base 64", which works a bit at a time and believes whatever size a file
+    claims. An hour of automation is 50 MB of it.
+*/
+namespace corvan
+{
+juce::String toBlockText (const void* data, std::size_t numBytes);
+juce::String toBlockText (const juce::MemoryBlock&);
+
+/** Nothing when the text has no size, or claims one below zero or above `maxBytes`. Missing characters read as 0. */
+[[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::size_t maxBytes);
+
+/** For blocks of any size: nothing when the text claims more bytes than it has characters. */
+[[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text);
+} // namespace corvan

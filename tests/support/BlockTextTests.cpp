@@ -1,0 +1,40 @@
+#include "support/BlockText.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan
+{
+TEST (BlockText, IsTheSameTextAsJucesAtEveryLength)
+{
+    juce::Random random (7);
+
+    for (const std::size_t size : { 0, 1, 2, 3, 4, 5, 6, 1000, 1001, 1002 })
+    {
+        juce::MemoryBlock block (size);
+
+        for (auto& byte : block)
+            byte = (char) random.nextInt (256);
+
+        EXPECT_EQ (toBlockText (block), block.toBase64Encoding()) << size;
+        EXPECT_TRUE (fromBlockText (block.toBase64Encoding()) == block) << size;
+    }
+}
+
+TEST (BlockText, ReadsDamagedTextAsJuceDoes)
+{
+    for (const auto* text : { "4.AB\r\n CDEF", "4.A-B?CD", "6.++", "1.+", "2.abcdefghij" })
+    {
+        juce::MemoryBlock expected;
+        ASSERT_TRUE (expected.fromBase64Encoding (text));
+        EXPECT_TRUE (fromBlockText (text, 16) == expected) << text;
+    }
+}
+
+TEST (BlockText, RefusesSizesThatCannotBeRight)
+{
+    for (const auto* text : { "", "ABCD", ".ABCD", "-4.ABCD", "2000000000.ABCD", "99999999999999999999999.A" })
+        EXPECT_FALSE (fromBlockText (text).has_value()) << text;
+
+    EXPECT_FALSE (fromBlockText ("4.ABCDEF", 3).has_value());
+}
+} // namespace corvan
