@@ -1,0 +1,65 @@
+#include "engine/Parameters.h"
+
+namespace corvan
+{
+namespace
+{
+juce::Identifier trackNameProperty (int index)
+{
+    return "TrackName_" + juce::String (index + 1);
+}
+} // namespace
+
+Parameters::Parameters (juce::AudioProcessor& host, ChangeFlag& changeFlag)
+    : parameterTree (host, nullptr, "PARAMETERS", list.createParameterLayout()),
+      changes (changeFlag)
+{
+    flush();
+    parameterTree.state.addListener (this);
+}
+
+Parameters::~Parameters()
+{
+    parameterTree.state.removeListener (this);
+}
+
+Parameter& Parameters::fader (int channel) const noexcept
+{
+    return channel < maxTracks ? track (channel).volume : auxReturn (channel - maxTracks);
+}
+
+juce::ValueTree Parameters::flush()
+{
+    list.announceChanges();
+    return parameterTree.copyState();
+}
+
+juce::String Parameters::getTrackName (int index) const
+{
+    return parameterTree.state[trackNameProperty (index)];
+}
+
+void Parameters::setTrackName (int index, const juce::String& name)
+{
+    parameterTree.state.setProperty (trackNameProperty (index), name, nullptr);
+}
+
+juce::AudioParameterFloatAttributes Parameters::shownAsPercent()
+{
+    const auto toText = [] (float value, int) { return juce::String (value * 100.0f, 1) + "%"; };
+    const auto fromText = [] (const juce::String& text) { return text.removeCharacters ("%").getFloatValue() / 100; };
+
+    return juce::AudioParameterFloatAttributes().withStringFromValueFunction (toText).withValueFromStringFunction (
+        fromText);
+}
+
+std::vector<TrackParameters> Parameters::declareTracks()
+{
+    std::vector<TrackParameters> declared;
+
+    for (int number = 1; number <= maxTracks; ++number)
+        declared.push_back ({ list, juce::String (number) });
+
+    return declared;
+}
+} // namespace corvan
