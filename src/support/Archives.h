@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace corvan
+{
+/** Told how far a long job has come, from 0 to 1. Returning false cancels the job, which then fails. */
+using ProgressCallback = std::function<bool (double)>;
+
+/** A zip archive that may come from anyone. */
+class Archive
+{
+public:
+    /** More than the longest reel with all its slots. */
+    static constexpr juce::int64 defaultLimitBytes = juce::int64 { 64 } << 30;
+
+    explicit Archive (const juce::File&);
+
+    /** The bytes must outlive the archive. */
+    Archive (const void* data, std::size_t numBytes);
+
+    /** The paths of its files, parted by "/". Empty for what is not an archive. */
+    juce::StringArray getFileNames() const;
+
+    /** Nothing when the entry is missing, a link, damaged or larger than the limit. */
+    [[nodiscard]] std::optional<juce::MemoryBlock> read (const juce::String& name, juce::int64 maxBytes);
+
+    /** Unpacks all of it as `folder`, which must be missing or empty. A link, a path that leaves the folder, more than
+        `maxBytes` in all, damage or a failed write refuses the whole archive and leaves nothing behind.
+    */
+    [[nodiscard]] juce::Result
+    unpackTo (const juce::File& folder, juce::int64 maxBytes = defaultLimitBytes, const ProgressCallback& = {});
+
+private:
+    juce::Result checkEntries (const juce::File& folder, juce::int64 maxBytes) const;
+    bool extract (int index, juce::OutputStream&);
+
+    juce::ZipFile zip;
+};
+
+/** One file of an archive to be packed. */
+struct ArchiveEntry
+{
+    /** Its path in the archive, parted by "/". */
+    juce::String name;
+
+    /** What it holds, unless `file` is given. */
+    juce::MemoryBlock bytes;
+    juce::File file;
+};
+
+/** Every file under `folder`, named by its relative path after `prefix` (such as "My Reel/"). Links are left out. */
+std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce::String& prefix = {});
+
+/** Replaces `target` only with a whole archive, and refuses one that would pass the format's 4 GiB. The compression
+    level runs from 0 (stored) to 9.
+*/
+[[nodiscard]] juce::Result packArchive (const juce::File& target,
+                                        const std::vector<ArchiveEntry>&,
+                                        int compressionLevel = 6,
+                                        const ProgressCallback& = {});
+} // namespace corvan

@@ -1,0 +1,123 @@
+#include "support/AtomicFile.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr auto unfinishedPrefix = ".unfinished-";
+
+juce::File makeRoomBeside (const juce::File& target)
+{
+    if (target == juce::File())
+        return {};
+
+    target.getParentDirectory().createDirectory();
+    return target.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
+}
+
+juce::Result notWritten (const juce::File& target, const juce::String& reason = {})
+{
+    return juce::Result::fail ((target.getFileName().quoted() + " could not be written. " + reason).trimEnd());
+}
+
+juce::Result naming (const juce::File& target, const juce::Result& result)
+{
+    return result.wasOk() ? result : notWritten (target, result.getErrorMessage());
+}
+
+class LentStream final : public juce::OutputStream
+{
+public:
+    explicit LentStream (juce::OutputStream& owned) : stream (owned) {}
+
+    bool write (const void* data, std::size_t numBytes) override { return stream.write (data, numBytes); }
+    void flush() override { stream.flush(); }
+    bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
+    juce::int64 getPosition() override { return stream.getPosition(); }
+
+private:
+    juce::OutputStream& stream;
+};
+} // namespace
+
+AtomicFile::AtomicFile (const juce::File& file) : target (file), temporary (makeRoomBeside (file)), stream (temporary)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    temporary.deleteFile();
+}
+
+std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()
+{
+    return std::make_unique<LentStream> (stream);
+}
+
+juce::Result AtomicFile::getStatus() const
+{
+    return naming (target, stream.getStatus());
+}
+
+juce::Result AtomicFile::commit()
+{
+    const auto finished = stream.finish();
+    return naming (target, finished.wasOk() ? renameOver (temporary, target) : finished);
+}
+
+juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes)
+{
+    return writeFile (target, [&] (juce::OutputStream& out) { return out.write (data, numBytes); });
+}
+
+juce::Result writeFile (const juce::File& target, const juce::MemoryBlock& block)
+{
+    return writeFile (target, block.getData(), block.getSize());
+}
+
+juce::Result writeFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
+{
+    AtomicFile file (target);
+
+    if (file.getStatus().wasOk() && write (file.getStream()))
+        return file.commit();
+
+    return file.getStatus().failed() ? file.getStatus() : notWritten (target);
+}
+
+juce::Result copyFile (const juce::File& source, const juce::File& target)
+{
+    juce::FileInputStream in (source);
+
+    if (! source.existsAsFile() || in.failedToOpen())
+        return juce::Result::fail (source.getFileName().quoted() + " could not be read.");
+
+    const auto size = in.getTotalLength();
+    return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
+}
+
+AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (makeRoomBeside (folder))
+{
+    temporary.createDirectory();
+}
+
+AtomicFolder::~AtomicFolder()
+{
+    temporary.deleteRecursively();
+}
+
+juce::Result AtomicFolder::commit()
+{
+    return target.isDirectory() ? naming (target, exchangeFolders (temporary, target)) : commitAsNew();
+}
+
+juce::Result AtomicFolder::commitAsNew()
+{
+    return naming (target, renameOver (temporary, target));
+}
+
+bool isUnfinishedWrite (const juce::File& file)
+{
+    return file.getFileName().startsWith (unfinishedPrefix);
+}
+} // namespace corvan

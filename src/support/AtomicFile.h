@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/DurableFiles.h"
+
+#include <functional>
+
+namespace corvan
+{
+/** A file's next contents, written beside it under a hidden name. The target stays as it was until `commit` succeeds,
+    whatever happens to the disk or the process. Missing parent folders are created.
+*/
+class AtomicFile
+{
+public:
+    explicit AtomicFile (const juce::File& target);
+    ~AtomicFile();
+
+    /** Its writes need no checking: `commit` reports the first that failed. */
+    juce::OutputStream& getStream() noexcept { return stream; }
+
+    /** The same stream, for a writer that insists on owning one. Delete that writer before committing. */
+    std::unique_ptr<juce::OutputStream> lendStream();
+
+    /** Lets a long job give up early. */
+    [[nodiscard]] juce::Result getStatus() const;
+
+    [[nodiscard]] juce::Result commit();
+
+private:
+    const juce::File target, temporary;
+    NewFileStream stream;
+};
+
+[[nodiscard]] juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes);
+[[nodiscard]] juce::Result writeFile (const juce::File& target, const juce::MemoryBlock&);
+
+/** `write` returns false to give up, which leaves the target alone. */
+[[nodiscard]] juce::Result writeFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+
+[[nodiscard]] juce::Result copyFile (const juce::File& source, const juce::File& target);
+
+/** A folder's next contents, put together beside it under a hidden name and deleted unless they are committed. */
+class AtomicFolder
+{
+public:
+    explicit AtomicFolder (const juce::File& target);
+    ~AtomicFolder();
+
+    /** Where to write. */
+    const juce::File& getFolder() const noexcept { return temporary; }
+
+    /** Takes the target's place; whatever the target held is deleted. */
+    [[nodiscard]] juce::Result commit();
+
+    /** Fails rather than replace anything but an empty folder. */
+    [[nodiscard]] juce::Result commitAsNew();
+
+private:
+    const juce::File target, temporary;
+
+    JUCE_DECLARE_NON_COPYABLE (AtomicFolder)
+};
+
+/** True for the hidden files and folders of the two classes above, which a crash can leave behind. */
+bool isUnfinishedWrite (const juce::File&);
+} // namespace corvan

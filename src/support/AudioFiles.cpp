@@ -1,0 +1,138 @@
+#include "support/AudioFiles.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr unsigned int mostChannels = 64;
+
+/** Over all channels: 2 GiB of memory, whatever rate a header claims. */
+constexpr juce::int64 mostSamplesInClip = 1 << 29;
+
+class FiniteReader final : public juce::AudioFormatReader
+{
+public:
+    explicit FiniteReader (std::unique_ptr<juce::AudioFormatReader> reader)
+        : juce::AudioFormatReader (nullptr, reader->getFormatName()), source (std::move (reader))
+    {
+        sampleRate = source->sampleRate;
+        bitsPerSample = source->bitsPerSample;
+        lengthInSamples = source->lengthInSamples;
+        numChannels = source->numChannels;
+        usesFloatingPointData = source->usesFloatingPointData;
+        metadataValues = source->metadataValues;
+    }
+
+    bool readSamples (int* const* channels, int count, int offset, juce::int64 startInFile, int numSamples) override
+    {
+        const auto succeeded = source->readSamples (channels, count, offset, startInFile, numSamples);
+
+        if (usesFloatingPointData)
+            for (auto* channel : std::span (channels, (std::size_t) count))
+                if (channel != nullptr)
+                    for (auto& sample : std::span (reinterpret_cast<float*> (channel) + offset, (size_t) numSamples))
+                        sample = std::isfinite (sample) ? sample : 0.0f;
+
+        return succeeded;
+    }
+
+private:
+    const std::unique_ptr<juce::AudioFormatReader> source;
+};
+
+std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& format)
+{
+    if (format.oggQuality)
+        return std::make_unique<juce::OggVorbisAudioFormat>();
+
+    return std::make_unique<juce::WavAudioFormat>();
+}
+} // namespace
+
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    std::unique_ptr<juce::AudioFormatReader> reader (file.existsAsFile() ? formats.createReaderFor (file) : nullptr);
+
+    if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
+        || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
+        return nullptr;
+
+    return std::make_unique<FiniteReader> (std::move (reader));
+}
+
+std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimits& limits)
+{
+    const auto reader = openAudioFile (file);
+
+    if (reader == nullptr)
+        return std::nullopt;
+
+    const auto numChannels = std::min ((int) reader->numChannels, limits.maxChannels);
+    const auto longest = std::min (limits.maxSeconds * reader->sampleRate, (double) (mostSamplesInClip / numChannels));
+    const auto length = (int) std::min (reader->lengthInSamples, (juce::int64) longest);
+
+    if (length <= 0 || (length < reader->lengthInSamples && ! limits.truncate))
+        return std::nullopt;
+
+    AudioClip clip { juce::AudioBuffer<float> (numChannels, length), reader->sampleRate };
+
+    if (! reader->read (clip.samples.getArrayOfWritePointers(), numChannels, 0, length))
+        return std::nullopt;
+
+    return clip;
+}
+
+AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format) : file (target)
+{
+    if (file.getStatus().failed() || ! isPlausibleSampleRate (format.sampleRate) || format.numChannels < 1)
+        return;
+
+    auto stream = file.lendStream();
+    writer.reset (codecFor (format)->createWriterFor (stream.get(), format.sampleRate, (unsigned) format.numChannels,
+                                                      format.bitsPerSample, {}, format.oggQuality.value_or (0)));
+    isSound = writer != nullptr;
+
+    // A writer that came to be has taken the stream over.
+    if (isSound)
+        stream.release();
+}
+
+bool AudioFileWriter::write (const float* const* channels, int numSamples)
+{
+    if (! isSound)
+        return false;
+
+    // JUCE wants the list of channels to end in a null, which a buffer sees to.
+    const juce::AudioBuffer<float> view (const_cast<float* const*> (channels), writer->getNumChannels(), numSamples);
+    return write (view, 0, numSamples);
+}
+
+bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+{
+    if (isSound && numSamples > 0)
+        isSound = writer->writeFromAudioSampleBuffer (buffer, startSample, numSamples) && file.getStatus().wasOk();
+
+    return isSound;
+}
+
+juce::Result AudioFileWriter::commit()
+{
+    // The writer completes the header as it goes.
+    writer.reset();
+
+    if (std::exchange (isSound, false) || file.getStatus().failed())
+        return file.commit();
+
+    return juce::Result::fail ("The audio could not be written in that format.");
+}
+
+juce::Result
+writeWavFile (const juce::File& target, const juce::AudioBuffer<float>& samples, double sampleRate, int bitsPerSample)
+{
+    AudioFileWriter writer (target, { sampleRate, samples.getNumChannels(), bitsPerSample });
+    writer.write (samples, 0, samples.getNumSamples());
+    return writer.commit();
+}
+} // namespace corvan

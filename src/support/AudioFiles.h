@@ -1,0 +1,75 @@
+#pragma once
+
+#include "support/AtomicFile.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <optional>
+
+namespace corvan
+{
+inline constexpr double lowestSampleRate = 1000.0, highestSampleRate = 768000.0;
+
+constexpr bool isPlausibleSampleRate (double sampleRate) noexcept
+{
+    return sampleRate >= lowestSampleRate && sampleRate <= highestSampleRate;
+}
+
+/** Opens a WAV, AIFF, FLAC, Ogg or MP3 file for reading piece by piece; null when its rate or channel count is absurd.
+    Samples that are not finite read as 0. The length is only what the header claims: bound it before sizing anything.
+*/
+[[nodiscard]] std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
+
+struct AudioClip
+{
+    juce::AudioBuffer<float> samples;
+    double sampleRate = 0.0;
+};
+
+struct AudioLimits
+{
+    double maxSeconds = 600.0;
+
+    /** Further channels are left out. */
+    int maxChannels = 2;
+
+    /** Whether a longer file gives its beginning instead of being refused. */
+    bool truncate = false;
+};
+
+/** The whole file; nothing when it is unreadable, empty or beyond the limits. */
+[[nodiscard]] std::optional<AudioClip> readAudioFile (const juce::File&, const AudioLimits& = {});
+
+/** Writes an audio file block by block. The target stays as it was until `commit` succeeds. */
+class AudioFileWriter
+{
+public:
+    struct Format
+    {
+        double sampleRate = 0.0;
+        int numChannels = 2;
+
+        /** 32 means floating point. */
+        int bitsPerSample = 24;
+
+        /** An index into JUCE's Ogg Vorbis qualities; without one the file is a WAV. */
+        std::optional<int> oggQuality;
+    };
+
+    AudioFileWriter (const juce::File& target, const Format&);
+
+    /** False once anything has failed; `commit` tells what. */
+    bool write (const float* const* channels, int numSamples);
+    bool write (const juce::AudioBuffer<float>&, int startSample, int numSamples);
+
+    [[nodiscard]] juce::Result commit();
+
+private:
+    AtomicFile file;
+    std::unique_ptr<juce::AudioFormatWriter> writer;
+    bool isSound = false;
+};
+
+[[nodiscard]] juce::Result
+writeWavFile (const juce::File& target, const juce::AudioBuffer<float>&, double sampleRate, int bitsPerSample = 24);
+} // namespace corvan

@@ -1,0 +1,143 @@
+#include "support/XmlFiles.h"
+
+#include "support/AtomicFile.h"
+
+#include <mutex>
+#include <string_view>
+
+namespace corvan
+{
+namespace
+{
+constexpr int deepestNesting = 200;
+constexpr auto notFound = std::string_view::npos;
+
+/** JUCE reads an entity up to the next semicolon, so a stray ampersand could hide markup from it. */
+bool entitiesAreWhole (std::string_view text)
+{
+    for (auto at = text.find ('&'); at != notFound; at = text.find ('&', at + 1))
+    {
+        const auto end = text.find_first_of (";&<>\"'", at + 1);
+
+        if (end == notFound || text[end] != ';')
+            return false;
+    }
+
+    return true;
+}
+
+/** Of the tag that `text` starts with, up to and with its closing bracket. */
+std::size_t lengthOfTag (std::string_view text)
+{
+    text = text.substr (0, text.find ('<', 1));
+
+    for (std::size_t at = 1; at < text.size(); ++at)
+    {
+        if (text[at] == '>')
+            return at + 1;
+
+        if (text[at] == '"' || text[at] == '\'')
+            if (at = text.find (text[at], at + 1); at == notFound)
+                break;
+    }
+
+    return notFound;
+}
+
+/** Of the comment, character data or instruction that `text` starts with; 0 when it starts with none. */
+std::size_t lengthOfAside (std::string_view text)
+{
+    using Brackets = std::pair<std::string_view, std::string_view>;
+
+    for (const auto& [opening, closing] : { Brackets { "<!--", "-->" }, { "<![CDATA[", "]]>" }, { "<?", "?>" } })
+    {
+        if (text.starts_with (opening))
+        {
+            const auto end = text.find (closing, opening.size());
+            return end == notFound ? notFound : end + closing.size();
+        }
+    }
+
+    return 0;
+}
+
+/** JUCE's parser recurses once for each level and expands entities without limit. */
+bool isSafeToParse (std::string_view text)
+{
+    auto depth = 0;
+
+    for (auto start = text.find ('<'); start != notFound; start = text.find ('<'))
+    {
+        const auto markup = text.substr (start);
+        const auto asideLength = lengthOfAside (markup);
+        const auto length = asideLength > 0 ? asideLength : lengthOfTag (markup);
+
+        if (length == notFound || ! entitiesAreWhole (text.substr (0, asideLength > 0 ? start : start + length)))
+            return false;
+
+        if (markup.starts_with ("</"))
+            --depth;
+        else if (asideLength == 0 && markup[length - 2] != '/')
+            ++depth;
+
+        if (depth < 0 || depth > deepestNesting || (asideLength == 0 && markup.starts_with ("<!")))
+            return false;
+
+        text = markup.substr (length);
+    }
+
+    return depth == 0;
+}
+} // namespace
+
+std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes)
+{
+    juce::MemoryBlock bytes;
+
+    if (file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
+        return std::nullopt;
+
+    return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+}
+
+juce::Result writeTextFile (const juce::File& file, const juce::String& text)
+{
+    return writeFile (file, [&] (juce::OutputStream& out) { return out.writeText (text, false, false, "\r\n"); });
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, juce::StringRef rootTag)
+{
+    auto root = isSafeToParse (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+
+    if (root != nullptr && rootTag.isNotEmpty() && ! root->getTagName().equalsIgnoreCase (rootTag))
+        return nullptr;
+
+    return root;
+}
+
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::StringRef rootTag, juce::int64 maxBytes)
+{
+    return parseXmlText (readTextFile (file, maxBytes).value_or (juce::String()), rootTag);
+}
+
+juce::Result writeXmlFile (const juce::File& file, const juce::XmlElement& root)
+{
+    AtomicFile next (file);
+    root.writeTo (next.getStream());
+    return next.commit();
+}
+
+juce::Result
+updateXmlFile (const juce::File& file, juce::StringRef rootTag, const std::function<void (juce::XmlElement&)>& change)
+{
+    static std::recursive_mutex turn;
+    const std::scoped_lock lock (turn);
+    auto root = readXmlFile (file, rootTag);
+
+    if (root == nullptr)
+        root = std::make_unique<juce::XmlElement> (rootTag);
+
+    change (*root);
+    return writeXmlFile (file, *root);
+}
+} // namespace corvan

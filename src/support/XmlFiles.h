@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <optional>
+
+/** XML and text files: UTF-8 with CRLF line ends, replaced atomically, and read without trusting them. */
+namespace corvan
+{
+inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
+
+/** Nothing when the file is missing, unreadable or larger than the limit. Line ends are left as they are. */
+[[nodiscard]] std::optional<juce::String> readTextFile (const juce::File&,
+                                                        juce::int64 maxBytes = defaultTextLimitBytes);
+
+[[nodiscard]] juce::Result writeTextFile (const juce::File&, const juce::String& text);
+
+/** Null for what is not well-formed, declares entities, or nests deeply enough to overflow the parser's stack, and,
+    when `rootTag` is given, for any other root.
+*/
+[[nodiscard]] std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, juce::StringRef rootTag = {});
+
+[[nodiscard]] std::unique_ptr<juce::XmlElement>
+readXmlFile (const juce::File&, juce::StringRef rootTag = {}, juce::int64 maxBytes = defaultTextLimitBytes);
+
+[[nodiscard]] juce::Result writeXmlFile (const juce::File&, const juce::XmlElement&);
+
+/** Reads a settings file, lets `change` edit it and writes it back, so that what others keep in it survives. A missing
+    or damaged file starts again from an empty root. Threads take turns.
+*/
+[[nodiscard]] juce::Result
+updateXmlFile (const juce::File&, juce::StringRef rootTag, const std::function<void (juce::XmlElement&)>& change);
+} // namespace corvan

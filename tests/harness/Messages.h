@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace corvan::test
+{
+/** Delivers messages and timers until the condition holds; false if it never does. The time-out is long because only
+    a failing test reaches it, however loaded the machine is.
+*/
+[[nodiscard]] bool runMessagesUntil (const std::function<bool()>& condition,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds (60));
+
+/** Delivers every message that has been posted so far. */
+void runPendingMessages();
+} // namespace corvan::test
