@@ -48,7 +48,8 @@ ZeroedMemory::ZeroedMemory (std::size_t numBytes) noexcept
 }
 
 ZeroedMemory::ZeroedMemory (ZeroedMemory&& other) noexcept
-    : start (std::exchange (other.start, nullptr)), length (std::exchange (other.length, 0))
+    : start (std::exchange (other.start, nullptr)),
+      length (std::exchange (other.length, 0))
 {
 }
 

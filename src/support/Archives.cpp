@@ -31,7 +31,9 @@ class EntrySource final : public juce::InputStream
 {
 public:
     EntrySource (const ArchiveEntry& source, std::function<bool (int numBytesRead)> mayGoOn)
-        : entry (source), length (sizeOf (source)), onRead (std::move (mayGoOn))
+        : entry (source),
+          length (sizeOf (source)),
+          onRead (std::move (mayGoOn))
     {
     }
 
@@ -95,9 +97,7 @@ juce::Result checkPackable (const juce::File& target, const std::vector<ArchiveE
 }
 } // namespace
 
-Archive::Archive (const juce::File& file) : zip (file)
-{
-}
+Archive::Archive (const juce::File& file) : zip (file) {}
 
 Archive::Archive (const void* data, std::size_t numBytes)
     : zip (new juce::MemoryInputStream (data, numBytes, false), true)
@@ -211,9 +211,7 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
     return entries;
 }
 
-juce::Result packArchive (const juce::File& target,
-                          const std::vector<ArchiveEntry>& entries,
-                          int compressionLevel,
+juce::Result packArchive (const juce::File& target, const std::vector<ArchiveEntry>& entries, int compressionLevel,
                           const ProgressCallback& onProgress)
 {
     if (const auto checked = checkPackable (target, entries); checked.failed())

@@ -32,8 +32,8 @@ public:
     /** Unpacks all of it as `folder`, which must be missing or empty. A link, a path that leaves the folder, more than
         `maxBytes` in all, damage or a failed write refuses the whole archive and leaves nothing behind.
     */
-    [[nodiscard]] juce::Result
-    unpackTo (const juce::File& folder, juce::int64 maxBytes = defaultLimitBytes, const ProgressCallback& = {});
+    [[nodiscard]] juce::Result unpackTo (const juce::File& folder, juce::int64 maxBytes = defaultLimitBytes,
+                                         const ProgressCallback& = {});
 
 private:
     juce::Result checkEntries (const juce::File& folder, juce::int64 maxBytes) const;
@@ -59,8 +59,6 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
 /** Replaces `target` only with a whole archive, and refuses one that would pass the format's 4 GiB. The compression
     level runs from 0 (stored) to 9.
 */
-[[nodiscard]] juce::Result packArchive (const juce::File& target,
-                                        const std::vector<ArchiveEntry>&,
-                                        int compressionLevel = 6,
-                                        const ProgressCallback& = {});
+[[nodiscard]] juce::Result packArchive (const juce::File& target, const std::vector<ArchiveEntry>&,
+                                        int compressionLevel = 6, const ProgressCallback& = {});
 } // namespace corvan

@@ -13,7 +13,8 @@ class FiniteReader final : public juce::AudioFormatReader
 {
 public:
     explicit FiniteReader (std::unique_ptr<juce::AudioFormatReader> reader)
-        : juce::AudioFormatReader (nullptr, reader->getFormatName()), source (std::move (reader))
+        : juce::AudioFormatReader (nullptr, reader->getFormatName()),
+          source (std::move (reader))
     {
         sampleRate = source->sampleRate;
         bitsPerSample = source->bitsPerSample;
@@ -128,8 +129,8 @@ juce::Result AudioFileWriter::commit()
     return juce::Result::fail ("The audio could not be written in that format.");
 }
 
-juce::Result
-writeWavFile (const juce::File& target, const juce::AudioBuffer<float>& samples, double sampleRate, int bitsPerSample)
+juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>& samples, double sampleRate,
+                           int bitsPerSample)
 {
     AudioFileWriter writer (target, { sampleRate, samples.getNumChannels(), bitsPerSample });
     writer.write (samples, 0, samples.getNumSamples());

@@ -70,6 +70,6 @@ private:
     bool isSound = false;
 };
 
-[[nodiscard]] juce::Result
-writeWavFile (const juce::File& target, const juce::AudioBuffer<float>&, double sampleRate, int bitsPerSample = 24);
+[[nodiscard]] juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>&, double sampleRate,
+                                         int bitsPerSample = 24);
 } // namespace corvan

@@ -29,9 +29,7 @@ bool unpackOver (Archive& archive, const juce::File& folder)
 }
 } // namespace
 
-bool installFactoryContent (const EmbeddedFile& embedded,
-                            const juce::File& folder,
-                            const juce::String& mainFileName,
+bool installFactoryContent (const EmbeddedFile& embedded, const juce::File& folder, const juce::String& mainFileName,
                             int version)
 {
     if (isUpToDate (folder, mainFileName, version))

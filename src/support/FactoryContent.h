@@ -11,9 +11,7 @@ namespace corvan
 
     True when it installed. A failure leaves no new mark, so the next start tries again.
 */
-bool installFactoryContent (const EmbeddedFile& archive,
-                            const juce::File& folder,
-                            const juce::String& mainFileName,
+bool installFactoryContent (const EmbeddedFile& archive, const juce::File& folder, const juce::String& mainFileName,
                             int version);
 
 /** The mark itself, which an import or a copy must not carry along. */

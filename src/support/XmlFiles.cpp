@@ -127,8 +127,8 @@ juce::Result writeXmlFile (const juce::File& file, const juce::XmlElement& root)
     return next.commit();
 }
 
-juce::Result
-updateXmlFile (const juce::File& file, juce::StringRef rootTag, const std::function<void (juce::XmlElement&)>& change)
+juce::Result updateXmlFile (const juce::File& file, juce::StringRef rootTag,
+                            const std::function<void (juce::XmlElement&)>& change)
 {
     static std::recursive_mutex turn;
     const std::scoped_lock lock (turn);

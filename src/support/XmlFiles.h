@@ -21,14 +21,14 @@ inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 */
 [[nodiscard]] std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, juce::StringRef rootTag = {});
 
-[[nodiscard]] std::unique_ptr<juce::XmlElement>
-readXmlFile (const juce::File&, juce::StringRef rootTag = {}, juce::int64 maxBytes = defaultTextLimitBytes);
+[[nodiscard]] std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File&, juce::StringRef rootTag = {},
+                                                             juce::int64 maxBytes = defaultTextLimitBytes);
 
 [[nodiscard]] juce::Result writeXmlFile (const juce::File&, const juce::XmlElement&);
 
 /** Reads a settings file, lets `change` edit it and writes it back, so that what others keep in it survives. A missing
     or damaged file starts again from an empty root. Threads take turns.
 */
-[[nodiscard]] juce::Result
-updateXmlFile (const juce::File&, juce::StringRef rootTag, const std::function<void (juce::XmlElement&)>& change);
+[[nodiscard]] juce::Result updateXmlFile (const juce::File&, juce::StringRef rootTag,
+                                          const std::function<void (juce::XmlElement&)>& change);
 } // namespace corvan

@@ -70,9 +70,7 @@ extern "C" void free (void* block) noexcept
 
 namespace corvan::test
 {
-AllocationCounter::AllocationCounter() : allocationsBefore (allocations), freesBefore (frees)
-{
-}
+AllocationCounter::AllocationCounter() : allocationsBefore (allocations), freesBefore (frees) {}
 
 int AllocationCounter::getAllocations() const noexcept
 {
