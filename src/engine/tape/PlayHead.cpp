@@ -1,0 +1,70 @@
+#include "engine/tape/PlayHead.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr float leastAmount = 0.001f;
+constexpr double flutterHz = 28.0;
+constexpr double spliceJumpSamples = 4.0, samplesPerWearDelay = 20.0;
+constexpr double inaudibleOffsetSamples = 1.0e-6;
+} // namespace
+
+void PlayHead::prepare (double newSampleRate) noexcept
+{
+    sampleRate = newSampleRate;
+    bands.tune (calibration, sampleRate);
+    bands.reset();
+    cellIndex = noCell;
+}
+
+void PlayHead::setCalibration (Calibration newCalibration) noexcept
+{
+    if (std::exchange (calibration, newCalibration) != newCalibration)
+        bands.tune (calibration, sampleRate);
+}
+
+void PlayHead::beginBlock() noexcept
+{
+    cellIndex = noCell;
+    wander = std::clamp (wander, -1.0f, 1.0f);
+    bands.flush();
+}
+
+double PlayHead::pullOf (const DefectCell& defects, double speed) const noexcept
+{
+    const auto pace = std::max (std::abs (speed), 0.1);
+
+    if (defects.drag > leastAmount)
+        return -pace * defects.drag * 1.5;
+
+    if (defects.flutter > leastAmount)
+    {
+        const auto turns = std::fmod (flutterHz * (double) samplesRead / sampleRate, 1.0);
+        return std::sin (juce::MathConstants<double>::twoPi * turns) * defects.flutter * 10.0 * pace;
+    }
+
+    return defects.crinkle > leastAmount ? -pace * defects.crinkle * 2.5 : 0.0;
+}
+
+void PlayHead::enterCell (const DefectMap& defects, std::int64_t index) noexcept
+{
+    cellIndex = index;
+    cell = defects.decode (DefectMap::wrap (index));
+
+    if (disturbed || cell != DefectCell {})
+    {
+        bands.aimAt (cell.bandLoss);
+        const auto offset = spliceOffset + samplesPerWearDelay * wearDelay;
+        disturbed = cell != DefectCell {} || offset > inaudibleOffsetSamples || bands.isDamaged();
+    }
+}
+
+double PlayHead::nextOffset (double speed) noexcept
+{
+    const auto jump = cell.spliced && cell.drag <= leastAmount ? spliceJumpSamples : 0.0;
+    spliceOffset += (jump - spliceOffset) * 0.05;
+    wearDelay += (2.0 * cell.dropout - wearDelay) * 0.0005;
+    return pullOf (cell, speed) + spliceOffset - samplesPerWearDelay * wearDelay;
+}
+} // namespace corvan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/tape/BandBank.h"
+#include "engine/tape/Random48.h"
+#include "engine/tape/TapeView.h"
+
+namespace corvan
+{
+/** Reads a tape through its defects, which pull the head off its place and take bands away. */
+class PlayHead
+{
+public:
+    explicit PlayHead (Random48::Seed seed = Random48::systemSeed()) : random (seed) {}
+
+    void prepare (double sampleRate) noexcept;
+    void setCalibration (Calibration) noexcept;
+
+    /** Call before each block: the cell under the head is decoded only once, and may have been painted since. */
+    void beginBlock() noexcept;
+
+    /** One sample. `seconds` is the place on the defect map. */
+    float read (const DefectMap& defects, TapeView tape, double position, double seconds, double speed) noexcept
+    {
+        if (const auto index = DefectMap::cellsUpTo (seconds); index != cellIndex)
+            enterCell (defects, index);
+
+        ++samplesRead;
+        wander = (wander + random.nextBipolar() * 0.001f) * 0.999f;
+
+        if (disturbed)
+            position += nextOffset (speed);
+
+        if (tape.writtenExtent < 1)
+            return 0.0f;
+
+        const auto sample = tape.interpolate (position);
+        return disturbed ? bands.processDamaged (sample, wander) : bands.process (sample);
+    }
+
+    /** How far the flutter, crinkle or drag of a cell would pull a head just now, in samples. */
+    double pullOf (const DefectCell&, double speed) const noexcept;
+
+    /** The drag of the cell read last, which the reel motor feels as tension. */
+    float getDragAmount() const noexcept { return cell.drag; }
+
+    /** A slow random walk near 0. */
+    float getWander() const noexcept { return wander; }
+
+private:
+    static constexpr std::int64_t noCell = std::numeric_limits<std::int64_t>::min();
+
+    void enterCell (const DefectMap&, std::int64_t index) noexcept;
+    double nextOffset (double speed) noexcept;
+
+    BandBank bands;
+    Random48 random;
+    float wander = 0.0f;
+
+    DefectCell cell;
+    std::int64_t cellIndex = noCell;
+
+    /** False on clean tape once the last defect has faded, where a read is much cheaper. */
+    bool disturbed = false;
+
+    double spliceOffset = 0.0, wearDelay = 0.0;
+    std::int64_t samplesRead = 0;
+    double sampleRate = 0.0;
+    Calibration calibration = Calibration::modern;
+};
+} // namespace corvan

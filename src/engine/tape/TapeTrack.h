@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/tape/ChannelEqualiser.h"
+#include "engine/tape/ElasticWrite.h"
+#include "engine/tape/TapeBuffer.h"
+#include "engine/tape/TapeModel.h"
+#include "engine/tape/TrackMeter.h"
+
+namespace corvan
+{
+/** How the tape moves during one sample, which is the same for every track. */
+struct TapeStep
+{
+    /** In samples, once the tape has moved. */
+    double position = 0.0;
+
+    /** In samples per sample; negative backwards. */
+    double speed = 0.0;
+
+    /** How far flutter moves the play head, in samples. */
+    float flutterOffset = 0.0f;
+
+    /** Dips to 0 at the ends of the loop. */
+    float loopFade = 1.0f;
+
+    bool wrapped = false;
+};
+
+/** What holds for a track during one block. */
+struct TrackSettings
+{
+    TapeCharacter character;
+    ChannelEqualiser::Settings eq;
+    bool eqBeforeTape = false;
+    float inputGain = 1.0f, drive = 1.0f;
+    bool useLogCoshSaturator = true;
+
+    /** How far the play head trails the record head. It glides there. */
+    float headGapMs = 0.0f;
+
+    /** Otherwise the input is monitored, unless that is muted. */
+    bool monitorTape = false, inputMonitorMuted = false;
+
+    /** Recording needs the track to be armed as well. */
+    bool recordEnabled = false;
+
+    float recordFadeSeconds = 0.05f;
+    bool elastic = true, soundOnSound = false;
+
+    /** Playback gives way where the record head writes. */
+    bool punchMode = false;
+};
+
+/** One track of the reel: its tape, the electronics between its input and its output, and its meter. */
+class TapeTrack
+{
+public:
+    /** The most that process() takes at once. */
+    static constexpr int maxStretch = 128;
+
+    /** Tracks with the same seed make the same noise. */
+    explicit TapeTrack (Random48::Seed seed = Random48::systemSeed()) : model (seed), logCosh (seed + 3) {}
+
+    /** Clears the electronics and disarms the track. Tape and defects stay as they are. */
+    void prepare (double sampleRate) noexcept;
+
+    /** Any thread. */
+    void setArmed (bool shouldBeArmed) noexcept { armed = shouldBeArmed; }
+    bool isArmed() const noexcept { return armed; }
+
+    TapeBuffer& getBuffer() noexcept { return tape; }
+    const TapeBuffer& getBuffer() const noexcept { return tape; }
+    DefectMap& getDefects() noexcept { return model.defects; }
+    const DefectMap& getDefects() const noexcept { return model.defects; }
+    const TrackMeter& getMeter() const noexcept { return meter; }
+
+    /** Audio thread, like all that follows. Values glide to these, except in the first block after prepare(). */
+    void beginBlock (const TrackSettings&) noexcept;
+
+    /** Whether the record head is on, or still fading out. */
+    bool isWriting() const noexcept { return gate.getTargetValue() > 0.0f || gate.isSmoothing(); }
+
+    /** Records and plays one sample for each step. `writes` has the record head's places, if isWriting(). */
+    void process (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes, const float* input,
+                  float* output) noexcept;
+
+    float getLastOutput() const noexcept { return lastOutput; }
+    float getDragAmount() const noexcept { return model.head.getDragAmount(); }
+
+private:
+    struct Stretch;
+    using Ramp = juce::SmoothedValue<float>;
+
+    void takeInput (Stretch&, const float* input) noexcept;
+    void saturate (Stretch&) noexcept;
+    void recordAndPlay (Stretch&, std::span<const ElasticWrite>) noexcept;
+    void play (Stretch&) noexcept;
+    void pickUp (Stretch&, std::size_t index, TapeView) noexcept;
+    void amplify (Stretch&) noexcept;
+    void monitor (const Stretch&, std::span<float> output) noexcept;
+
+    TapeBuffer tape;
+    TapeModel model;
+    LogCoshSaturator logCosh;
+    ChannelEqualiser equaliser;
+    TrackMeter meter;
+    Relaxed<bool> armed;
+
+    TrackSettings settings;
+    Ramp headGapMs, drive, tapeShare, gate;
+    bool justPrepared = false;
+
+    double sampleRate = 0.0, secondsPerSample = 0.0;
+    float lastOutput = 0.0f;
+};
+} // namespace corvan

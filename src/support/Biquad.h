@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace corvan
+{
+/** A second-order filter with JUCE's coefficients, which unlike juce::IIRFilter is inlined and takes no lock.
+
+    Passes its input through until it is given coefficients.
+*/
+class Biquad
+{
+public:
+    /** Keeps what is ringing in the filter. */
+    void setCoefficients (const juce::IIRCoefficients& design) noexcept
+    {
+        b0 = design.coefficients[0];
+        b1 = design.coefficients[1];
+        b2 = design.coefficients[2];
+        a1 = design.coefficients[3];
+        a2 = design.coefficients[4];
+    }
+
+    void reset() noexcept { state1 = state2 = 0.0f; }
+
+    /** Call between blocks. Silences a filter that has rung out, or was fed something that is not a number. */
+    void flush() noexcept
+    {
+        if (! (std::abs (state1) + std::abs (state2) > 1.0e-8f))
+            reset();
+    }
+
+    float process (float in) noexcept
+    {
+        const auto out = b0 * in + state1;
+        state1 = (b1 * in + state2) - a1 * out;
+        state2 = b2 * in - a2 * out;
+        return out;
+    }
+
+private:
+    float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
+    float state1 = 0.0f, state2 = 0.0f;
+};
+} // namespace corvan
