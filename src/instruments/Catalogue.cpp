@@ -1,5 +1,14 @@
 #include "instruments/Catalogue.h"
 
+#include "instruments/effects/AnalogReverbEngine.h"
+#include "instruments/effects/BasicTuner.h"
+#include "instruments/effects/Compressors.h"
+#include "instruments/effects/EqualizerEngine.h"
+#include "instruments/effects/GuitarAmpEngine.h"
+#include "instruments/effects/LineAmp.h"
+#include "instruments/effects/MultiModulatorEngine.h"
+#include "instruments/effects/TapeEchoEngine.h"
+
 namespace corvan
 {
 namespace
@@ -33,11 +42,11 @@ constexpr Entry<InstrumentType, Instrument> instruments[] = {
 };
 
 constexpr Entry<EffectType, Effect> effects[] = {
-    { EffectType::reverb, "QVZ Analog Reverb" }, { EffectType::tapeEcho, "QVZ Tape Echo" },
-    { EffectType::optoComp, "QVZ Opto Comp" },   { EffectType::lineAmp, "QVZ Line Amp" },
-    { EffectType::equalizer, "QVZ Equalizer" },  { EffectType::multiModulator, "QVZ Multi-Modulator" },
-    { EffectType::fetComp, "QVZ Gannet" },       { EffectType::harlowAmp, "QVZ Harlow Amp" },
-    { EffectType::penmarAmp, "QVZ Penmar Amp" }, { EffectType::tuner, "QVZ Chromatic Tuner" },
+    { EffectType::reverb, "QVZ Analog Reverb", maker<AnalogReverbEngine> }, { EffectType::tapeEcho, "QVZ Tape Echo", maker<TapeEchoEngine> },
+    { EffectType::optoComp, "QVZ Opto Comp", maker<OptoCompEngine> },   { EffectType::lineAmp, "QVZ Line Amp", maker<LineAmp> },
+    { EffectType::equalizer, "QVZ Equalizer", maker<EqualizerEngine> },  { EffectType::multiModulator, "QVZ Multi-Modulator", maker<MultiModulatorEngine> },
+    { EffectType::fetComp, "QVZ Gannet", maker<FetCompEngine> },       { EffectType::harlowAmp, "QVZ Harlow Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::harlow> },
+    { EffectType::penmarAmp, "QVZ Penmar Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::penmar> }, { EffectType::tuner, "QVZ Chromatic Tuner", maker<BasicTuner> },
 };
 
 template <typename Type, typename Device, std::size_t size>

@@ -28,6 +28,9 @@ class Effect
 public:
     virtual ~Effect() = default;
 
+    /** The controls that act on this effect, in the order of its panel. */
+    virtual std::vector<Control*> getControls() = 0;
+
     /** While nothing renders. A rate not above 0 means 44,100. */
     virtual void prepare (double sampleRate, int maxBlockSize) = 0;
 

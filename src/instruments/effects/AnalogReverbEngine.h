@@ -1,0 +1,26 @@
+#pragma once
+
+#include "instruments/Effect.h"
+#include "instruments/effects/DelayNetwork.h"
+#include "instruments/effects/SpringTank.h"
+
+namespace corvan
+{
+/** Springs, or one of three spaces. */
+class AnalogReverbEngine : public Effect
+{
+public:
+    std::vector<Control*> getControls() override;
+    void prepare (double sampleRate, int maxBlockSize) override;
+    void reset() noexcept override;
+    void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
+
+private:
+    void setParameters() noexcept;
+
+    SpringTank springs;
+    DelayNetwork network;
+    ModeSwitch algorithm;
+    WetDryMixer mixer;
+};
+} // namespace corvan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "instruments/Effect.h"
+#include "instruments/effects/DelayLine.h"
+#include "instruments/dsp/Lfo.h"
+#include "instruments/effects/Stereo.h"
+#include "instruments/effects/ToneFilter.h"
+
+namespace corvan
+{
+/** A loop of tape whose repeats darken, waver and saturate. Changing the time bends their pitch. */
+class TapeEchoEngine : public Effect
+{
+public:
+    std::vector<Control*> getControls() override;
+    void prepare (double sampleRate, int maxBlockSize) override;
+    void reset() noexcept override;
+    void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
+
+private:
+    struct Channel
+    {
+        DelayLine tape;
+        ToneFilter lowCut, highCut;
+    };
+
+    void setParameters (double tempoBpm) noexcept;
+    float nextDelaySamples() noexcept;
+
+    std::array<Channel, 2> channels;
+    Lfo wow, flutter;
+    Ramp delaySeconds, wowSeconds, feedback, inputGain;
+    WetDryMixer mixer;
+    double sampleRate = 0.0;
+};
+} // namespace corvan
