@@ -42,11 +42,16 @@ constexpr Entry<InstrumentType, Instrument> instruments[] = {
 };
 
 constexpr Entry<EffectType, Effect> effects[] = {
-    { EffectType::reverb, "QVZ Analog Reverb", maker<AnalogReverbEngine> }, { EffectType::tapeEcho, "QVZ Tape Echo", maker<TapeEchoEngine> },
-    { EffectType::optoComp, "QVZ Opto Comp", maker<OptoCompEngine> },   { EffectType::lineAmp, "QVZ Line Amp", maker<LineAmp> },
-    { EffectType::equalizer, "QVZ Equalizer", maker<EqualizerEngine> },  { EffectType::multiModulator, "QVZ Multi-Modulator", maker<MultiModulatorEngine> },
-    { EffectType::fetComp, "QVZ Gannet", maker<FetCompEngine> },       { EffectType::harlowAmp, "QVZ Harlow Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::harlow> },
-    { EffectType::penmarAmp, "QVZ Penmar Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::penmar> }, { EffectType::tuner, "QVZ Chromatic Tuner", maker<BasicTuner> },
+    { EffectType::reverb, "QVZ Analog Reverb", maker<AnalogReverbEngine> },
+    { EffectType::tapeEcho, "QVZ Tape Echo", maker<TapeEchoEngine> },
+    { EffectType::optoComp, "QVZ Opto Comp", maker<OptoCompEngine> },
+    { EffectType::lineAmp, "QVZ Line Amp", maker<LineAmp> },
+    { EffectType::equalizer, "QVZ Equalizer", maker<EqualizerEngine> },
+    { EffectType::multiModulator, "QVZ Multi-Modulator", maker<MultiModulatorEngine> },
+    { EffectType::fetComp, "QVZ Gannet", maker<FetCompEngine> },
+    { EffectType::harlowAmp, "QVZ Harlow Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::harlow> },
+    { EffectType::penmarAmp, "QVZ Penmar Amp", maker<GuitarAmpEngine, GuitarAmpEngine::Model::penmar> },
+    { EffectType::tuner, "QVZ Chromatic Tuner", maker<BasicTuner> },
 };
 
 template <typename Type, typename Device, std::size_t size>

@@ -7,19 +7,28 @@ ControlSpec EffectSettings::amount (const char* attribute, const char* caption, 
     return { .attribute = attribute, .caption = caption, .initial = initial };
 }
 
-ControlSpec EffectSettings::measure (const juce::String& attribute, const char* caption, juce::NormalisableRange<float> range, const char* unit, float initial)
+ControlSpec EffectSettings::measure (const juce::String& attribute, const char* caption,
+                                     juce::NormalisableRange<float> range, const char* unit, float initial)
 {
     return { .attribute = attribute, .caption = caption, .range = range, .unit = unit, .initial = initial };
 }
 
 ControlSpec EffectSettings::toggle (const char* attribute, const char* caption, bool initial)
 {
-    return { .attribute = attribute, .caption = caption, .kind = ControlSpec::Kind::toggle, .initial = (float) initial };
+    return {
+        .attribute = attribute, .caption = caption, .kind = ControlSpec::Kind::toggle, .initial = (float) initial
+    };
 }
 
-ControlSpec EffectSettings::choice (const char* attribute, const char* caption, const juce::StringArray& choices, int initial)
+ControlSpec EffectSettings::choice (const char* attribute, const char* caption, const juce::StringArray& choices,
+                                    int initial)
 {
-    return { .attribute = attribute, .caption = caption, .kind = ControlSpec::Kind::integer, .range = { 0, (float) choices.size() - 1, 1 }, .choices = choices, .initial = (float) initial };
+    return { .attribute = attribute,
+             .caption = caption,
+             .kind = ControlSpec::Kind::integer,
+             .range = { 0, (float) choices.size() - 1, 1 },
+             .choices = choices,
+             .initial = (float) initial };
 }
 
 EffectSettings::EqBand EffectSettings::band (int index, float hz, float q)

@@ -8,7 +8,8 @@ namespace corvan
 struct EffectSettings : ControlSet
 {
     static ControlSpec amount (const char* attribute, const char* caption, float initial);
-    static ControlSpec measure (const juce::String& attribute, const char* caption, juce::NormalisableRange<float>, const char* unit, float initial);
+    static ControlSpec measure (const juce::String& attribute, const char* caption, juce::NormalisableRange<float>,
+                                const char* unit, float initial);
     static ControlSpec toggle (const char* attribute, const char* caption, bool initial);
     static ControlSpec choice (const char* attribute, const char* caption, const juce::StringArray&, int initial);
 
@@ -57,13 +58,15 @@ struct EffectSettings : ControlSet
     Control ampModDepth { *this, amount ("ampModDepth", "DEPTH", 0) };
     Control ampBoost { *this, toggle ("ampBoost", "BOOST", false) };
 
-    Control mfxType { *this, choice ("mfxType", "MODE", { "Phaser", "Flanger", "Chorus", "ADT", "Distortion", "Vibrato", "Tremolo" }, 0) };
+    Control mfxType { *this, choice ("mfxType", "MODE",
+                                     { "Phaser", "Flanger", "Chorus", "ADT", "Distortion", "Vibrato", "Tremolo" }, 0) };
     Control mfxP1 { *this, amount ("mfxP1", "AMOUNT", 0.5f) };
     Control mfxP2 { *this, amount ("mfxP2", "SPEED / MIX", 0.5f) };
     Control mfxSync { *this, toggle ("mfxSync", "SYNC", false) };
 
     /** A low shelf, three peaks and a high shelf. */
-    std::array<EqBand, 5> eqBands { band (0, 60, 0.7f), band (1, 250, 1), band (2, 1000, 1), band (3, 4000, 1), band (4, 12000, 0.7f) };
+    std::array<EqBand, 5> eqBands { band (0, 60, 0.7f), band (1, 250, 1), band (2, 1000, 1), band (3, 4000, 1),
+                                    band (4, 12000, 0.7f) };
 
 private:
     EqBand band (int index, float hz, float q);

@@ -66,12 +66,14 @@ double steadyGainDb (Effect& effect, double hz, double levelDb = -20.0)
 {
     const auto amplitude = juce::Decibels::decibelsToGain ((float) levelDb);
     effect.reset();
-    return decibels (amplitudeAt (between (through (effect, sine (hz, 1.0, rate, amplitude)), 0.5, 1.0, rate), hz, rate) / amplitude);
+    return decibels (amplitudeAt (between (through (effect, sine (hz, 1.0, rate, amplitude)), 0.5, 1.0, rate), hz, rate)
+                     / amplitude);
 }
 
 double largestDifference (Samples a, Samples b)
 {
-    return std::transform_reduce (a.begin(), a.end(), b.begin(), 0.0f, std::ranges::max, [] (float x, float y) { return std::abs (x - y); });
+    return std::transform_reduce (a.begin(), a.end(), b.begin(), 0.0f, std::ranges::max,
+                                  [] (float x, float y) { return std::abs (x - y); });
 }
 
 struct EveryEffect : testing::TestWithParam<int>
@@ -93,7 +95,8 @@ TEST_P (EveryEffect, StaysFiniteAndBoundedAtItsExtremes)
         for (int round = 0; round < 16; ++round)
         {
             for (auto* control : effect->getControls())
-                control->set (control->spec.choices.isEmpty() ? (random.nextBool() ? 1.0e6f : -1.0e6f) : (float) (round % control->spec.choices.size()));
+                control->set (control->spec.choices.isEmpty() ? (random.nextBool() ? 1.0e6f : -1.0e6f)
+                                                              : (float) (round % control->spec.choices.size()));
 
             const auto output = through (*effect, input, round % 2 == 0 ? 20.0 : 300.0);
             ASSERT_TRUE (allFinite (output)) << sampleRate;
@@ -153,7 +156,8 @@ TEST_P (EveryEffect, AnswersToEachOfItsControls)
     const auto effect = makeEffect (type);
 
     for (std::size_t index = 0; index < effect->getControls().size(); ++index)
-        EXPECT_GT (largestDifference (renderWith (index, 0.2f), renderWith (index, 1.0f)), 0.002) << effect->getControls()[index]->spec.attribute;
+        EXPECT_GT (largestDifference (renderWith (index, 0.2f), renderWith (index, 1.0f)), 0.002)
+            << effect->getControls()[index]->spec.attribute;
 }
 
 TEST (Equalizer, GivesEachBandItsGainAndLeavesTheRestAlone)
@@ -166,7 +170,14 @@ TEST (Equalizer, GivesEachBandItsGainAndLeavesTheRestAlone)
     };
 
     // A shelf stands at half its gain on its corner.
-    for (const auto& c : { Case { 0, 12, 60, 6 }, { 0, 12, 2000, 0 }, { 1, -9, 250, -9 }, { 2, 6, 1000, 6 }, { 2, 6, 40, 0 }, { 3, 18, 4000, 18 }, { 4, -12, 12000, -6 }, { 4, -12, 22000, -12 } })
+    for (const auto& c : { Case { 0, 12, 60, 6 },
+                           { 0, 12, 2000, 0 },
+                           { 1, -9, 250, -9 },
+                           { 2, 6, 1000, 6 },
+                           { 2, 6, 40, 0 },
+                           { 3, 18, 4000, 18 },
+                           { 4, -12, 12000, -6 },
+                           { 4, -12, 22000, -12 } })
     {
         const auto equalizer = prepared (EffectType::equalizer);
         equalizer->settings.eqBands[c.band].eqGain.set (c.gainDb);
@@ -189,7 +200,12 @@ TEST (Compressors, HoldTheirRatiosAndShowTheirReduction)
 {
     using enum EffectType;
 
-    for (auto [type, choice, ratio] : { std::tuple { optoComp, 0, 3.0 }, { optoComp, 1, 10.0 }, { fetComp, 0, 4.0 }, { fetComp, 1, 8.0 }, { fetComp, 2, 12.0 }, { fetComp, 3, 20.0 } })
+    for (auto [type, choice, ratio] : { std::tuple { optoComp, 0, 3.0 },
+                                        { optoComp, 1, 10.0 },
+                                        { fetComp, 0, 4.0 },
+                                        { fetComp, 1, 8.0 },
+                                        { fetComp, 2, 12.0 },
+                                        { fetComp, 3, 20.0 } })
     {
         const auto effect = prepared (type);
         effect->settings.laReduction.set (60.0f);
@@ -206,7 +222,10 @@ TEST (Compressors, HoldTheirRatiosAndShowTheirReduction)
 
 TEST (TapeEcho, RepeatsAtItsTimeOrOnTheNearestNoteValue)
 {
-    for (auto [ms, sync, bpm, expectedMs] : { std::tuple { 50.0f, false, 120.0, 50.0 }, { 730.0f, false, 120.0, 730.0 }, { 470.0f, true, 120.0, 500.0 }, { 440.0f, true, 100.0, 450.0 } })
+    for (auto [ms, sync, bpm, expectedMs] : { std::tuple { 50.0f, false, 120.0, 50.0 },
+                                              { 730.0f, false, 120.0, 730.0 },
+                                              { 470.0f, true, 120.0, 500.0 },
+                                              { 440.0f, true, 100.0, 450.0 } })
     {
         const auto echo = prepared (EffectType::tapeEcho);
         echo->settings.echoTime.set (ms);
@@ -236,7 +255,12 @@ TEST (TapeEcho, RunsAwayAboveFullFeedbackButOnlyToTheTapesCeiling)
 
 TEST (Reverb, DiesAwayInItsDecayTime)
 {
-    for (auto [type, decay, expectedSeconds] : { std::tuple { 0, 0.0f, 0.8 }, { 0, 1.0f, 4.5 }, { 1, 0.0f, 0.6 }, { 1, 1.0f, 6.0 }, { 2, 0.5f, 2.85 }, { 3, 0.5f, 8.66 } })
+    for (auto [type, decay, expectedSeconds] : { std::tuple { 0, 0.0f, 0.8 },
+                                                 { 0, 1.0f, 4.5 },
+                                                 { 1, 0.0f, 0.6 },
+                                                 { 1, 1.0f, 6.0 },
+                                                 { 2, 0.5f, 2.85 },
+                                                 { 3, 0.5f, 8.66 } })
     {
         const auto reverb = prepared (EffectType::reverb);
         reverb->settings.revType.set ((float) type);
@@ -251,7 +275,10 @@ TEST (Reverb, DiesAwayInItsDecayTime)
 
         const auto output = through (*reverb, input);
         const auto levelAt = [&] (double share)
-        { return decibels (rmsOf (between (output, 0.3 + share * expectedSeconds, 0.3 + (share + 0.2) * expectedSeconds, rate))); };
+        {
+            return decibels (
+                rmsOf (between (output, 0.3 + share * expectedSeconds, 0.3 + (share + 0.2) * expectedSeconds, rate)));
+        };
 
         EXPECT_NEAR (levelAt (0.0) - levelAt (0.5), 30.0, 4.0) << type << " at " << decay;
     }
@@ -270,7 +297,8 @@ TEST (MultiModulator, HasSevenDifferentModesAndChangesBetweenThemWithoutAClick)
         const auto output = through (*modulator, tone);
 
         for (const auto& other : modes)
-            EXPECT_GT (largestDifference (between (output, 0.1, 0.25, rate), between (other, 0.1, 0.25, rate)), 0.005) << mode;
+            EXPECT_GT (largestDifference (between (output, 0.1, 0.25, rate), between (other, 0.1, 0.25, rate)), 0.005)
+                << mode;
 
         modes.push_back (output);
         whole.insert (whole.end(), output.begin(), output.end());
@@ -320,7 +348,8 @@ TEST (EffectState, CarriesEverySettingButTakesTheAmpModelFromTheType)
 
     juce::XmlElement element ("BUILTIN_TRACK_PLUGIN");
     original->writeState (element);
-    EXPECT_TRUE (element.toString (juce::XmlElement::TextFormat().singleLine()).matchesWildcard ("*ampBoost=\"0\" tunMode=*tunFlats=\"0\" mfxType=*", false));
+    EXPECT_TRUE (element.toString (juce::XmlElement::TextFormat().singleLine())
+                     .matchesWildcard ("*ampBoost=\"0\" tunMode=*tunFlats=\"0\" mfxType=*", false));
 
     element.setAttribute ("tunMode", 9);
     BasicTuner tuner;

@@ -18,7 +18,8 @@ constexpr int concertA = 69;
 
 /** The open strings as MIDI notes, in the order of the controls' choices. */
 const std::vector<int> guitarTunings[] = {
-    { 40, 45, 50, 55, 59, 64 }, { 38, 45, 50, 55, 59, 64 }, { 39, 44, 49, 54, 58, 63 }, { 38, 43, 50, 55, 59, 62 }, { 38, 45, 50, 55, 57, 62 },
+    { 40, 45, 50, 55, 59, 64 }, { 38, 45, 50, 55, 59, 64 }, { 39, 44, 49, 54, 58, 63 },
+    { 38, 43, 50, 55, 59, 62 }, { 38, 45, 50, 55, 57, 62 },
 };
 
 const std::vector<int> bassTunings[] = { { 28, 33, 38, 43 }, { 26, 33, 38, 43 }, { 23, 28, 33, 38, 43 } };

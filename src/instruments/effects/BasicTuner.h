@@ -10,7 +10,8 @@ struct TunerParams : ControlSet
     using Table = EffectSettings;
 
     Control tunMode { *this, Table::choice ("tunMode", "MODE", { "Chromatic", "Guitar", "Bass" }, 0) };
-    Control tunGuitar { *this, Table::choice ("tunGuitar", "GUITAR", { "Standard", "Drop D", "Half Step Down", "Open G", "DADGAD" }, 0) };
+    Control tunGuitar { *this, Table::choice ("tunGuitar", "GUITAR",
+                                              { "Standard", "Drop D", "Half Step Down", "Open G", "DADGAD" }, 0) };
     Control tunBass { *this, Table::choice ("tunBass", "BASS", { "Standard", "Drop D", "Five String" }, 0) };
     Control tunRefA4 { *this, Table::measure ("tunRefA4", "REFERENCE", { 410, 470, 0.5f }, "Hz", 440) };
     Control tunFlats { *this, Table::toggle ("tunFlats", "FLATS", false) };

@@ -19,7 +19,8 @@ void scatter (std::array<float, 8>& values) noexcept
     for (std::size_t span = 1; span < values.size(); span *= 2)
         for (std::size_t i = 0; i < values.size(); ++i)
             if ((i & span) == 0)
-                std::tie (values[i], values[i + span]) = std::pair (values[i] + values[i + span], values[i] - values[i + span]);
+                std::tie (values[i], values[i + span]) =
+                    std::pair (values[i] + values[i + span], values[i] - values[i + span]);
 
     for (auto& value : values)
         value *= 0.25f * std::numbers::sqrt2_v<float>;

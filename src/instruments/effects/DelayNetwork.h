@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instruments/effects/DelayLine.h"
 #include "instruments/dsp/Lfo.h"
+#include "instruments/effects/DelayLine.h"
 #include "instruments/effects/Stereo.h"
 
 namespace corvan

@@ -58,7 +58,8 @@ void EqualizerEngine::process (juce::AudioBuffer<float>& buffer, double) noexcep
         for (int start = 0; start < buffer.getNumSamples(); start += stepSamples)
         {
             const auto count = std::min (stepSamples, buffer.getNumSamples() - start);
-            const ToneFilter::Design design { shapes[index], std::exp2 (band.octaves.skip (count)), band.q.skip (count), band.gainDb.skip (count) };
+            const ToneFilter::Design design { shapes[index], std::exp2 (band.octaves.skip (count)), band.q.skip (count),
+                                              band.gainDb.skip (count) };
 
             for (std::size_t side = 0; side < band.filters.size(); ++side)
             {

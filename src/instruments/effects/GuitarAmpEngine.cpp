@@ -20,10 +20,28 @@ struct Voicing
 };
 
 constexpr Voicing voicings[] = {
-    { .inputCutHz = 55.0f, .leastGainDb = -2.0f, .mostGainDb = 30.0f, .bias = 0.18f, .middleHz = 480.0f, .middleDb = -5.0f,
-      .cabinet = { { { highPass, 78.0f, 1.2f }, { peak, 1300.0f, 1.8f, -2.5f }, { peak, 2900.0f, 1.3f, 4.0f }, { lowPass, 5200.0f, 1.1f }, { lowPass, 6200.0f, 0.6f } } } },
-    { .inputCutHz = 110.0f, .leastGainDb = 5.0f, .mostGainDb = 40.0f, .bias = 0.32f, .middleHz = 820.0f, .middleDb = -1.0f,
-      .cabinet = { { { highPass, 92.0f, 1.0f }, { peak, 420.0f, 1.2f, -2.0f }, { peak, 2300.0f, 1.1f, 4.0f }, { lowPass, 4600.0f, 1.3f }, { lowPass, 5600.0f, 0.6f } } } },
+    { .inputCutHz = 55.0f,
+      .leastGainDb = -2.0f,
+      .mostGainDb = 30.0f,
+      .bias = 0.18f,
+      .middleHz = 480.0f,
+      .middleDb = -5.0f,
+      .cabinet = { { { highPass, 78.0f, 1.2f },
+                     { peak, 1300.0f, 1.8f, -2.5f },
+                     { peak, 2900.0f, 1.3f, 4.0f },
+                     { lowPass, 5200.0f, 1.1f },
+                     { lowPass, 6200.0f, 0.6f } } } },
+    { .inputCutHz = 110.0f,
+      .leastGainDb = 5.0f,
+      .mostGainDb = 40.0f,
+      .bias = 0.32f,
+      .middleHz = 820.0f,
+      .middleDb = -1.0f,
+      .cabinet = { { { highPass, 92.0f, 1.0f },
+                     { peak, 420.0f, 1.2f, -2.0f },
+                     { peak, 2300.0f, 1.1f, 4.0f },
+                     { lowPass, 4600.0f, 1.3f },
+                     { lowPass, 5600.0f, 0.6f } } } },
 };
 
 constexpr float boostDb = 9.0f;
@@ -51,7 +69,8 @@ void GuitarAmpEngine::readState (const juce::XmlElement& element)
 std::vector<Control*> GuitarAmpEngine::getControls()
 {
     auto& s = settings;
-    return { &s.ampBright, &s.ampBoost, &s.ampDrive, &s.ampBass, &s.ampMid, &s.ampTreble, &s.ampReverb, &s.ampModRate, &s.ampModDepth, &s.ampMaster, &s.ampCab };
+    return { &s.ampBright, &s.ampBoost,   &s.ampDrive,    &s.ampBass,   &s.ampMid, &s.ampTreble,
+             &s.ampReverb, &s.ampModRate, &s.ampModDepth, &s.ampMaster, &s.ampCab };
 }
 
 void GuitarAmpEngine::prepare (double newSampleRate, int maxBlockSize)

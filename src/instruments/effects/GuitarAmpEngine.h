@@ -1,8 +1,8 @@
 #pragma once
 
 #include "instruments/Effect.h"
-#include "instruments/effects/Overdrive.h"
 #include "instruments/dsp/Lfo.h"
+#include "instruments/effects/Overdrive.h"
 #include "instruments/effects/SpringTank.h"
 
 namespace corvan

@@ -12,7 +12,8 @@ struct Speeds
     float slowestHz, fastestHz;
 };
 
-constexpr Speeds speedsByMode[] = { { 0.05f, 6.0f }, { 0.03f, 4.0f }, { 0.1f, 5.0f }, { 0.37f, 0.37f }, { 1.0f, 1.0f }, { 1.5f, 12.0f }, { 1.0f, 16.0f } };
+constexpr Speeds speedsByMode[] = { { 0.05f, 6.0f }, { 0.03f, 4.0f }, { 0.1f, 5.0f }, { 0.37f, 0.37f },
+                                    { 1.0f, 1.0f },  { 1.5f, 12.0f }, { 1.0f, 16.0f } };
 constexpr float syncedBeats[] = { 0.125f, 0.25f, 1.0f / 3.0f, 0.5f, 2.0f / 3.0f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f };
 
 constexpr double longestDelaySeconds = 0.08;
@@ -65,7 +66,9 @@ void MultiModulatorEngine::setParameters (double tempoBpm) noexcept
     const auto& speeds = speedsByMode[modeSwitch.getMode()];
     const auto cycleSeconds = 1.0f / sweep (settings.mfxP2.get(), speeds.slowestHz, speeds.fastestHz);
 
-    lfo.setRate (1.0f / (settings.mfxSync.isOn() ? nearestNoteSeconds (cycleSeconds, tempoBpm, syncedBeats) : cycleSeconds), sampleRate);
+    lfo.setRate (
+        1.0f / (settings.mfxSync.isOn() ? nearestNoteSeconds (cycleSeconds, tempoBpm, syncedBeats) : cycleSeconds),
+        sampleRate);
     amount.setTarget (settings.mfxP1.get());
     mix.setTarget (settings.mfxP2.get());
 }
@@ -103,9 +106,13 @@ float MultiModulatorEngine::modulate (Channel& channel, float input, Motion moti
     switch (getMode())
     {
         case Mode::phaser: return phase (channel, input, motion);
-        case Mode::flanger: return halfPower * (input + delayed (1.6f * std::exp2 (0.5f * motion.sweep + 1.5f * swing), 0.75f * motion.amount));
+        case Mode::flanger:
+            return halfPower
+                   * (input + delayed (1.6f * std::exp2 (0.5f * motion.sweep + 1.5f * swing), 0.75f * motion.amount));
         case Mode::chorus: return halfPower * (input + delayed (14.0f + 0.3f * motion.sweep + 4.0f * swing));
-        case Mode::doubler: return (1.0f - 0.3f * motion.mix) * (input + motion.mix * delayed (18.0f + 45.0f * motion.amount + 1.2f * motion.sweep));
+        case Mode::doubler:
+            return (1.0f - 0.3f * motion.mix)
+                   * (input + motion.mix * delayed (18.0f + 45.0f * motion.amount + 1.2f * motion.sweep));
         case Mode::vibrato: return delayed (2.2f + 2.0f * swing);
         case Mode::tremolo: return input * tremoloGain (motion.sweep, motion.amount);
         case Mode::distortion: break;
@@ -136,7 +143,8 @@ void MultiModulatorEngine::process (juce::AudioBuffer<float>& buffer, double tem
 
         for (std::size_t side = 0; side < frame.size(); ++side)
         {
-            const auto wet = distorting ? distorted.getSample ((int) side, index) : modulate (channels[side], frame[side] * fade, motion);
+            const auto wet = distorting ? distorted.getSample ((int) side, index)
+                                        : modulate (channels[side], frame[side] * fade, motion);
             frame[side] += fade * (wet - frame[side]);
 
             if (wide)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "instruments/Effect.h"
+#include "instruments/dsp/Lfo.h"
 #include "instruments/effects/DelayLine.h"
 #include "instruments/effects/Overdrive.h"
-#include "instruments/dsp/Lfo.h"
 
 namespace corvan
 {

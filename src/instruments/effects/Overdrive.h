@@ -20,7 +20,8 @@ public:
 private:
     static constexpr int doublings = 2;
 
-    juce::dsp::Oversampling<float> oversampling { 1, doublings, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR };
+    juce::dsp::Oversampling<float> oversampling { 1, doublings,
+                                                  juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR };
     Ramp gain, makeUp, wet;
     float bias = 0.0f;
     float couplingStep = 0.0f, smoothingStep = 1.0f;

@@ -11,7 +11,9 @@ struct TapeAge
     float lowCutHz, highCutHz, wowSeconds;
 };
 
-constexpr TapeAge tapeAges[] = { { 30.0f, 12000.0f, 0.00005f }, { 70.0f, 5200.0f, 0.0003f }, { 130.0f, 2600.0f, 0.0009f } };
+constexpr TapeAge tapeAges[] = { { 30.0f, 12000.0f, 0.00005f },
+                                 { 70.0f, 5200.0f, 0.0003f },
+                                 { 130.0f, 2600.0f, 0.0009f } };
 
 constexpr float syncedBeats[] = { 0.125f, 0.25f, 1.0f / 3.0f, 0.5f, 2.0f / 3.0f, 0.75f, 1.0f, 1.5f, 2.0f };
 
@@ -25,7 +27,8 @@ constexpr float flutterShare = 0.03f;
 
 std::vector<Control*> TapeEchoEngine::getControls()
 {
-    return { &settings.echoAge, &settings.echoDrive, &settings.echoTime, &settings.echoSync, &settings.echoFb, &settings.echoMix, &settings.echoPan };
+    return { &settings.echoAge, &settings.echoDrive, &settings.echoTime, &settings.echoSync,
+             &settings.echoFb,  &settings.echoMix,   &settings.echoPan };
 }
 
 void TapeEchoEngine::prepare (double newSampleRate, int)

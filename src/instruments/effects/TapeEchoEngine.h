@@ -1,8 +1,8 @@
 #pragma once
 
 #include "instruments/Effect.h"
-#include "instruments/effects/DelayLine.h"
 #include "instruments/dsp/Lfo.h"
+#include "instruments/effects/DelayLine.h"
 #include "instruments/effects/Stereo.h"
 #include "instruments/effects/ToneFilter.h"
 
