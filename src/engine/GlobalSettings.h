@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/Parameters.h"
+
+#include <variant>
+
+namespace corvan
+{
+/** The user's own preferences, which do not travel with a reel. Message thread; any thread may read the flags.
+
+    Change a setting first, then save it. A save rewrites only its own keys, and one that fails leaves the setting in
+    force for this run.
+*/
+class GlobalSettings
+{
+public:
+    /** Reads the file. */
+    explicit GlobalSettings (Parameters&);
+
+    juce::String customFolder1, customFolder2;
+    Relaxed<bool> enable3rdPartyPlugins, useCustomFoldersOnly;
+    Relaxed<bool> showClickOnWave { true }, showTrackNameOnWave, minimalVuMeters { true };
+    Relaxed<bool> exportAlignToInPoint { true };
+    Relaxed<bool> transportStartsDevices { true }, deviceBarLaunch { true };
+    Relaxed<bool> varispeedMusicalSnap;
+
+    /** A reel or a state brings its own values for the parameters that are preferences too; these overrule them. */
+    void applyAfterReelLoad() { apply (Occasion::reelLoad); }
+    void applyAfterStateRestore() { apply (Occasion::stateRestore); }
+
+    /** The custom folders, the display, export and device flags, and the cue level. */
+    void saveGlobalSettings() const { saveBatch (Batch::general); }
+
+    /** Momentary and progressive winding, auto-disarm and MIDI clock. */
+    void writeTransportSettings() const { saveBatch (Batch::transport); }
+
+    /** One of the members above, or one of the parameters that the file holds. */
+    using Setting = std::variant<Relaxed<bool>*, juce::String*, Parameter*>;
+    void save (Setting) const;
+
+private:
+    /** Each reads a part of what the one before it reads. */
+    enum class Occasion
+    {
+        startUp,
+        reelLoad,
+        stateRestore
+    };
+
+    enum class Batch
+    {
+        none,
+        general,
+        transport
+    };
+
+    struct Key
+    {
+        const char* name;
+        Setting setting;
+        Occasion readUpTo;
+        Batch batch = Batch::none;
+        bool flagDefault = false;
+    };
+
+    void apply (Occasion);
+    void saveBatch (Batch) const;
+    void saveKeys (const std::function<bool (const Key&)>& isWanted) const;
+
+    std::vector<Key> keys;
+
+    JUCE_DECLARE_NON_COPYABLE (GlobalSettings)
+};
+} // namespace corvan

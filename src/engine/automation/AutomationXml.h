@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/automation/AutomationLanes.h"
+
+/** The AUTOMATION element: a TRACK with mode and lane for each channel that the reel has. Not for the audio thread. */
+namespace corvan
+{
+std::unique_ptr<juce::XmlElement> writeAutomation (const AutomationLanes&, int numTracks);
+
+/** The same element as a whole document. JUCE would write the same bytes, but up to 50 MB of them one at a time. */
+void writeAutomationDocument (const AutomationLanes&, int numTracks, juce::OutputStream&);
+
+/** Clears every channel, then restores those that the element names. */
+void readAutomation (AutomationLanes&, const juce::XmlElement&);
+
+/** Leaves alone the channels that the element does not name, and a lane beyond the end of its data. */
+void mergeAutomation (AutomationLanes&, const juce::XmlElement&);
+} // namespace corvan
