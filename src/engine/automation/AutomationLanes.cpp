@@ -3,7 +3,8 @@
 namespace corvan
 {
 AutomationLanes::AutomationLanes (const Parameters& reelParameters, ChangeFlag& changeFlag)
-    : parameters (reelParameters), changes (changeFlag)
+    : parameters (reelParameters),
+      changes (changeFlag)
 {
     for (int channel = 0; channel < numMixerChannels; ++channel)
         at (channel).cells.assign (laneLength, parameters.fader (channel).getNormalised());

@@ -25,7 +25,8 @@ void forEachSavedChannel (const AutomationLanes& lanes, int numTracks, Write wri
             continue;
 
         const auto cells = lanes.copyLane (channel);
-        write (channel, (int) lanes.getAutomationMode (channel), toBlockText (cells.data(), std::span (cells).size_bytes()));
+        write (channel, (int) lanes.getAutomationMode (channel),
+               toBlockText (cells.data(), std::span (cells).size_bytes()));
 
         if (! juce::MessageManager::existsAndIsCurrentThread())
             juce::Thread::sleep (backgroundPauseMs);
@@ -75,7 +76,8 @@ void mergeAutomation (AutomationLanes& lanes, const juce::XmlElement& automation
         const auto channel = track->getIntAttribute ("id");
 
         if (const auto bytes = fromBlockText (track->getStringAttribute ("data"), maxLaneBytes))
-            lanes.fillLane (channel, { static_cast<const float*> (bytes->getData()), bytes->getSize() / sizeof (float) });
+            lanes.fillLane (channel,
+                            { static_cast<const float*> (bytes->getData()), bytes->getSize() / sizeof (float) });
 
         lanes.setAutomationMode (channel, (AutomationMode) track->getIntAttribute ("mode"));
     }

@@ -10,7 +10,10 @@ constexpr float smallestMove = 0.001f;
 
 FaderAutomation::FaderAutomation (const TransportStatus& transportStatus, Parameters& reelParameters,
                                   const TrackGroups& trackGroups, AutomationLanes& automationLanes)
-    : status (transportStatus), parameters (reelParameters), groups (trackGroups), lanes (automationLanes)
+    : status (transportStatus),
+      parameters (reelParameters),
+      groups (trackGroups),
+      lanes (automationLanes)
 {
     for (int channel = 0; channel < numMixerChannels; ++channel)
         noteMovesByOthers (channel);

@@ -24,7 +24,8 @@ public:
     /** Asks the user about a key that drives other targets already, and answers through `resolveMidiLearnConflict`.
         Without it, the new target replaces them.
     */
-    std::function<void (MidiLearnKey, const juce::String& target, const juce::StringArray& currentTargets)> onMidiLearnConflict;
+    std::function<void (MidiLearnKey, const juce::String& target, const juce::StringArray& currentTargets)>
+        onMidiLearnConflict;
 
     void armMidiLearn (const juce::String& target);
     void disarmMidiLearn();

@@ -16,7 +16,8 @@ juce::File mapFile()
 } // namespace
 
 MidiMap::MidiMap (std::function<void (const MidiBindings&)> receiver)
-    : putIntoEffect (std::move (receiver)), bindings (readMapFile (mapFile(), 0))
+    : putIntoEffect (std::move (receiver)),
+      bindings (readMapFile (mapFile(), 0))
 {
     sortAndPutIntoEffect();
 }

@@ -21,7 +21,9 @@ void send (Block& block, const juce::MidiMessage& message, int sample) noexcept
 
 MidiSyncOutput::MidiSyncOutput (const TransportStatus& transportStatus, const Tempo& projectTempo,
                                 const Parameters& reelParameters)
-    : status (transportStatus), tempo (projectTempo), parameters (reelParameters)
+    : status (transportStatus),
+      tempo (projectTempo),
+      parameters (reelParameters)
 {
 }
 

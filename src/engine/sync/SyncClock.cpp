@@ -18,7 +18,10 @@ constexpr double onTheLineSeconds = 0.000001;
 
 SyncClock::SyncClock (const TransportStatus& transportStatus, const Tempo& projectTempo,
                       const Parameters& reelParameters, const GlobalSettings& globalSettings)
-    : status (transportStatus), tempo (projectTempo), parameters (reelParameters), settings (globalSettings)
+    : status (transportStatus),
+      tempo (projectTempo),
+      parameters (reelParameters),
+      settings (globalSettings)
 {
     takeTempoChange();
 }

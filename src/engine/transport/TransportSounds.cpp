@@ -35,8 +35,9 @@ juce::AudioBuffer<float> loadSound (std::string_view name, double sampleRate)
     juce::AudioBuffer<float> sound (2, (int) (recording.getNumSamples() / ratio));
 
     for (int channel = 0; channel < 2; ++channel)
-        juce::LagrangeInterpolator().process (ratio, recording.getReadPointer (channel), sound.getWritePointer (channel),
-                                              sound.getNumSamples(), recording.getNumSamples(), 0);
+        juce::LagrangeInterpolator().process (ratio, recording.getReadPointer (channel),
+                                              sound.getWritePointer (channel), sound.getNumSamples(),
+                                              recording.getNumSamples(), 0);
 
     return sound;
 }
