@@ -6,7 +6,8 @@ target_include_directories(corvan_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 target_compile_definitions(corvan_options INTERFACE CORVAN_VERSION="${PROJECT_VERSION}")
 
 # Tables of controls name only the fields that differ from the defaults.
-target_compile_options(corvan_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+target_compile_options(corvan_options INTERFACE
+    -Wall -Wextra $<$<BOOL:${CORVAN_WARNINGS_AS_ERRORS}>:-Werror> -Wno-missing-field-initializers)
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Precompiled.cpp" CONTENT "")
 add_library(corvan_precompiled OBJECT "${PROJECT_BINARY_DIR}/Precompiled.cpp")

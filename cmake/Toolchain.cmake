@@ -4,6 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
+# The presets insist on it. Without one it holds only for the compiler whose warnings we know.
+string(REGEX MATCH "^GNU 12" known_compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+string(COMPARE NOTEQUAL "${known_compiler}" "" known_compiler)
+option(CORVAN_WARNINGS_AS_ERRORS "Stop at a warning in our own code" ${known_compiler})
+
 set(CORVAN_SANITIZERS "" CACHE STRING "What to pass to -fsanitize; empty for the optimised build")
 
 if(CORVAN_SANITIZERS)

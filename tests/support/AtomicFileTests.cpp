@@ -1,0 +1,54 @@
+#include "harness/FullDisk.h"
+#include "harness/ScratchHome.h"
+#include "support/AtomicFile.h"
+#include "support/XmlFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+int countSiblingsAndSelf (const juce::File& file)
+{
+    return file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+}
+} // namespace
+
+TEST (AtomicFile, KeepsTheOldContentsWhenTheWriteFails)
+{
+    const auto file = scratchFile ("new/folder/take");
+    ASSERT_TRUE (writeTextFile (file, "old"));
+
+    // One is still in the stream's buffer at the commit, the other is cut short on its way through.
+    for (const std::size_t size : { 101, 1000000 })
+        EXPECT_FALSE (onFullDisk (100, [&] { return writeFile (file, juce::MemoryBlock (size, true)); }));
+
+    EXPECT_FALSE (writeFile (file, [] (juce::OutputStream& out) { return ! out.writeInt (1); }));
+    EXPECT_FALSE (writeTextFile (file.getChildFile ("inside a file"), "new"));
+    EXPECT_FALSE (copyFile (scratchFile ("missing"), file));
+    EXPECT_EQ (file.loadFileAsString(), "old");
+
+    EXPECT_TRUE (writeTextFile (file, "one\ntwo\r\n"));
+    EXPECT_EQ (file.loadFileAsString(), "one\r\ntwo\r\n");
+    EXPECT_EQ (countSiblingsAndSelf (file), 1);
+}
+
+TEST (AtomicFolder, ReplacesAFolderWholeAndOnlyWhenAsked)
+{
+    const auto kit = scratchFile ("Kits/Kit");
+    ASSERT_TRUE (writeTextFile (kit.getChildFile ("old"), "old"));
+
+    {
+        AtomicFolder next (kit);
+        ASSERT_TRUE (writeTextFile (next.getFolder().getChildFile ("new"), "new"));
+        EXPECT_FALSE (next.commitAsNew());
+        EXPECT_TRUE (kit.getChildFile ("old").exists());
+        EXPECT_TRUE (next.commit());
+    }
+
+    EXPECT_TRUE (kit.getChildFile ("new").exists());
+    EXPECT_FALSE (kit.getChildFile ("old").exists());
+    EXPECT_EQ (countSiblingsAndSelf (kit), 1);
+}
+} // namespace corvan::test

@@ -1,0 +1,88 @@
+#include "harness/FullDisk.h"
+#include "harness/ScratchHome.h"
+#include "harness/Signals.h"
+#include "support/AudioFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+constexpr double rate = 48000.0;
+
+juce::AudioBuffer<float> oneSecondOfTone (int numChannels)
+{
+    const auto tone = sine (1000.0, 1.0, rate);
+    juce::AudioBuffer<float> buffer (numChannels, (int) tone.size());
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        buffer.copyFrom (channel, 0, tone.data(), (int) tone.size());
+
+    return buffer;
+}
+
+/** Overwrites the number that stands `offset` bytes after the start of a chunk. */
+void falsify (const juce::File& wav, std::string_view chunk, int offset, std::uint32_t value)
+{
+    juce::MemoryBlock bytes;
+    wav.loadFileAsData (bytes);
+    bytes.copyFrom (&value, (int) std::string_view (bytes.begin(), bytes.getSize()).find (chunk) + offset, 4);
+    ASSERT_TRUE (writeFile (wav, bytes));
+}
+} // namespace
+
+TEST (AudioFiles, ComeBackAsTheyWereWritten)
+{
+    for (const auto& [name, quality] : { std::pair { "a.wav", std::optional<int>() }, { "a.ogg", 8 } })
+    {
+        const auto tone = oneSecondOfTone (2);
+        AudioFileWriter writer (scratchFile (name), { .sampleRate = rate, .bitsPerSample = 16, .oggQuality = quality });
+        EXPECT_TRUE (writer.write (tone.getArrayOfReadPointers(), 1000));
+        EXPECT_TRUE (writer.write (tone, 1000, 47000));
+        ASSERT_TRUE (writer.commit());
+
+        const auto clip = readAudioFile (scratchFile (name)).value();
+        EXPECT_EQ (clip.sampleRate, rate);
+        EXPECT_EQ (clip.samples.getNumSamples(), 48000);
+        EXPECT_NEAR (amplitudeAt (channelOf (clip.samples, 1), 1000.0, rate), 0.5, 0.01) << name;
+    }
+}
+
+TEST (AudioFiles, ReadWhatIsNotANumberAsSilence)
+{
+    float samples[] = { NAN, INFINITY, 0.25f, -2.0f };
+    auto* channel = samples;
+    ASSERT_TRUE (writeWavFile (scratchFile ("a.wav"), { &channel, 1, 4 }, rate, 32));
+
+    const auto clip = readAudioFile (scratchFile ("a.wav")).value();
+    EXPECT_TRUE (std::ranges::equal (channelOf (clip.samples), std::array { 0.0f, 0.0f, 0.25f, -2.0f }));
+}
+
+TEST (AudioFiles, AreHeldToTheLimitsWhateverTheHeaderClaims)
+{
+    const auto file = scratchFile ("a.wav");
+    ASSERT_TRUE (writeWavFile (file, oneSecondOfTone (4), rate));
+    EXPECT_FALSE (readAudioFile (file, { .maxSeconds = 0.5 }));
+
+    const auto beginning = readAudioFile (file, { .maxSeconds = 0.5, .truncate = true }).value();
+    EXPECT_EQ (beginning.samples.getNumSamples(), 24000);
+    EXPECT_EQ (beginning.samples.getNumChannels(), 2);
+
+    falsify (file, "data", 4, 0x7ffffff0);
+    EXPECT_FALSE (readAudioFile (file));
+
+    falsify (file, "fmt ", 12, 2'000'000'000);
+    EXPECT_EQ (openAudioFile (file), nullptr);
+}
+
+TEST (AudioFiles, SurviveAFailedRewrite)
+{
+    const auto file = scratchFile ("a.wav");
+    ASSERT_TRUE (writeWavFile (file, oneSecondOfTone (1), rate));
+
+    EXPECT_FALSE (onFullDisk (200000, [&] { return writeWavFile (file, oneSecondOfTone (2), rate); }));
+    EXPECT_FALSE (writeWavFile (file, oneSecondOfTone (2), rate, 13));
+    EXPECT_EQ (readAudioFile (file).value().samples.getNumChannels(), 1);
+}
+} // namespace corvan::test
