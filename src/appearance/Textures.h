@@ -1,0 +1,9 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace corvan
+{
+/** A square tile of grain, different at every call: half its pixels are black, with an alpha of up to `density`. */
+juce::Image makeNoiseTexture (int size, float density);
+} // namespace corvan

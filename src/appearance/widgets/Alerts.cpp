@@ -1,0 +1,82 @@
+#include "appearance/widgets/Alerts.h"
+
+namespace corvan
+{
+SafeAlertWindow::SafeAlertWindow (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
+                                  juce::Component* associated)
+    : AlertWindow (title, message, icon, associated)
+{
+    getProperties().set ("bodyText", message);
+    setAlwaysOnTop (true);
+}
+
+void SafeAlertWindow::setBodyText (const juce::String& message)
+{
+    getProperties().set ("bodyText", message);
+    setMessage (message);
+}
+
+void SafeAlertWindow::addConfirmAndCancel (const juce::String& confirm, const juce::String& cancel)
+{
+    addButton (confirm, 1, juce::KeyPress (juce::KeyPress::returnKey));
+    addButton (cancel, 0, juce::KeyPress (juce::KeyPress::escapeKey));
+}
+
+std::unique_ptr<SafeAlertWindow> showSafeMessageBox (const juce::String& title, const juce::String& message,
+                                                     juce::MessageBoxIconType icon)
+{
+    return std::make_unique<SafeAlertWindow> (title, message, icon);
+}
+
+void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)> onAnswer)
+{
+    auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
+    alert.release()->enterModalState (true, callback, true);
+}
+
+void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
+{
+    auto alert = showSafeMessageBox (title, message, icon);
+    alert->addButton ("OK", 0, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
+    showAlert (std::move (alert));
+}
+
+void reportFailure (const juce::String& title, const juce::Result& result)
+{
+    if (result.failed())
+        showNotice (title, result.getErrorMessage(), juce::MessageBoxIconType::WarningIcon);
+}
+
+void askToConfirm (const juce::String& title, const juce::String& message, const juce::String& confirmButton,
+                   std::function<void()> onConfirmed)
+{
+    const auto onAnswer = [onConfirmed] (int answer)
+    {
+        if (answer == 1)
+            onConfirmed();
+    };
+
+    auto alert = showSafeMessageBox (title, message, juce::MessageBoxIconType::WarningIcon);
+    alert->addConfirmAndCancel (confirmButton);
+    showAlert (std::move (alert), onAnswer);
+}
+
+void askForText (const TextQuestion& question, std::function<void (const juce::String&)> onConfirmed)
+{
+    auto alert = showSafeMessageBox (question.title, question.message);
+    alert->addTextEditor ("text", question.initialText, question.fieldLabel);
+    alert->addConfirmAndCancel (question.confirmButton);
+    const juce::Component::SafePointer field (alert->getTextEditor ("text"));
+
+    const auto onAnswer = [field, onConfirmed] (int answer)
+    {
+        if (answer == 1 && field != nullptr)
+            onConfirmed (field->getText());
+    };
+
+    showAlert (std::move (alert), onAnswer);
+
+    if (field->isShowing())
+        field->grabKeyboardFocus();
+}
+} // namespace corvan

@@ -1,0 +1,97 @@
+#include "appearance/widgets/Choosers.h"
+
+#include "appearance/widgets/Alerts.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+namespace corvan
+{
+namespace
+{
+using Browser = juce::FileBrowserComponent;
+
+class ColourPicker : public juce::ColourSelector, private juce::ChangeListener
+{
+public:
+    ColourPicker (juce::Component& swatch, const ColourQuestion& question, std::function<void (juce::Colour)> callback)
+        : ColourSelector (showColourAtTop | showSliders | showColourspace
+                          | (question.withAlpha ? showAlphaChannel : 0)),
+          anchor (&swatch),
+          onChange (std::move (callback))
+    {
+        setName (question.name);
+        setColour (backgroundColourId, findColour (juce::ResizableWindow::backgroundColourId));
+        setCurrentColour (question.initial, juce::dontSendNotification);
+        setSize (300, question.withAlpha ? 400 : 340);
+        addChangeListener (this);
+    }
+
+private:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override
+    {
+        if (anchor != nullptr)
+            onChange (getCurrentColour());
+        else if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
+            box->dismiss();
+    }
+
+    const SafePointer<juce::Component> anchor;
+    const std::function<void (juce::Colour)> onChange;
+};
+} // namespace
+
+void FilePicker::chooseToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                               FileCallback onChosen)
+{
+    launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles, std::move (onChosen));
+}
+
+void FilePicker::chooseFolder (const juce::String& title, const juce::File& start, FileCallback onChosen)
+{
+    launch (title, start, {}, Browser::openMode | Browser::canSelectDirectories, std::move (onChosen));
+}
+
+void FilePicker::chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback onChosen)
+{
+    const auto extension = suggestion.getFileExtension();
+
+    const auto whileAlive = [self = juce::WeakReference (this), onChosen] (const juce::File& target)
+    {
+        if (self != nullptr)
+            onChosen (target);
+    };
+
+    launch (title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
+            [=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); });
+}
+
+void FilePicker::launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
+                         FileCallback onChosen)
+{
+    const auto onClosed = [onChosen] (const juce::FileChooser& closed)
+    {
+        if (const auto file = closed.getResult(); file != juce::File())
+            onChosen (file);
+    };
+
+    chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
+    chooser->launchAsync (flags, onClosed);
+}
+
+void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed)
+{
+    const auto target = chosen.hasFileExtension (extension) ? chosen : chosen.withFileExtension (extension);
+
+    if (! target.exists())
+        return onConfirmed (target);
+
+    askToConfirm ("Replace File?", target.getFileName().quoted() + " already exists. Do you want to replace it?",
+                  "Replace", [=] { onConfirmed (target); });
+}
+
+void pickColour (juce::Component& anchor, const ColourQuestion& question, std::function<void (juce::Colour)> onChange)
+{
+    juce::CallOutBox::launchAsynchronously (std::make_unique<ColourPicker> (anchor, question, std::move (onChange)),
+                                            anchor.getScreenBounds(), nullptr);
+}
+} // namespace corvan

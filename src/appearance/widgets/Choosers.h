@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace corvan
+{
+using FileCallback = std::function<void (const juce::File&)>;
+
+/** Asks for one file at a time, without blocking. The callback runs only for a choice, and never after this object
+    has gone, so its owner may capture `this`. A new request replaces an open one.
+*/
+class FilePicker
+{
+public:
+    /** Patterns as in "*.wav;*.aif". */
+    void chooseToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns, FileCallback);
+    void chooseFolder (const juce::String& title, const juce::File& start, FileCallback);
+
+    /** The callback gets a file with the suggestion's extension that is either new or agreed to be replaced. */
+    void chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback);
+
+private:
+    void launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
+                 FileCallback);
+
+    std::unique_ptr<juce::FileChooser> chooser;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (FilePicker)
+};
+
+/** Forces the extension (".wav") first, and then asks before that file, not the chosen one, is replaced. */
+void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback);
+
+struct ColourQuestion
+{
+    juce::String name;
+    juce::Colour initial;
+    bool withAlpha = false;
+};
+
+/** Opens a colour selector in a call-out that points at the anchor. `onChange` follows the drag, and is not called
+    once the anchor has gone.
+*/
+void pickColour (juce::Component& anchor, const ColourQuestion&, std::function<void (juce::Colour)> onChange);
+} // namespace corvan

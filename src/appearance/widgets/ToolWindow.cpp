@@ -1,0 +1,77 @@
+#include "appearance/widgets/ToolWindow.h"
+
+namespace corvan
+{
+using SafeToolWindow = juce::Component::SafePointer<ToolWindow>;
+
+ToolWindow::ToolWindow (const Style& style)
+    : DocumentWindow (style.title, style.background, style.buttons, false),
+      keys (style.keys)
+{
+    setUsingNativeTitleBar (style.nativeTitleBar);
+    setAlwaysOnTop (style.alwaysOnTop);
+    setConstrainer (&limits);
+}
+
+ToolWindow::~ToolWindow()
+{
+    clearContentComponent();
+    removeFromDesktop();
+    setConstrainer (nullptr);
+}
+
+void ToolWindow::present()
+{
+    addToDesktop();
+    setBoundsConstrained (getBounds());
+    setVisible (true);
+    toFront (true);
+}
+
+void ToolWindow::closeToolWindow()
+{
+    setVisible (false);
+    delete this;
+}
+
+void ToolWindow::closeSoon()
+{
+    const auto close = [window = SafeToolWindow (this)]
+    {
+        if (auto* open = window.getComponent())
+            open->closeToolWindow();
+    };
+
+    juce::MessageManager::callAsync (close);
+}
+
+bool ToolWindow::keyPressed (const juce::KeyPress& key)
+{
+    const auto isOwn = keys == Keys::escapeClosesAndTabCycles
+                       || (keys == Keys::escapeCloses && key.isKeyCode (juce::KeyPress::escapeKey));
+
+    if (isOwn && handleWindowKeyPress (*this, key))
+        return true;
+
+    // A copy, since the key may be the command that closes this window.
+    const auto forward = onUnhandledKey;
+    return forward && forward (key);
+}
+
+void forEachToolWindow (const std::function<void (ToolWindow&)>& visit)
+{
+    std::vector<SafeToolWindow> windows;
+
+    for (auto i = juce::TopLevelWindow::getNumTopLevelWindows(); --i >= 0;)
+        windows.emplace_back (dynamic_cast<ToolWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)));
+
+    for (auto& window : windows)
+        if (window != nullptr)
+            visit (*window);
+}
+
+void closeAllToolWindows()
+{
+    forEachToolWindow (&ToolWindow::closeToolWindow);
+}
+} // namespace corvan

@@ -1,0 +1,70 @@
+#include "appearance/widgets/Windows.h"
+
+namespace corvan
+{
+SafeWindowConstrainer::SafeWindowConstrainer()
+{
+    constexpr int wholeHeight = 0x10000;
+
+    setMinimumSize (150, 50);
+    setMinimumOnscreenAmounts (wholeHeight, 64, 48, 64);
+}
+
+juce::Rectangle<int> mainDisplayArea()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return display != nullptr ? display->userArea : juce::Rectangle (100, 100, 1440, 820);
+}
+
+void centreWindowOnMainDisplay (juce::Component& window)
+{
+    const auto area = mainDisplayArea();
+    window.setBounds (area.withSizeKeepingCentre (juce::jmin (window.getWidth(), area.getWidth()),
+                                                  juce::jmin (window.getHeight(), area.getHeight())));
+}
+
+void cycleTopLevelWindowFocus()
+{
+    using Window = juce::TopLevelWindow;
+    const auto count = Window::getNumTopLevelWindows();
+
+    if (count < 2)
+        return;
+
+    auto next = 0;
+
+    for (int i = 0; i < count; ++i)
+        if (Window::getTopLevelWindow (i) == Window::getActiveTopLevelWindow())
+            next = (i + 1) % count;
+
+    Window::getTopLevelWindow (next)->toFront (true);
+}
+
+bool isWindowCycleKey (const juce::KeyPress& key)
+{
+    return key.isKeyCode (juce::KeyPress::tabKey)
+           && (key.getModifiers().isCtrlDown() || key.getModifiers().isAltDown());
+}
+
+bool handleWindowKeyPress (juce::DocumentWindow& window, const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::escapeKey))
+        window.closeButtonPressed();
+    else if (isWindowCycleKey (key))
+        cycleTopLevelWindowFocus();
+    else
+        return false;
+
+    return true;
+}
+
+void toggleToolWindow (juce::DocumentWindow& window)
+{
+    if (window.isVisible() && ! window.isMinimised() && window.isActiveWindow())
+        return window.setMinimised (true);
+
+    window.setMinimised (false);
+    window.setVisible (true);
+    window.toFront (true);
+}
+} // namespace corvan

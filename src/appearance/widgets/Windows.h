@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace corvan
+{
+/** Keeps a window from being shrunk to nothing or dragged out of reach. */
+class SafeWindowConstrainer : public juce::ComponentBoundsConstrainer
+{
+public:
+    SafeWindowConstrainer();
+};
+
+/** The main display without its task bar; a likely area when there is no display. */
+juce::Rectangle<int> mainDisplayArea();
+
+/** A window that is larger than the display shrinks to fit. */
+void centreWindowOnMainDisplay (juce::Component& window);
+
+/** Brings the window after the active one to the front. */
+void cycleTopLevelWindowFocus();
+
+/** Ctrl+Tab and Alt+Tab. */
+bool isWindowCycleKey (const juce::KeyPress&);
+
+/** Escape closes the window, which may delete it, and the cycle keys go to the next window. False for any other key. */
+bool handleWindowKeyPress (juce::DocumentWindow&, const juce::KeyPress&);
+
+/** Restores a minimised or hidden window, minimises the active one, and raises any other. */
+void toggleToolWindow (juce::DocumentWindow&);
+} // namespace corvan
