@@ -93,6 +93,12 @@ void TapeTrack::beginBlock (const TrackSettings& wanted) noexcept
     }
 }
 
+void TapeTrack::cutFadeOut() noexcept
+{
+    if (gate.getTargetValue() == 0.0f)
+        gate.setCurrentAndTargetValue (0.0f);
+}
+
 void TapeTrack::process (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes, const float* input,
                          float* output) noexcept
 {

@@ -80,6 +80,9 @@ public:
     /** Whether the record head is on, or still fading out. */
     bool isWriting() const noexcept { return gate.getTargetValue() > 0.0f || gate.isSmoothing(); }
 
+    /** For when the tape has jumped: the end of a take must not fade out over whatever lies at the new place. */
+    void cutFadeOut() noexcept;
+
     /** Records and plays one sample for each step. `writes` has the record head's places, if isWriting(). */
     void process (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes, const float* input,
                   float* output) noexcept;

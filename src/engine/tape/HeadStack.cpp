@@ -1,0 +1,175 @@
+#include "engine/tape/HeadStack.h"
+
+namespace corvan
+{
+namespace
+{
+using Values = std::array<float, TapeTrack::maxStretch>;
+using Vectors = juce::FloatVectorOperations;
+} // namespace
+
+void HeadStack::beginBlock (const DeckSettings& newSettings, const DeckSignals& newSignals) noexcept
+{
+    settings = &newSettings;
+    signals = newSignals;
+
+    // One track a block, since generating a map takes a while.
+    trackToAge = (trackToAge + 1) % reel.getNumTracks();
+
+    if (settings->defectsFollowAge)
+        reel.track (trackToAge).getDefects().updateRandomDefects (settings->motion.motor.age);
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+        reel.track (index).beginBlock (channel (index).track);
+
+    if (auto* click = reel.getClickTrack())
+        click->beginBlock (settings->click);
+}
+
+void HeadStack::process (double position, std::span<const TapeStep> stepsToTake, int start) noexcept
+{
+    steps = stepsToTake;
+    firstSample = start;
+    std::ranges::transform (reel.tracks(), previousOutputs.begin(), &TapeTrack::getLastOutput);
+
+    placeWrites (position);
+
+    if (const auto waiting = runWholeTracks(); waiting.any())
+        runInTurns (waiting);
+
+    finishOutputs();
+    addClick();
+}
+
+bool HeadStack::writesLate (int index) const noexcept
+{
+    return channel (index).hasLatency && settings->recordOffsetSamples != 0;
+}
+
+void HeadStack::placeWrites (double position) noexcept
+{
+    std::bitset<2> placed;
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+    {
+        const auto late = writesLate (index);
+
+        if (placed[late] || ! reel.track (index).isWriting())
+            continue;
+
+        placed.set (late);
+        const auto offset = late ? settings->recordOffsetSamples : 0;
+
+        for (std::size_t i = 0; i < steps.size(); ++i)
+        {
+            const auto before = i == 0 ? position : steps[i - 1].position;
+            writes[late][i] = ElasticWrite::at (before - offset * steps[i].speed, steps[i].speed);
+        }
+    }
+}
+
+/** Runs each track as soon as its feed is ready, and returns those that wait for each other in a ring. */
+HeadStack::TrackSet HeadStack::runWholeTracks() noexcept
+{
+    TrackSet waiting ((1u << reel.getNumTracks()) - 1), waitingBefore;
+
+    while (std::exchange (waitingBefore, waiting) != waiting)
+    {
+        for (int index = 0; index < reel.getNumTracks(); ++index)
+        {
+            const auto& feed = channel (index).feed;
+            const auto mustWait = feed.has_value() && feed->gain != 0.0f && waiting[(std::size_t) feed->track];
+
+            if (mustWait || ! waiting[(std::size_t) index])
+                continue;
+
+            if (feed.has_value())
+                takeWholeFeed (index, *feed);
+
+            runTrack (index, 0, steps.size());
+            waiting.reset ((std::size_t) index);
+        }
+    }
+
+    return waiting;
+}
+
+void HeadStack::runInTurns (TrackSet tracks) noexcept
+{
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        for (int index = 0; index < reel.getNumTracks(); ++index)
+        {
+            if (tracks[(std::size_t) index])
+            {
+                const auto& feed = *channel (index).feed;
+                inputOf (index)[i] = feed.gain * reel.track (feed.track).getLastOutput();
+                runTrack (index, i, 1);
+            }
+        }
+    }
+}
+
+/** A later track is heard one sample late, as it is when the tracks run in turns. */
+void HeadStack::takeWholeFeed (int index, const DeckChannel::Feed& feed) noexcept
+{
+    auto* input = inputOf (index);
+
+    if (feed.gain == 0.0f)
+    {
+        Vectors::clear (input, steps.size());
+    }
+    else if (feed.track < index)
+    {
+        Vectors::copyWithMultiply (input, outputOf (feed.track), feed.gain, steps.size());
+    }
+    else
+    {
+        input[0] = feed.gain * previousOutputs[(std::size_t) feed.track];
+        Vectors::copyWithMultiply (input + 1, outputOf (feed.track), feed.gain, steps.size() - 1);
+    }
+}
+
+void HeadStack::runTrack (int index, std::size_t firstStep, std::size_t numSteps) noexcept
+{
+    reel.track (index).process (steps.subspan (firstStep, numSteps),
+                                std::span (writes[writesLate (index)]).subspan (firstStep, numSteps),
+                                inputOf (index) + firstStep, outputOf (index) + firstStep);
+}
+
+void HeadStack::finishOutputs() noexcept
+{
+    Values shuttleGains;
+
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        shuttleGains[i] = settings->shuttle.has_value() ? settings->shuttle->gainAt (steps[i].speed) : 1.0f;
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+    {
+        const auto& wanted = channel (index);
+        auto* output = outputOf (index);
+
+        if (wanted.track.monitorTape)
+            Vectors::multiply (output, shuttleGains.data(), steps.size());
+
+        if (wanted.punchMonitorGain != 0.0f)
+            Vectors::addWithMultiply (output, inputOf (index), wanted.punchMonitorGain, steps.size());
+
+        if (wanted.inverted)
+            Vectors::negate (output, output, steps.size());
+    }
+}
+
+void HeadStack::addClick() noexcept
+{
+    auto* click = reel.getClickTrack();
+
+    if (click == nullptr || signals.click == nullptr)
+        return;
+
+    static constexpr Values silence {};
+    Values played;
+    click->process (steps, {}, silence.data(), played.data());
+    Vectors::addWithMultiply (signals.click + firstSample, played.data(), settings->clickGain, steps.size());
+}
+} // namespace corvan

@@ -1,0 +1,178 @@
+#include "engine/tape/TapeDeck.h"
+
+namespace corvan
+{
+namespace
+{
+/** Nothing is written until the reel has reached this share of its speed. */
+constexpr double upToSpeedShare = 0.95;
+
+constexpr float wearPerAge = 0.05f;
+constexpr float punchMonitorBoost = 2.0f;
+
+/** A recording track is heard at least this far behind its record head, where the writing is complete. */
+constexpr float punchGapMs = 1.5f, closedGapMs = 2.5f;
+
+constexpr float hardPunchSeconds = 0.001f;
+} // namespace
+
+TapeDeck::TapeDeck (const Parameters& parametersToRead, TransportStatus& transportStatus, const Routing& trackRouting,
+                    Reel& reelToPlay)
+    : parameters (parametersToRead),
+      status (transportStatus),
+      routing (trackRouting),
+      reel (reelToPlay),
+      speedControl (parameters, transportStatus, reel, capstan)
+{
+    prepare();
+}
+
+void TapeDeck::prepare() noexcept
+{
+    capstan.prepare();
+    rememberScrubPosition();
+    targetSpeed = 0.0;
+}
+
+void TapeDeck::aim (const Block& block) noexcept
+{
+    targetSpeed = speedControl.nextTarget (block.seconds());
+}
+
+void TapeDeck::run (Block& block) noexcept
+{
+    const auto upToSpeed = std::abs (capstan.getMotor().getTransportSpeed()) > upToSpeedShare * std::abs (targetSpeed);
+
+    // With no target, the record key came after aim(), and the tape is not going anywhere yet.
+    const auto writing = status.isRecording() && upToSpeed && targetSpeed != 0.0;
+
+    auto settings = DeckSettings::forPlayback (parameters);
+    setLiveMotion (settings.motion, writing);
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+        setLiveChannel (settings.channels[(std::size_t) index], index, writing);
+
+    settings.recordOffsetSamples =
+        std::max (0, parameters.recordOffsetSamples.getInt() + block.channels.latencySamples);
+    settings.defectsFollowAge = ! speedControl.isRecordingRigidly();
+    settings.click.headGapMs = headGapMs (false, writing);
+    settings.clickGain = status.isRolling() ? parameters.clickVolume.get() : 0.0f;
+    settings.shuttle = { .rolling = status.isRolling(),
+                         .heldByHand = status.is (TransportState::heldByHand),
+                         .cueLevel = parameters.shuttleVolume.get(),
+                         .fastestPlayingSpeed = std::max (2.5f, 1.25f * parameters.varispeed.get()) };
+
+    const DeckSignals signals { block.buses.trackInputs.getArrayOfWritePointers(),
+                                block.buses.trackOutputs.getArrayOfWritePointers(),
+                                block.buses.click.getWritePointer (0) };
+    render (settings, signals, block.numSamples);
+}
+
+void TapeDeck::render (const DeckSettings& settings, const DeckSignals& signals, int numSamples) noexcept
+{
+    const juce::ScopedNoDenormals noDenormals;
+    capstan.beginBlock (settings.motion);
+    heads.beginBlock (settings, signals);
+
+    const auto startPosition = reel.getPositionSamples();
+
+    if (startPosition != position)
+        for (auto& track : reel.tracks())
+            track.cutFadeOut();
+
+    position = startPosition;
+
+    for (int done = 0; done < numSamples; done += TapeTrack::maxStretch)
+    {
+        const auto stretch =
+            std::span (steps).first ((std::size_t) std::min (numSamples - done, TapeTrack::maxStretch));
+        capstan.pull (position, stretch);
+        heads.process (position, stretch, done);
+        position = stretch.back().position;
+    }
+
+    reel.advance (startPosition, position);
+
+    const auto& motor = capstan.getMotor();
+    speed = motor.getTransportSpeed();
+    reelAngle = motor.getReelAngle();
+    armPosition = motor.getArmPosition();
+    smoothedTarget = capstan.getSmoothedTarget();
+}
+
+void TapeDeck::setLiveMotion (MotionSettings& motion, bool writing) const noexcept
+{
+    if (speedControl.isRecordingRigidly())
+    {
+        motion.motor.age = motion.motor.wow = motion.motor.flutter = 0.0f;
+        motion.wholeSteps = writing && reel.anyTrackArmed();
+    }
+
+    motion.targetSpeed = targetSpeed;
+    motion.glidesToTarget = ! status.is (TransportState::heldByHand);
+    motion.loop = speedControl.activeLoop();
+    motion.motor.armGrabbed = parameters.armGrabbed.isOn();
+    motion.motor.armTarget = parameters.armAngle.get();
+    motion.motor.brake = status.reelBrake;
+    motion.tensionWanders = status.isRolling();
+    motion.wearRate = wearPerAge * motion.motor.age + (motion.autoWear ? parameters.wearRate.get() : 0.0f);
+}
+
+void TapeDeck::setLiveChannel (DeckChannel& channel, int index, bool writing) const noexcept
+{
+    const auto source = routing.sourceOf (index);
+    const auto armed = reel.track (index).isArmed();
+
+    if (source.kind == Source::Kind::track)
+        channel.feed = { source.unit, feedGain (source.unit, index) };
+
+    channel.hasLatency = source.kind == Source::Kind::hardware;
+    channel.inverted = parameters.track (index).phase.isOn();
+
+    auto& track = channel.track;
+    track.headGapMs = headGapMs (armed, writing);
+    track.inputMonitorMuted = channel.hasLatency && parameters.directMonitor.isOn();
+    track.recordEnabled = writing;
+    track.recordFadeSeconds = recordFadeSeconds();
+    track.elastic = ! parameters.disableElastic.isOn();
+    track.soundOnSound = parameters.soundOnSound.isOn();
+    track.punchMode = parameters.isPunchMode();
+
+    if (track.punchMode && armed && track.monitorTape && ! track.inputMonitorMuted
+        && ! parameters.punchMuteMonitor.isOn())
+        channel.punchMonitorGain = punchMonitorBoost * parameters.punchMonitorVolume.get();
+}
+
+float TapeDeck::headGapMs (bool armed, bool writing) const noexcept
+{
+    const auto gapMs = parameters.isPunchMode() ? 0.0f : parameters.headGapMs.get();
+
+    if (! writing)
+        return gapMs;
+
+    // The other tracks play from the record head, so that an overdub lands in time with them.
+    if (! armed)
+        return 0.0f;
+
+    return parameters.isPunchMode() ? punchGapMs : (gapMs < 0.1f ? closedGapMs : gapMs);
+}
+
+float TapeDeck::recordFadeSeconds() const noexcept
+{
+    if (! parameters.autoPunch.isOn())
+        return TrackSettings().recordFadeSeconds;
+
+    return parameters.punchCrossfade.isOn() ? 0.001f * parameters.punchCrossfadeMs.get() : hardPunchSeconds;
+}
+
+float TapeDeck::feedGain (int from, int to) const noexcept
+{
+    const auto& strip = parameters.track (from);
+    auto heard = from != to && reel.hasTrack (from) && ! strip.mute.isOn();
+
+    for (int other = 0; other < reel.getNumTracks(); ++other)
+        heard = heard && (strip.solo.isOn() || ! parameters.track (other).solo.isOn());
+
+    return heard ? strip.volume.get() : 0.0f;
+}
+} // namespace corvan

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Block.h"
+#include "engine/Routing.h"
+#include "engine/tape/HeadStack.h"
+#include "engine/tape/SpeedControl.h"
+#include "engine/tape/TapePager.h"
+
+namespace corvan
+{
+/** The stage of the callback that moves the tape, and records and plays its tracks. */
+class TapeDeck
+{
+public:
+    TapeDeck (const Parameters&, TransportStatus&, const Routing&, Reel&);
+
+    /** With the callback kept out, whenever the reel has been prepared or its tape replaced. Starts from rest. */
+    void prepare() noexcept;
+
+    /** Any thread. Takes the shuttle knob as it stands, so that restoring it does not count as a turn. */
+    void rememberScrubPosition() noexcept { speedControl.rememberScrubPosition(); }
+
+    /** Audio thread, before the punch decisions. Settles the speed that this block aims for. */
+    void aim (const Block&) noexcept;
+
+    /** Audio thread, after them. From `trackInputs` to `trackOutputs`, and adds the click track to `click`. */
+    void run (Block&) noexcept;
+
+    /** What run() does, with settings and signals of the caller's, who keeps the callback out. Any length. */
+    void render (const DeckSettings&, const DeckSignals&, int numSamples) noexcept;
+
+    /** Any thread, as of the last block. 1 is playing speed, and backwards is negative. */
+    double getSpeed() const noexcept { return speed; }
+
+    /** The speed that the motor is being given, which is free of wow and of the tension arm. */
+    double getSmoothedTarget() const noexcept { return smoothedTarget; }
+
+    /** In radians: the reels from 0 to 2 pi, the tension arm from -0.6 to 0.6. */
+    double getReelAngle() const noexcept { return reelAngle; }
+    double getArmPosition() const noexcept { return armPosition; }
+
+private:
+    void setLiveMotion (MotionSettings&, bool writing) const noexcept;
+    void setLiveChannel (DeckChannel&, int index, bool writing) const noexcept;
+    float headGapMs (bool armed, bool writing) const noexcept;
+    float recordFadeSeconds() const noexcept;
+    float feedGain (int from, int to) const noexcept;
+
+    const Parameters& parameters;
+    const TransportStatus& status;
+    const Routing& routing;
+    Reel& reel;
+
+    Capstan capstan { reel };
+    HeadStack heads { reel };
+    SpeedControl speedControl;
+    double targetSpeed = 0.0;
+
+    /** Where the last block left the tape, in samples. */
+    double position = 0.0;
+
+    std::array<TapeStep, TapeTrack::maxStretch> steps;
+
+    Relaxed<double> speed, smoothedTarget, reelAngle, armPosition;
+    TapePager pager { reel, status };
+};
+} // namespace corvan
