@@ -31,12 +31,13 @@ void Buses::prepare (int maxBlockSize)
     size (trackOutputs, maxTracks);
     size (instruments, 2 * maxInstrumentSlots);
     size (instrumentOutputs, maxOutputsPerInstrument * maxInstrumentSlots);
+    size (auxSends, numAuxReturns);
     size (mix, 2);
     size (click, 1);
     size (mainOutput, 2);
 
     for (const auto buses :
-         std::initializer_list<std::span<juce::AudioBuffer<float>>> { auxSends, auxReturns, benchOutputs })
+         std::initializer_list<std::span<juce::AudioBuffer<float>>> { auxReturns, benchOutputs })
         for (auto& bus : buses)
             size (bus, 2);
 

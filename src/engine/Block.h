@@ -45,7 +45,9 @@ struct Buses
     /** Two channels for each rack slot, and all of each slot's outputs. */
     juce::AudioBuffer<float> instruments, instrumentOutputs;
 
-    std::array<juce::AudioBuffer<float>, numAuxReturns> auxSends;
+    /** A channel for each aux return, since sends are not panned. */
+    juce::AudioBuffer<float> auxSends;
+
     juce::AudioBuffer<float> mix;
 
     /** Mono. Heard with the mix, but not metered, bounced or under the master fader. */
@@ -79,6 +81,14 @@ struct Block
     MusicalTime time;
 
     double seconds() const noexcept { return numSamples / sampleRate; }
+
+    /** By the device's own channel number; an output that is not open takes nothing. */
+    void addToOutput (int deviceChannel, const float* samples) const noexcept
+    {
+        if (const auto index = channels.outputIndex (deviceChannel);
+            juce::isPositiveAndBelow (index, device.getNumChannels()))
+            device.addFrom (index, 0, samples, numSamples);
+    }
 
     /** This block's part of a bus, sharing its samples. Does not allocate for fewer than 32 channels. */
     juce::AudioBuffer<float> partOf (juce::AudioBuffer<float>& bus) const noexcept

@@ -30,6 +30,14 @@ struct Routing
     /** The device outputs of the master pair. */
     Relaxed<int> masterL { 0 }, masterR { 1 };
 
+    /** A device output's bit in the maps; none for a number that is no output. */
+    static constexpr std::uint32_t bitOf (int deviceChannel) noexcept
+    {
+        return deviceChannel >= 0 && deviceChannel < maxDeviceChannels ? 1u << deviceChannel : 0u;
+    }
+
+    std::uint32_t masterBits() const noexcept { return bitOf (masterL) | bitOf (masterR); }
+
     Source sourceOf (int track) const noexcept { return Source::fromCode (tracks[(std::size_t) track].inputSource); }
 };
 } // namespace corvan

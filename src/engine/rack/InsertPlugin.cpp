@@ -24,9 +24,7 @@ InsertPlugin::InsertPlugin (EffectType builtInType) : type (builtInType), effect
 void InsertPlugin::prepare (double sampleRate, int maxBlockSize)
 {
     RackEntry::prepare (sampleRate, maxBlockSize);
-
-    if (instance != nullptr)
-        reserveMidi (midi);
+    reserveMidi (midi);
 
     if (effect != nullptr)
         effect->prepare (sampleRate, maxBlockSize);

@@ -25,7 +25,6 @@ void append (juce::MidiBuffer& destination, const juce::MidiBuffer& source, int 
 
 InstrumentRack::InstrumentRack (ChangeFlag& changeFlag) : changes (changeFlag)
 {
-    instrumentSlots.reserve (maxInstrumentSlots);
     reserveMidi (keyboardMidi);
     reserveMidi (slotMidi);
 
@@ -182,16 +181,28 @@ InstrumentPlugin* InstrumentRack::at (int slot) const noexcept
     return juce::isPositiveAndBelow (slot, getNumSlots()) ? instrumentSlots[(std::size_t) slot].get() : nullptr;
 }
 
-std::shared_ptr<InstrumentPlugin> InstrumentRack::replace (int slot, std::shared_ptr<InstrumentPlugin> entry)
+void InstrumentRack::replace (int slot, std::shared_ptr<InstrumentPlugin> entry)
 {
     // Nobody else would end the notes that the leaving instrument holds in another.
     if (auto* route = routeOf (slot, fromLastBlock))
         addAllNotesOff (*route);
 
-    return std::exchange (instrumentSlots[(std::size_t) slot], std::move (entry));
+    instrumentSlots[(std::size_t) slot] = std::move (entry);
 }
 
-std::shared_ptr<InstrumentPlugin> InstrumentRack::remove (int slot)
+void InstrumentRack::replaceAll (InstrumentList entries)
+{
+    instrumentSlots = std::move (entries);
+
+    for (auto& routed : fromLastBlock)
+        routed.clear();
+
+    // A target left over from a fuller rack would leave the keyboards mute.
+    if (noteTargetSlot >= getNumSlots())
+        noteTargetSlot = 0;
+}
+
+void InstrumentRack::remove (int slot)
 {
     const auto renumber = [slot] (Relaxed<int>& reference, int ifRemoved)
     {
@@ -199,7 +210,7 @@ std::shared_ptr<InstrumentPlugin> InstrumentRack::remove (int slot)
             reference = target == slot ? ifRemoved : target - 1;
     };
 
-    auto removed = replace (slot, nullptr);
+    replace (slot, nullptr);
     instrumentSlots.erase (instrumentSlots.begin() + slot);
 
     for (auto later = (std::size_t) slot + 1; later < maxInstrumentSlots; ++later)
@@ -210,7 +221,5 @@ std::shared_ptr<InstrumentPlugin> InstrumentRack::remove (int slot)
 
     for (const auto& entry : instrumentSlots)
         renumber (entry->midiRouteTarget, InstrumentPlugin::noRoute);
-
-    return removed;
 }
 } // namespace corvan

@@ -49,9 +49,10 @@ public:
     /** Audio or message thread. nullptr outside the rack. */
     InstrumentPlugin* at (int slot) const noexcept;
 
-    /** While nothing renders. Each returns the entry that leaves the rack, for the caller to release later. */
-    std::shared_ptr<InstrumentPlugin> replace (int slot, std::shared_ptr<InstrumentPlugin>);
-    std::shared_ptr<InstrumentPlugin> remove (int slot);
+    /** While nothing renders. The caller keeps hold of the entries that leave, to release them afterwards. */
+    void replace (int slot, std::shared_ptr<InstrumentPlugin>);
+    void replaceAll (InstrumentList);
+    void remove (int slot);
 
 private:
     using MidiPerSlot = std::array<juce::MidiBuffer, maxInstrumentSlots>;

@@ -10,7 +10,18 @@ void RackEntry::prepare (double sampleRate, int maxBlockSize)
         instance->prepareToPlay (sampleRate, maxBlockSize);
     }
 
-    scratch.setSize (getNumScratchChannels(), maxBlockSize);
+    scratchLength = maxBlockSize;
+    scratch.setSize (getNumScratchChannels(), scratchLength);
+}
+
+void RackEntry::adopt (std::unique_ptr<juce::AudioPluginInstance> plugin, ChangeFlag& changes)
+{
+    jassert (instance == nullptr);
+
+    instance = std::move (plugin);
+    name = instance->getName();
+    watcher.emplace (*instance, changes);
+    scratch.setSize (getNumScratchChannels(), scratchLength);
 }
 
 juce::AudioBuffer<float>& RackEntry::clearedScratch (int numSamples) noexcept

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "engine/rack/PluginWatcher.h"
 
 namespace corvan
 {
@@ -17,13 +17,16 @@ public:
     /** While nothing renders this entry. */
     virtual void prepare (double sampleRate, int maxBlockSize);
 
+    /** While nothing renders this entry. Takes a plug-in that is prepared already. */
+    void adopt (std::unique_ptr<juce::AudioPluginInstance>, ChangeFlag&);
+
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::String name;
 
     /** Where the user loaded the plug-in from. */
     juce::String customPath;
 
-    /** What the reel said of a device that is not here, to be written back so that a save does not lose it. */
+    /** What the reel said of the device. While that is not here, it is written back so that a save loses nothing. */
     std::unique_ptr<juce::XmlElement> savedElement;
 
     /** The plug-in that `savedElement` names is still being created. */
@@ -38,7 +41,9 @@ protected:
 private:
     int getNumScratchChannels() const noexcept;
 
+    std::optional<PluginWatcher> watcher;
     juce::AudioBuffer<float> scratch;
+    int scratchLength = 0;
 
     JUCE_DECLARE_NON_COPYABLE (RackEntry)
 };

@@ -1,0 +1,161 @@
+#include "engine/rack/EffectRack.h"
+
+namespace corvan
+{
+namespace
+{
+void runOnTracks (const InsertList& inserts, juce::AudioBuffer<float>& tracks, int numTracks,
+                  const Block& block) noexcept
+{
+    for (const auto& insert : inserts)
+        if (const int track = insert->targetTrack; insert->isActive() && juce::isPositiveAndBelow (track, numTracks))
+            insert->processMono (tracks.getWritePointer (track), block.numSamples, block.time.tempoBpm);
+}
+
+void runOnBus (InsertPlugin& insert, juce::AudioBuffer<float>& bus, const Block& block,
+               const juce::MidiBuffer* midiIn) noexcept
+{
+    insert.processStereo (bus.getWritePointer (0), bus.getWritePointer (1), block.numSamples, block.time.tempoBpm,
+                          midiIn);
+}
+} // namespace
+
+InsertPlugin* AuxSlot::getRunning() const noexcept
+{
+    for (auto* entry : { hosted.get(), builtIn.get() })
+        if (entry != nullptr && entry->isLoaded())
+            return entry;
+
+    return nullptr;
+}
+
+EffectSlots EffectSlots::makeDefault()
+{
+    EffectSlots slots;
+    slots.auxSlots[0].builtIn = std::make_shared<InsertPlugin> (EffectType::reverb);
+    slots.auxSlots[1].builtIn = std::make_shared<InsertPlugin> (EffectType::tapeEcho);
+    return slots;
+}
+
+InsertList* EffectSlots::listOf (SlotKind kind) noexcept
+{
+    switch (kind)
+    {
+        case SlotKind::inputInsert: return &inputInserts;
+        case SlotKind::trackInsert: return &trackInserts;
+        case SlotKind::masterInsert: return &masterInserts;
+        default: return nullptr;
+    }
+}
+
+bool EffectSlots::hasRoom (SlotKind kind, int track) const noexcept
+{
+    const auto isOnTrack = [track] (const auto& insert) { return insert->targetTrack == track; };
+
+    switch (kind)
+    {
+        case SlotKind::inputInsert: return std::ssize (inputInserts) < maxInputInserts;
+        case SlotKind::trackInsert: return std::ranges::count_if (trackInserts, isOnTrack) < maxInsertsPerBus;
+        case SlotKind::masterInsert: return std::ssize (masterInserts) < maxInsertsPerBus;
+        default: return false;
+    }
+}
+
+InsertList EffectSlots::getAllEntries() const
+{
+    InsertList entries;
+
+    for (const auto* list : { &inputInserts, &trackInserts, &masterInserts })
+        entries.insert (entries.end(), list->begin(), list->end());
+
+    for (const auto& slot : auxSlots)
+        entries.insert (entries.end(), { slot.hosted, slot.builtIn });
+
+    std::erase (entries, nullptr);
+    return entries;
+}
+
+EffectRack::EffectRack (const Parameters& parametersToFollow)
+    : EffectSlots (makeDefault()), parameters (parametersToFollow)
+{
+}
+
+void EffectRack::runInputInserts (Block& block, int numTracks) noexcept
+{
+    runOnTracks (inputInserts, block.buses.trackInputs, numTracks, block);
+}
+
+void EffectRack::runTrackInserts (Block& block, int numTracks) noexcept
+{
+    runOnTracks (trackInserts, block.buses.trackOutputs, numTracks, block);
+}
+
+void EffectRack::runAuxEffect (Block& block, int aux) noexcept
+{
+    if (auto* entry = auxSlots[(std::size_t) aux].getRunning())
+    {
+        if (entry->effect != nullptr)
+            followParameters (entry->effect->settings);
+
+        runOnBus (*entry, block.buses.auxReturns[(std::size_t) aux], block, &block.midiIn);
+    }
+}
+
+void EffectRack::runMasterInserts (Block& block) noexcept
+{
+    for (const auto& insert : masterInserts)
+        if (insert->isActive())
+            runOnBus (*insert, block.buses.mix, block, nullptr);
+}
+
+void EffectRack::setRenderingOffline (bool offline)
+{
+    for (const auto& entry : getAllEntries())
+    {
+        if (entry->instance != nullptr)
+            entry->instance->setNonRealtime (offline);
+
+        if (entry->effect != nullptr)
+            entry->effect->reset();
+    }
+}
+
+bool EffectRack::isAuxReturnAudible (int aux, int numTracks) const noexcept
+{
+    constexpr auto inaudibleGain = 0.0001f;
+
+    if (auxSlots[(std::size_t) aux].getRunning() == nullptr || parameters.auxMute (aux).isOn()
+        || parameters.auxReturn (aux).get() <= inaudibleGain)
+        return false;
+
+    for (int track = 0; track < numTracks; ++track)
+        if (parameters.track (track).send (aux).get() > inaudibleGain)
+            return true;
+
+    return false;
+}
+
+bool EffectRack::isAnyEffectActive (int numTracks) const noexcept
+{
+    return std::ranges::any_of (trackInserts, &InsertPlugin::isActive)
+           || std::ranges::any_of (masterInserts, &InsertPlugin::isActive) || isAuxReturnAudible (0, numTracks)
+           || isAuxReturnAudible (1, numTracks);
+}
+
+void EffectRack::followParameters (EffectSettings& settings) const noexcept
+{
+    settings.revType.set (parameters.reverbType.get());
+    settings.revDecay.set (parameters.reverbDecay.get());
+    settings.revDamp.set (parameters.reverbDamping.get());
+    settings.revMix.set (parameters.reverbMix.get());
+    settings.revPan.set (parameters.reverbPan.get());
+
+    settings.echoTime.set (parameters.echoTimeMs.get());
+    settings.echoFb.set (parameters.echoFeedback.get());
+    settings.echoAge.set (parameters.echoAge.get());
+    settings.echoMix.set (parameters.echoMix.get());
+    settings.echoPan.set (parameters.echoPan.get());
+    settings.echoSync.set (parameters.echoSync.get());
+    settings.echoDrive.set (parameters.echoDriveDb.get());
+}
+} // namespace corvan

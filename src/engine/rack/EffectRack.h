@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Block.h"
+#include "engine/Parameters.h"
+#include "engine/rack/InsertPlugin.h"
+#include "engine/rack/SlotTarget.h"
+
+namespace corvan
+{
+/** What an aux return runs: its hosted plug-in once that is loaded, else its built-in effect. Either may be null. */
+struct AuxSlot
+{
+    std::shared_ptr<InsertPlugin> hosted, builtIn;
+
+    InsertPlugin* getRunning() const noexcept;
+
+    /** The built-in effects whose settings are parameters of the reel. */
+    static bool canRun (EffectType type) noexcept { return type == EffectType::reverb || type == EffectType::tapeEcho; }
+};
+
+/** Every effect in the studio, in processing order. No entry of a list is null. */
+struct EffectSlots
+{
+    static constexpr int maxInputInserts = 12;
+
+    /** On the master, and on each track. */
+    static constexpr int maxInsertsPerBus = 4;
+
+    /** The first two lists hold the entries of all tracks, each naming its own in `targetTrack`. */
+    InsertList inputInserts, trackInserts, masterInserts;
+    std::array<AuxSlot, numAuxReturns> auxSlots;
+
+    /** No inserts, the reverb on the first return and the echo on the second; nothing is prepared yet. */
+    static EffectSlots makeDefault();
+
+    /** nullptr for a kind that is not one of the three lists. */
+    InsertList* listOf (SlotKind) noexcept;
+
+    bool hasRoom (SlotKind, int track) const noexcept;
+    InsertList getAllEntries() const;
+};
+
+/** Runs the effects. The message thread reads the slots freely, and changes them through Rack.
+
+    The run calls are for the audio thread, or for an offline render that has suspended it. Aux returns count from 0.
+*/
+class EffectRack : public EffectSlots
+{
+public:
+    explicit EffectRack (const Parameters&);
+
+    /** In place, on the block's track inputs, track outputs, one return's bus and mix bus. */
+    void runInputInserts (Block&, int numTracks) noexcept;
+    void runTrackInserts (Block&, int numTracks) noexcept;
+    void runAuxEffect (Block&, int aux) noexcept;
+    void runMasterInserts (Block&) noexcept;
+
+    /** Round an offline render: hosted plug-ins may take their time, and no built-in tail crosses in or out. */
+    void setRenderingOffline (bool);
+
+    /** Whether the return holds an effect, is open, and has a track sending to it. */
+    bool isAuxReturnAudible (int aux, int numTracks) const noexcept;
+
+    /** Whether anything colours the mix, and so may ring on after the tape. */
+    bool isAnyEffectActive (int numTracks) const noexcept;
+
+private:
+    void followParameters (EffectSettings&) const noexcept;
+
+    const Parameters& parameters;
+};
+} // namespace corvan
