@@ -14,14 +14,10 @@ KeyboardFeed::~KeyboardFeed()
 
 void KeyboardFeed::collect (juce::MidiBuffer& midi) noexcept
 {
-    const auto add = [this, &midi] (int index)
-    {
-        const auto& event = events[(std::size_t) index];
-        midi.addEvent (event.data(), (int) event.size(), 0);
-    };
-
     midi.clear();
-    fifo.read (fifo.getNumReady()).forEach (add);
+
+    while (const auto event = events.pop())
+        midi.addEvent (event->data(), (int) event->size(), 0);
 
     // The event that found no room may have been the release of a key.
     if (overflowed.exchange (false))
@@ -42,9 +38,7 @@ void KeyboardFeed::push (const juce::MidiMessage& message)
 {
     const auto* bytes = message.getRawData();
 
-    if (const auto room = fifo.write (1); room.blockSize1 > 0)
-        events[(std::size_t) room.startIndex1] = { bytes[0], bytes[1], bytes[2] };
-    else
+    if (! events.push ({ bytes[0], bytes[1], bytes[2] }))
         overflowed = true;
 }
 

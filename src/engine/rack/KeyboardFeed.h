@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Relaxed.h"
+#include "support/Ring.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -18,15 +19,13 @@ public:
 
 private:
     using Event = std::array<juce::uint8, 3>;
-    static constexpr int capacity = 512;
 
     void handleNoteOn (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
     void handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
     void push (const juce::MidiMessage&);
 
     juce::MidiKeyboardState& keyboard;
-    juce::AbstractFifo fifo { capacity };
-    std::array<Event, capacity> events;
+    Ring<Event, 512> events;
     Relaxed<bool> overflowed;
 };
 

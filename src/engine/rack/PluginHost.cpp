@@ -1,6 +1,7 @@
 #include "engine/rack/PluginHost.h"
 
-#include "platform/Folders.h"
+#include "platform/UserFolders.h"
+#include "support/XmlFiles.h"
 
 namespace corvan
 {
@@ -53,7 +54,7 @@ juce::File PluginHost::getKnownPluginsFile()
 
 void PluginHost::loadKnownPlugins()
 {
-    if (const auto list = juce::parseXML (getKnownPluginsFile()))
+    if (const auto list = readXmlFile (getKnownPluginsFile()))
         knownPluginList.recreateFromXml (*list);
 }
 

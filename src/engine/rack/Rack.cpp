@@ -91,7 +91,9 @@ std::shared_ptr<RackEntry> Rack::install (std::unique_ptr<juce::AudioPluginInsta
 
 std::shared_ptr<InstrumentPlugin> Rack::createBuiltInInstrument (InstrumentType type, int slot)
 {
-    return place (prepared (std::make_shared<InstrumentPlugin> (type)), { SlotKind::instrument, slot });
+    auto entry = prepared (std::make_shared<InstrumentPlugin> (type));
+
+    return place (entry, { SlotKind::instrument, slot });
 }
 
 std::shared_ptr<InsertPlugin> Rack::addBuiltInInsert (EffectType type, SlotTarget target)
