@@ -36,8 +36,7 @@ void Buses::prepare (int maxBlockSize)
     size (click, 1);
     size (mainOutput, 2);
 
-    for (const auto buses :
-         std::initializer_list<std::span<juce::AudioBuffer<float>>> { auxReturns, benchOutputs })
+    for (const auto buses : std::initializer_list<std::span<juce::AudioBuffer<float>>> { auxReturns, benchOutputs })
         for (auto& bus : buses)
             size (bus, 2);
 

@@ -23,7 +23,8 @@ void applyBalance (juce::AudioBuffer<float>& bus, int numSamples, LevelRamp& bal
 } // namespace
 
 AuxReturns::AuxReturns (const Parameters& parametersToFollow, EffectRack& effectRack)
-    : parameters (parametersToFollow), effects (effectRack)
+    : parameters (parametersToFollow),
+      effects (effectRack)
 {
 }
 

@@ -9,7 +9,8 @@ constexpr auto padGain = 0.35f;
 } // namespace
 
 MasterSection::MasterSection (const Parameters& parametersToFollow, EffectRack& effectRack)
-    : parameters (parametersToFollow), effects (effectRack)
+    : parameters (parametersToFollow),
+      effects (effectRack)
 {
 }
 

@@ -2,9 +2,7 @@
 
 namespace corvan
 {
-OutputStage::OutputStage (const Routing& outputRouting) : routing (outputRouting)
-{
-}
+OutputStage::OutputStage (const Routing& outputRouting) : routing (outputRouting) {}
 
 void OutputStage::fadeIn (Block& block) noexcept
 {

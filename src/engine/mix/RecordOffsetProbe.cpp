@@ -10,9 +10,7 @@ constexpr auto burstLevel = 0.8f;
 constexpr auto detectionLevel = 0.1f;
 } // namespace
 
-RecordOffsetProbe::RecordOffsetProbe (Parameters& parametersToSet) : parameters (parametersToSet)
-{
-}
+RecordOffsetProbe::RecordOffsetProbe (Parameters& parametersToSet) : parameters (parametersToSet) {}
 
 void RecordOffsetProbe::process (Block& block) noexcept
 {

@@ -33,7 +33,9 @@ const float* liveSamplesOf (Source source, const Buses& buses) noexcept
 } // namespace
 
 TrackInputs::TrackInputs (const Parameters& parametersToFollow, const Routing& trackRouting, EffectRack& effectRack)
-    : parameters (parametersToFollow), routing (trackRouting), effects (effectRack)
+    : parameters (parametersToFollow),
+      routing (trackRouting),
+      effects (effectRack)
 {
 }
 

@@ -5,7 +5,9 @@
 namespace corvan
 {
 TrackMixer::TrackMixer (const Parameters& parametersToFollow, const Routing& trackRouting, EffectRack& effectRack)
-    : parameters (parametersToFollow), routing (trackRouting), effects (effectRack)
+    : parameters (parametersToFollow),
+      routing (trackRouting),
+      effects (effectRack)
 {
 }
 

@@ -76,7 +76,8 @@ InsertList EffectSlots::getAllEntries() const
 }
 
 EffectRack::EffectRack (const Parameters& parametersToFollow)
-    : EffectSlots (makeDefault()), parameters (parametersToFollow)
+    : EffectSlots (makeDefault()),
+      parameters (parametersToFollow)
 {
 }
 

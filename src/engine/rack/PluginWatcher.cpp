@@ -3,7 +3,8 @@
 namespace corvan
 {
 PluginWatcher::PluginWatcher (juce::AudioProcessor& pluginToWatch, ChangeFlag& changeFlag)
-    : plugin (pluginToWatch), changes (changeFlag)
+    : plugin (pluginToWatch),
+      changes (changeFlag)
 {
     for (const auto* parameter : plugin.getParameters())
         values.emplace_back (parameter->getValue());

@@ -17,8 +17,12 @@ bool isIn (const InsertList* list, int index) noexcept
 
 Rack::Rack (EngineLocks& engineLocks, ChangeFlag& changeFlag, Notices& noticesToPost, Routing& trackRouting,
             const Parameters& parameters)
-    : instruments (changeFlag), effects (parameters), locks (engineLocks), changes (changeFlag),
-      notices (noticesToPost), routing (trackRouting)
+    : instruments (changeFlag),
+      effects (parameters),
+      locks (engineLocks),
+      changes (changeFlag),
+      notices (noticesToPost),
+      routing (trackRouting)
 {
     prepare (fallbackSampleRate, fallbackBlockSize);
 }

@@ -94,7 +94,10 @@ EffectSlots readEffects (const juce::XmlElement& state)
 } // namespace
 
 RackState::RackState (Rack& rackToKeep, Routing& routingToKeep, TrackGroups& groupsToKeep, ValidationOptions options)
-    : rack (rackToKeep), routing (routingToKeep), groups (groupsToKeep), validation (std::move (options))
+    : rack (rackToKeep),
+      routing (routingToKeep),
+      groups (groupsToKeep),
+      validation (std::move (options))
 {
 }
 
