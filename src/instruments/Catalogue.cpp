@@ -1,5 +1,6 @@
 #include "instruments/Catalogue.h"
 
+#include "instruments/arp/ArpSeqEngine.h"
 #include "instruments/effects/AnalogReverbEngine.h"
 #include "instruments/effects/BasicTuner.h"
 #include "instruments/effects/Compressors.h"
@@ -8,6 +9,8 @@
 #include "instruments/effects/LineAmp.h"
 #include "instruments/effects/MultiModulatorEngine.h"
 #include "instruments/effects/TapeEchoEngine.h"
+#include "instruments/rhythm/RhythmMachineEngine.h"
+#include "instruments/sampler/PadSamplerEngine.h"
 
 namespace corvan
 {
@@ -30,12 +33,12 @@ constexpr auto maker = []
 
 constexpr Entry<InstrumentType, Instrument> instruments[] = {
     { InstrumentType::monoSynth, "QVZ Kestrel Mono Synthesizer" },
-    { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm" },
+    { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm", maker<RhythmMachineEngine> },
     { InstrumentType::polySynth, "QVZ Osprey Poly Synthesizer" },
     { InstrumentType::slideSynth, "QVZ Sorvella" },
     { InstrumentType::stageKeyboard, "QVZ Stage Keyboard" },
-    { InstrumentType::padSampler, "QVZ Pad Sampler" },
-    { InstrumentType::arpSeq, "QVZ Arp / Sequencer" },
+    { InstrumentType::padSampler, "QVZ Pad Sampler", maker<PadSamplerEngine> },
+    { InstrumentType::arpSeq, "QVZ Arp / Sequencer", maker<ArpSeqEngine> },
     { InstrumentType::strumPlate, "QVZ Strum Plate" },
     { InstrumentType::reedPiano, "QVZ Brindle Piano" },
     { InstrumentType::tinePiano, "QVZ Tessit Piano" },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/dsp/Interpolation.h"
+
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -24,10 +26,7 @@ public:
     float read (float delay) const noexcept
     {
         const auto whole = (int) delay;
-        const auto t = delay - (float) whole;
-        const auto a = at (whole - 1), b = at (whole), c = at (whole + 1), d = at (whole + 2);
-
-        return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+        return interpolateCubic (at (whole - 1), at (whole), at (whole + 1), at (whole + 2), delay - (float) whole);
     }
 
     /** Uses the line as an all-pass filter, which smears a sound in time and leaves its spectrum alone. */
