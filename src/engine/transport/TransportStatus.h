@@ -32,6 +32,9 @@ struct TransportStatus
     Relaxed<double> loopInSeconds { 0.0 }, loopOutSeconds { 5.0 };
     Relaxed<bool> loopActive;
 
+    /** Where a post-roll ends or a looped punch starts again; not above 0 when neither is due. */
+    Relaxed<double> autoStopSeconds { -1.0 };
+
     /** A recording has begun, so the undo history no longer matches the tape. */
     Relaxed<bool> undoStale;
 
