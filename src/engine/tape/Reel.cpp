@@ -162,6 +162,12 @@ void Reel::disarmAllTracks() noexcept
         each.setArmed (false);
 }
 
+void Reel::toggleArmed (int index) noexcept
+{
+    if (hasTrack (index))
+        track (index).setArmed (! track (index).isArmed());
+}
+
 bool Reel::anyTrackDirty() const noexcept
 {
     return std::ranges::any_of (tracks(), [] (const TapeTrack& each) { return each.getBuffer().isDirty(); });

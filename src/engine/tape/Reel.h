@@ -71,6 +71,9 @@ public:
     bool anyTrackArmed() const noexcept;
     void disarmAllTracks() noexcept;
 
+    /** Ignores a track that the reel does not have. */
+    void toggleArmed (int index) noexcept;
+
     /** Whether any track has audio that the main copy of the reel lacks. */
     bool anyTrackDirty() const noexcept;
     void clearDirtyFlags() noexcept;
