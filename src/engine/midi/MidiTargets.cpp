@@ -21,8 +21,13 @@ juce::String afterUnderscore (const juce::String& id)
 
 MidiTargets::MidiTargets (Parameters& reelParameters, Transport& keys, LoopPoints& loop, Reel& openReel,
                           Metronome& click, InstrumentRack& instruments, LoopBenches& loopBenches)
-    : parameters (reelParameters), transport (keys), loopPoints (loop), reel (openReel), metronome (click),
-      rack (instruments), benches (loopBenches)
+    : parameters (reelParameters),
+      transport (keys),
+      loopPoints (loop),
+      reel (openReel),
+      metronome (click),
+      rack (instruments),
+      benches (loopBenches)
 {
 }
 

@@ -8,7 +8,10 @@ constexpr float halfSpeed = 0.5f, nearlyHalfSpeed = 0.55f;
 }
 
 RemoteControl::RemoteControl (Transport& keys, Reel& openReel, Parameters& reelParameters, Metronome& click)
-    : transport (keys), reel (openReel), parameters (reelParameters), metronome (click)
+    : transport (keys),
+      reel (openReel),
+      parameters (reelParameters),
+      metronome (click)
 {
 }
 

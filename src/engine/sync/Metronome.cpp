@@ -11,7 +11,8 @@ constexpr double sameTempoWithinBpm = 0.001;
 
 double toTempo (double bpm) noexcept
 {
-    return std::isnan (bpm) ? Tempo().projectTempo.get() : std::clamp (bpm, Metronome::slowestBpm, Metronome::fastestBpm);
+    return std::isnan (bpm) ? Tempo().projectTempo.get()
+                            : std::clamp (bpm, Metronome::slowestBpm, Metronome::fastestBpm);
 }
 
 int toMeterPart (int part) noexcept
@@ -27,7 +28,11 @@ ClickSubdivision toSubdivision (int stored) noexcept
 
 Metronome::Metronome (Tempo& projectTempo, const TransportStatus& transportStatus, Reel& openReel,
                       Parameters& parameters, EngineLocks& engineLocks)
-    : tempo (projectTempo), status (transportStatus), reel (openReel), state (parameters.parameterTree.state), locks (engineLocks)
+    : tempo (projectTempo),
+      status (transportStatus),
+      reel (openReel),
+      state (parameters.parameterTree.state),
+      locks (engineLocks)
 {
 }
 

@@ -3,7 +3,9 @@
 namespace corvan
 {
 TapePlayHead::TapePlayHead (const TransportStatus& transportStatus, const Tempo& projectTempo, const Reel& openReel)
-    : status (transportStatus), tempo (projectTempo), reel (openReel)
+    : status (transportStatus),
+      tempo (projectTempo),
+      reel (openReel)
 {
 }
 
@@ -25,7 +27,8 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> TapePlayHead::getPosition() co
     position.setIsLooping (status.loopActive);
 
     if (position.getIsLooping())
-        position.setLoopPoints (LoopPoints { inQuarterNotes (status.loopInSeconds), inQuarterNotes (status.loopOutSeconds) });
+        position.setLoopPoints (
+            LoopPoints { inQuarterNotes (status.loopInSeconds), inQuarterNotes (status.loopOutSeconds) });
 
     return position;
 }

@@ -7,8 +7,12 @@ namespace
 constexpr double shortestRunOutSeconds = 0.05;
 }
 
-AutoPunch::AutoPunch (Transport& keys, TransportStatus& transportStatus, Reel& openReel, const Parameters& reelParameters)
-    : transport (keys), status (transportStatus), reel (openReel), parameters (reelParameters)
+AutoPunch::AutoPunch (Transport& keys, TransportStatus& transportStatus, Reel& openReel,
+                      const Parameters& reelParameters)
+    : transport (keys),
+      status (transportStatus),
+      reel (openReel),
+      parameters (reelParameters)
 {
 }
 

@@ -14,7 +14,9 @@ double readPoint (const juce::ValueTree& state, const juce::Identifier& id, doub
 } // namespace
 
 LoopPoints::LoopPoints (TransportStatus& transportStatus, const Reel& openReel, ChangeFlag& changeFlag)
-    : status (transportStatus), reel (openReel), changes (changeFlag)
+    : status (transportStatus),
+      reel (openReel),
+      changes (changeFlag)
 {
 }
 
