@@ -7,6 +7,9 @@ namespace corvan
 inline constexpr int middleC = 60;
 inline constexpr int numMidiNotes = 128;
 
+/** The time constant with which the sound follows a knob or the pitch wheel. */
+inline constexpr double controlSmoothingMs = 8.0;
+
 inline float ratioOfSemitones (float semitones) noexcept
 {
     return std::exp2 (semitones * (1.0f / 12.0f));
