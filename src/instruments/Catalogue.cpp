@@ -9,8 +9,14 @@
 #include "instruments/effects/LineAmp.h"
 #include "instruments/effects/MultiModulatorEngine.h"
 #include "instruments/effects/TapeEchoEngine.h"
+#include "instruments/keys/ElectricPianos.h"
+#include "instruments/keys/StageKeyboardEngine.h"
 #include "instruments/rhythm/RhythmMachineEngine.h"
 #include "instruments/sampler/PadSamplerEngine.h"
+#include "instruments/synths/MonoSynthEngine.h"
+#include "instruments/synths/PolySynthEngine.h"
+#include "instruments/synths/SlideSynthEngine.h"
+#include "instruments/synths/StrumPlateEngine.h"
 
 namespace corvan
 {
@@ -32,16 +38,16 @@ constexpr auto maker = []
 };
 
 constexpr Entry<InstrumentType, Instrument> instruments[] = {
-    { InstrumentType::monoSynth, "QVZ Kestrel Mono Synthesizer" },
+    { InstrumentType::monoSynth, "QVZ Kestrel Mono Synthesizer", maker<MonoSynthEngine> },
     { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm", maker<RhythmMachineEngine> },
-    { InstrumentType::polySynth, "QVZ Osprey Poly Synthesizer" },
-    { InstrumentType::slideSynth, "QVZ Sorvella" },
-    { InstrumentType::stageKeyboard, "QVZ Stage Keyboard" },
+    { InstrumentType::polySynth, "QVZ Osprey Poly Synthesizer", maker<PolySynthEngine> },
+    { InstrumentType::slideSynth, "QVZ Sorvella", maker<SlideSynthEngine> },
+    { InstrumentType::stageKeyboard, "QVZ Stage Keyboard", maker<StageKeyboardEngine> },
     { InstrumentType::padSampler, "QVZ Pad Sampler", maker<PadSamplerEngine> },
     { InstrumentType::arpSeq, "QVZ Arp / Sequencer", maker<ArpSeqEngine> },
-    { InstrumentType::strumPlate, "QVZ Strum Plate" },
-    { InstrumentType::reedPiano, "QVZ Brindle Piano" },
-    { InstrumentType::tinePiano, "QVZ Tessit Piano" },
+    { InstrumentType::strumPlate, "QVZ Strum Plate", maker<StrumPlateEngine> },
+    { InstrumentType::reedPiano, "QVZ Brindle Piano", maker<ReedPianoEngine> },
+    { InstrumentType::tinePiano, "QVZ Tessit Piano", maker<TinePianoEngine> },
 };
 
 constexpr Entry<EffectType, Effect> effects[] = {

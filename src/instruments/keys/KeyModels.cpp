@@ -106,7 +106,7 @@ void addFmPiano (PartialBank& bank, Strike strike)
 /** Drawbars on the tempered scale, with percussion, and fainter copies to either side for the turning speaker. */
 void addTonewheel (PartialBank& bank, Strike strike)
 {
-    constexpr std::pair<float, float> drawbars[] { { -12, 0.65f }, { 0, 1.0f },   { 7, 0.6f },   { 12, 0.5f },
+    constexpr std::pair<float, float> drawbars[] { { -12, 0.65f }, { 0, 1.0f },   { 7, 0.6f },  { 12, 0.5f },
                                                    { 19, 0.16f },  { 24, 0.14f }, { 36, 0.07f } };
     constexpr float percussionSemitones = 19.0f, rotorHz = 0.8f;
     auto index = 0;

@@ -12,7 +12,10 @@ struct StageKeyboardParams : ControlSet
     /** What 1 stands for on the two tone controls. */
     static constexpr float toneRangeDb = 12.0f;
 
-    static juce::StringArray modelNames() { return { "RHODES", "WURLI", "TACK PIANO", "FM PIANO", "TONEWHEEL", "TRANSISTOR" }; }
+    static juce::StringArray modelNames()
+    {
+        return { "RHODES", "WURLI", "TACK PIANO", "FM PIANO", "TONEWHEEL", "TRANSISTOR" };
+    }
 
     Control masterVol { *this, panel::knob ("masterVol", "VOL", "VOLUME", 1, { 0, 2 }) };
 

@@ -40,7 +40,8 @@ struct SlideSynthParams : ControlSet
     Control lfoAttack { *this, panel::knob ("lfoAttack", "LFOATTACK", "VIB ATTACK", 0, { 0, 2000 }, "ms") };
 
     /** Kept for the editors, which act on them; reels store neither. */
-    Control autoGate { *this, panel::with (panel::toggle ({}, "TOUCH", false), &ControlSpec::presetAttribute, "autoGate") };
+    Control autoGate { *this,
+                       panel::with (panel::toggle ({}, "TOUCH", false), &ControlSpec::presetAttribute, "autoGate") };
     Control lightsOn { *this, panel::toggle ({}, "LIGHTS", true) };
 };
 

@@ -11,10 +11,14 @@ namespace corvan
 {
 struct StrumPlateParams : ControlSet
 {
-    static ControlSpec inOldReels (float value, ControlSpec spec) { return panel::with (spec, &ControlSpec::rackDefault, value); }
+    static ControlSpec inOldReels (float value, ControlSpec spec)
+    {
+        return panel::with (spec, &ControlSpec::rackDefault, value);
+    }
 
     /** The engine writes this from controller 1, and `spPlate` from the pitch wheel. */
-    Control spNoteLen { *this, inOldReels (200, panel::knob ("spNoteLen", {}, "NOTE LENGTH", 1056, { 20, 1500, 1 }, "ms")) };
+    Control spNoteLen { *this,
+                        inOldReels (200, panel::knob ("spNoteLen", {}, "NOTE LENGTH", 1056, { 20, 1500, 1 }, "ms")) };
     Control spOctave { *this, panel::with (panel::knob ("spOctave", {}, "OCTAVE RANGE", 6, { 1, 8, 1 }),
                                            &ControlSpec::kind, ControlSpec::Kind::integer) };
     Control spStrumOnly { *this, inOldReels (0, panel::toggle ("spStrumOnly", "STRUM ONLY MODE", true)) };

@@ -20,7 +20,10 @@ public:
     int pluckTowards (float position) noexcept;
 
 private:
-    int stringAt (float position) const noexcept { return std::max (0, std::min (count - 1, (int) (position * (float) count))); }
+    int stringAt (float position) const noexcept
+    {
+        return std::max (0, std::min (count - 1, (int) (position * (float) count)));
+    }
 
     std::array<int, numMidiNotes> notes {};
     int count = 0, pick = 0;

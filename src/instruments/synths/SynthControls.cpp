@@ -23,7 +23,8 @@ ControlSpec timed (ControlSpec spec, float shortestMs, float longestMs, const ch
 } // namespace
 
 FilterControls::FilterControls (ControlSet& set, float cutoffHz, float initialResonance, float envelopeHz)
-    : cutoff (set, panel::knob ("synthCutoff", "CUTOFF", "CUTOFF", cutoffHz, { 20, 20000, 0, panel::lowEndSkew }, "Hz")),
+    : cutoff (set,
+              panel::knob ("synthCutoff", "CUTOFF", "CUTOFF", cutoffHz, { 20, 20000, 0, panel::lowEndSkew }, "Hz")),
       resonance (set, panel::knob ("synthRes", "RES", "RESONANCE", initialResonance, { 0, 0.95f })),
       envMod (set, panel::knob ("synthEnvMod", "ENVMOD", "ENV MOD", envelopeHz, { 0, 10000 }, "Hz"))
 {

@@ -87,7 +87,8 @@ float SynthCore::nextLfo() noexcept
     lfo.advance();
     lfoAgeMs += 1000.0 * setup.secondsPerSample;
 
-    const auto fade = juce::jlimit (0.0f, 1.0f, ((float) lfoAgeMs - patch.lfoDelayMs) / std::max (1.0f, patch.lfoFadeMs));
+    const auto fade =
+        juce::jlimit (0.0f, 1.0f, ((float) lfoAgeMs - patch.lfoDelayMs) / std::max (1.0f, patch.lfoFadeMs));
     return approach (lfoValue, fade * lfo.get (patch.lfoShape), lfoEdgeRate);
 }
 

@@ -91,9 +91,9 @@ float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour
     const auto widthA = limitWidth (tone.widthA + frame.widthShift + tone.oscBToWidthA * outputB);
     const auto outputA = oscA.next (patch.waveA, frame.incrementA * key * bendA, widthA);
 
-    outputB = oscB.next (patch.waveB, frame.incrementB * (patch.oscBFollowsKeys ? key : 1.0f),
-                         limitWidth (tone.widthB + frame.widthShift),
-                         patch.syncsBToA ? oscA.getCycleStart() : std::nullopt);
+    outputB =
+        oscB.next (patch.waveB, frame.incrementB * (patch.oscBFollowsKeys ? key : 1.0f),
+                   limitWidth (tone.widthB + frame.widthShift), patch.syncsBToA ? oscA.getCycleStart() : std::nullopt);
 
     // Synced and cross-modulated waves are lopsided, which the amplifier would turn into a thump.
     const auto mix = tone.levelA * outputA + tone.levelB * outputB + tone.noise * noise.next();
