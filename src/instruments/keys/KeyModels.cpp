@@ -66,7 +66,7 @@ void addTackPiano (PartialBank& bank, Strike strike)
         const auto order = (float) n;
         const auto hz = order * strike.hz * std::sqrt ((1.0f + stiffness * order * order) / (1.0f + stiffness));
         const auto comb = std::abs (std::sin (juce::MathConstants<float>::pi * strikePoint * order));
-        const auto level = (0.25f + comb) / std::pow (order, 0.85f) / (1.0f + juce::square (hz / hammerHz));
+        const auto level = (0.25f + comb) / std::pow (order, 0.6f) / (1.0f + juce::square (hz / hammerHz));
         const auto seconds = ringSeconds / (1.0f + 0.12f * order + juce::square (hz / 3500.0f));
 
         bank.add (hz * ratioOfSemitones (0.2f * detuneSemitones), level, seconds, phaseOf (n));
@@ -139,10 +139,10 @@ void addTransistor (PartialBank& bank, Strike strike)
 }
 
 constexpr KeyVoicing voicings[] {
-    { addTine, 0.2f, true, 2.0f, 140.0f, { 0.5f, 260.0f, 14.0f }, { 0.3f, 170.0f, 20.0f } },
-    { addReed, 0.17f, true, 2.0f, 110.0f, { 0.2f, 420.0f, 9.0f }, { 0.08f, 300.0f, 12.0f } },
-    { addTackPiano, 0.11f, true, 1.2f, 220.0f, { 0.9f, 3200.0f, 6.0f }, { 0.15f, 220.0f, 18.0f } },
-    { addFmPiano, 0.13f, true, 1.5f, 260.0f, {}, {} },
+    { addTine, 0.15f, true, 2.0f, 140.0f, { 0.5f, 260.0f, 14.0f }, { 0.3f, 170.0f, 20.0f } },
+    { addReed, 0.128f, true, 2.0f, 110.0f, { 0.2f, 420.0f, 9.0f }, { 0.08f, 300.0f, 12.0f } },
+    { addTackPiano, 0.085f, true, 1.2f, 220.0f, { 0.9f, 3200.0f, 6.0f }, { 0.15f, 220.0f, 18.0f } },
+    { addFmPiano, 0.105f, true, 1.5f, 260.0f, {}, {} },
     { addTonewheel, 0.085f, false, 3.0f, 35.0f, { 0.7f, 2200.0f, 4.0f }, { 0.3f, 1800.0f, 3.0f } },
     { addTransistor, 0.1f, false, 4.0f, 45.0f, {}, {}, 0.14f },
 };

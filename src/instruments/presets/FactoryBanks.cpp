@@ -58,12 +58,12 @@ constexpr Sound slideSounds[] {
     { "Pure Whistle", "globalOctave=2 osc2Mix=0 synthCutoff=9000 aEnvA=45 aEnvR=200 lfoRate=5.4 lfoAmt=0.1 "
                       "lfoDelay=350 lfoAttack=400" },
     { "Bowed Wire",
-      "globalOctave=0 waveShape=1 osc2Wave=1 osc2Tune=0 osc2Fine=7 osc2Mix=0.4 synthCutoff=1100 "
+      "masterVol=0.65 globalOctave=0 waveShape=1 osc2Wave=1 osc2Tune=0 osc2Fine=7 osc2Mix=0.4 synthCutoff=1100 "
       "synthRes=0.25 synthEnvMod=1600 fEnvA=380 aEnvA=220 aEnvR=500 lfoRate=5.3 lfoAmt=0.1 lfoAttack=900" },
     { "Fretless Bass",
       "globalOctave=-2 waveShape=1 osc2Tune=0 osc2Mix=0.6 synthCutoff=260 synthRes=0.4 synthEnvMod=900 "
       "fEnvA=35 fEnvD=650 fEnvS=0.2 aEnvA=8 aEnvD=1500 aEnvS=0.6 aEnvR=140" },
-    { "Saucer", "waveShape=2 osc2Tune=7 osc2Mix=0.6 filterType=2 synthCutoff=700 synthRes=0.45 synthEnvMod=1200 "
+    { "Saucer", "masterVol=0.65 waveShape=2 osc2Tune=7 osc2Mix=0.6 filterType=2 synthCutoff=700 synthRes=0.45 synthEnvMod=1200 "
                 "fEnvA=1500 lfoRate=11 lfoAmt=1.2 lfoAttack=1200" },
 };
 
@@ -74,7 +74,7 @@ constexpr Sound stageSounds[] {
     { "Saloon", "model=2 bass=-0.2 treble=0.25" },
     { "Crystal Keys", "model=3 bass=0.1 treble=0.4" },
     { "Late Set Organ", "model=4 drive=0.1 bass=0.2 treble=-0.2" },
-    { "Roaring Organ", "model=4 drive=0.7 treble=0.25 tremRate=6.7 tremDepth=0.3" },
+    { "Roaring Organ", "masterVol=1.3 model=4 drive=0.7 treble=0.25 tremRate=6.7 tremDepth=0.3" },
     { "Garage Combo", "model=5 drive=0.25 bass=-0.3 treble=0.2" },
 };
 

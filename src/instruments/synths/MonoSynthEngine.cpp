@@ -6,7 +6,7 @@ namespace corvan
 {
 namespace
 {
-constexpr float outputGain = 0.22f, velocitySense = 0.4f;
+constexpr float outputGain = 0.15f, velocitySense = 0.4f;
 
 SynthPatch patchOf (const MonoSynthParams& params) noexcept
 {

@@ -6,7 +6,7 @@ namespace corvan
 {
 namespace
 {
-constexpr float outputGain = 0.165f;
+constexpr float outputGain = 0.12f;
 constexpr float widestCutoffOctaves = 3.0f, widestWidth = 0.45f;
 
 /** Brings middle C down to about 2 Hz. */
