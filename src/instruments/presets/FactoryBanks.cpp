@@ -63,8 +63,9 @@ constexpr Sound slideSounds[] {
     { "Fretless Bass",
       "globalOctave=-2 waveShape=1 osc2Tune=0 osc2Mix=0.6 synthCutoff=260 synthRes=0.4 synthEnvMod=900 "
       "fEnvA=35 fEnvD=650 fEnvS=0.2 aEnvA=8 aEnvD=1500 aEnvS=0.6 aEnvR=140" },
-    { "Saucer", "masterVol=0.65 waveShape=2 osc2Tune=7 osc2Mix=0.6 filterType=2 synthCutoff=700 synthRes=0.45 synthEnvMod=1200 "
-                "fEnvA=1500 lfoRate=11 lfoAmt=1.2 lfoAttack=1200" },
+    { "Saucer",
+      "masterVol=0.65 waveShape=2 osc2Tune=7 osc2Mix=0.6 filterType=2 synthCutoff=700 synthRes=0.45 synthEnvMod=1200 "
+      "fEnvA=1500 lfoRate=11 lfoAmt=1.2 lfoAttack=1200" },
 };
 
 constexpr Sound stageSounds[] {
