@@ -1,19 +1,70 @@
 #pragma once
 
-#include "engine/loop/LoopControls.h"
-#include "instruments/Instrument.h"
+#include "engine/loop/LoopAudition.h"
+#include "engine/loop/LoopBenchHost.h"
 
 namespace corvan
 {
-/** The loop benches as a stage of the callback. */
+/** The primary loop bench and up to nine extra ones, as a stage of the callback. Message thread, unless stated. */
 class LoopBenches
 {
 public:
+    LoopBenches (EngineLocks&, const Tempo&);
+
+    /** The loops are kept unless the rate changes. */
+    void prepare (double sampleRate);
+
+    /** Lives as long as the engine does. */
+    LoopBenchHost& getPrimaryLoopBenchHost() noexcept { return *benches.front(); }
+
+    /** A bench with the lowest free id, not yet enabled, or nullptr when all are in use. */
+    LoopBenchHost* createExtraLoopBench();
+
+    /** Gives the bench its tape, and has it rendered from now on. */
+    void enable (LoopBenchHost&);
+
+    /** Frees the bench's tape. An extra bench is deleted with it. */
+    void disable (LoopBenchHost&);
+
+    /** For the benches that have LINK and that option on. They start from the top in the same block. */
+    void broadcastBenchTransport (LoopTransport);
+    void broadcastBenchSpeed (float speedFactor);
+
+    /** Stops every bench and the audition, and switches their monitors and clicks off. The loops are kept. */
+    void quieten();
+
+    LoopAudition audition;
+
     /** Audio thread, with or without the engine lock. The benches act on both when they next render. */
-    void followTransport (const SyncEvents&) noexcept {}
-    void realignClicks() noexcept {}
+    void followTransport (const SyncEvents&) noexcept;
+    void realignClicks() noexcept { pendingEvents.resynced = true; }
 
     /** Audio thread, under the engine lock. Every bench receives the value, 0 to 127. */
-    void postLoopBenchMidi (LoopControl, int) noexcept {}
+    void postLoopBenchMidi (LoopControl, int value) noexcept;
+
+    /** Audio thread, once the tracks have played. Fills Buses::benchOutputs. */
+    void render (Block&) noexcept;
+
+    /** Audio thread, once the main output has been copied. Adds monitors, clicks and the audition to the device.
+
+        `masterGain` is what the master section does to the mix: its volume, and its pad unless that is made up for.
+    */
+    void mixDevicesAndClick (Block&, float masterGain, bool lockedToReel) noexcept;
+
+private:
+    template <typename Action>
+    void forEachEnabled (Action);
+
+    EngineLocks& locks;
+    const Tempo& tempo;
+    Relaxed<double> sampleRate;
+
+    /** By index. A place is filled and emptied under the engine lock. */
+    std::array<std::unique_ptr<LoopBenchHost>, maxLoopBenches> benches;
+
+    SyncEvents pendingEvents;
+
+    /** A bit for each bench. */
+    std::atomic<unsigned> pendingRewinds { 0 };
 };
 } // namespace corvan

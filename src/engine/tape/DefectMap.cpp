@@ -8,7 +8,7 @@ namespace corvan
 {
 namespace
 {
-constexpr float spliceValue = -1.0f, flutterBase = 10.0f, crinkleBase = 20.0f, dragBase = 30.0f;
+constexpr float spliceValue = DefectMap::spliceValue, flutterBase = 10.0f, crinkleBase = 20.0f, dragBase = 30.0f;
 constexpr float mostDrag = 5.0f;
 
 constexpr float negligibleAge = 0.001f, noticeableAgeChange = 0.01f;

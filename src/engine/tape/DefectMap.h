@@ -57,6 +57,7 @@ public:
     static constexpr int cellsPerSecond = 400;
     static constexpr int lengthSeconds = 30;
     static constexpr int numCells = cellsPerSecond * lengthSeconds;
+    static constexpr float spliceValue = -1.0f;
 
     /** Counts on past the end of the map. */
     static std::int64_t cellsUpTo (double seconds) noexcept { return (std::int64_t) (seconds * cellsPerSecond); }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/EngineLocks.h"
+#include "engine/loop/BenchClick.h"
+#include "engine/loop/LoopBenchState.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace corvan
+{
+/** A loop machine with its place in the studio: what it listens to, how it is heard and what it is linked with.
+
+    It is all that a bench's window knows of its bench. LoopBenches makes, enables and disables it.
+*/
+class LoopBenchHost
+{
+public:
+    LoopBenchHost (EngineLocks& locksToUse, int benchIndex) : index (benchIndex), locks (locksToUse) {}
+
+    /** The primary bench is 0. */
+    const int index;
+
+    /** The source code of its left output; the right one and their sum follow it. */
+    int getBenchId() const noexcept { return Source { Source::Kind::loopBench, index }.toCode(); }
+
+    bool isEnabled() const noexcept { return enabled; }
+
+    LoopBenchState state;
+    BenchClick click;
+
+    /** Codes of a Source. A right one below 0 means the same as the left. */
+    Relaxed<int> sourceLeft { Source::noneCode }, sourceRight { Source::noneCode };
+
+    Relaxed<bool> tapeMonitor { true }, inputMonitor;
+    Relaxed<float> monitorLevel { 0.9f };
+    Relaxed<bool> link, syncTransport { true }, syncSpeed;
+
+    /** Message thread. Empty until the bench's window has been shown. */
+    juce::Rectangle<int> windowBounds;
+
+    /** Message thread. True when the bench has had a face before. */
+    bool markFaceInitialised() noexcept { return std::exchange (faceInitialised, true); }
+
+    /** Message thread. Stops the bench and makes the audio its loop.
+
+        A trim gives the frames by which it has moved the loop's start, so that defects stay on their material.
+    */
+    void loadAudio (const juce::AudioBuffer<float>&, int length, bool stereo, int trimmedFrames = 0);
+
+private:
+    friend class LoopBenches;
+
+    void render (Block&) noexcept;
+    void monitor (Block&, float gain) noexcept;
+    void silence() noexcept;
+
+    std::array<const float*, 2> inputsIn (const Buses&) const noexcept;
+
+    EngineLocks& locks;
+    std::atomic<bool> enabled { false };
+    bool faceInitialised = false;
+    float lastTapeGain = 0.0f, lastInputGain = 0.0f;
+};
+} // namespace corvan
