@@ -26,7 +26,7 @@ const std::array<DrumRecipe, numDrums> drumRecipes { {
     // Kick
     { .body = { { { 52, 1.0f, 0.075f }, { 104, 0.12f, 0.02f } } }, .bend = 2.4f, .bendDecay = 0.011f,
       .noise = 0.35f, .highPassHz = 1200, .lowPassHz = 5000, .rattleDecay = 0.0015f,
-      .drive = 1.5f, .level = 0.34f },
+      .drive = 1.5f, .level = 0.38f },
     // Snare
     { .body = { { { 186, 0.7f, 0.024f }, { 332, 0.4f, 0.014f } } }, .bend = 0.35f, .bendDecay = 0.008f,
       .noise = 0.55f, .highPassHz = 1400, .lowPassHz = 9500, .rattleDecay = 0.032f, .snap = 0.6f,

@@ -5,7 +5,7 @@ namespace corvan
 namespace
 {
 /** Brings a kit's samples to the level of the synthesized drums. */
-constexpr float sampleGain = 0.42f;
+constexpr float sampleGain = 0.46f;
 
 constexpr double shortestSampleSeconds = 0.02, shortestFadeSeconds = 0.002;
 constexpr double gainRampSeconds = 0.02;
