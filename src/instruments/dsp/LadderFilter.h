@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 namespace corvan
 {
 /** A four-pole ladder without delay in its feedback, so it stays in tune and stable however fast it is swept.
@@ -27,27 +25,23 @@ public:
         const auto gain = stageGainFor (cutoff);
         const auto feedback = 4.0f * resonance / (1.0f + squash * power);
 
-        std::array<float, 4> stages;
-        stages[0] = (1.0f - gain) * states[0];
+        // What each pole would give without input, from which the feedback is solved.
+        const auto keep = 1.0f - gain, squared = gain * gain;
+        const auto idle1 = keep * state1;
+        const auto idle2 = keep * state2 + gain * idle1;
+        const auto idle3 = keep * state3 + gain * idle2;
+        const auto idle4 = keep * state4 + gain * idle3;
+        const auto driven = (input - feedback * idle4) / (1.0f + feedback * squared * squared);
 
-        for (std::size_t i = 1; i < stages.size(); ++i)
-            stages[i] = gain * stages[i - 1] + (1.0f - gain) * states[i];
+        const auto pole1 = settle (state1, idle1 + driven * gain);
+        const auto pole2 = settle (state2, idle2 + driven * squared);
+        const auto pole3 = settle (state3, idle3 + driven * (squared * gain));
+        const auto pole4 = settle (state4, idle4 + driven * (squared * squared));
+        power += (pole4 * pole4 - power) * followRate;
 
-        const auto driven = (input - feedback * stages[3]) / (1.0f + feedback * (gain * gain) * (gain * gain));
-        auto direct = driven;
-
-        for (std::size_t i = 0; i < stages.size(); ++i)
-        {
-            direct *= gain;
-            stages[i] += direct;
-            states[i] = 2.0f * stages[i] - states[i];
-        }
-
-        power += (stages[3] * stages[3] - power) * followRate;
-
-        const auto band = stages[1] - 2.0f * stages[2] + stages[3];
-        return { .lowPass = stages[3] * (1.0f + bassMakeUp * feedback),
-                 .highPass = driven - 4.0f * stages[0] + 5.0f * stages[1] - 2.0f * stages[2] + band,
+        const auto band = pole2 - 2.0f * pole3 + pole4;
+        return { .lowPass = pole4 * (1.0f + bassMakeUp * feedback),
+                 .highPass = driven - 4.0f * pole1 + 5.0f * pole2 - 2.0f * pole3 + band,
                  .bandPass = 4.0f * band };
     }
 
@@ -65,7 +59,13 @@ private:
         return numerator / (numerator + 15.0f - 6.0f * angle * angle);
     }
 
-    std::array<float, 4> states {};
+    static float settle (float& state, float output) noexcept
+    {
+        state = 2.0f * output - state;
+        return output;
+    }
+
+    float state1 = 0.0f, state2 = 0.0f, state3 = 0.0f, state4 = 0.0f;
     float power = 0.0f;
 };
 } // namespace corvan

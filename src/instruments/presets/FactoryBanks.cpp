@@ -24,11 +24,11 @@ constexpr Sound monoSounds[] {
                      "synthEnvMod=2400 fEnvA=1 fEnvD=190 fEnvS=0.05 aEnvD=900 aEnvS=0.7 aEnvR=60" },
     { "Squelch", "globalOctave=-1 osc2Mix=0 synthGlide=70 synthCutoff=320 synthRes=0.9 synthEnvMod=3200 fEnvA=1 "
                  "fEnvD=260 fEnvS=0 aEnvR=40" },
-    { "Deep Sub", "globalOctave=-1 osc1Wave=2 osc2Wave=1 osc2Tune=0 osc2Mix=0.25 synthGlide=0 synthCutoff=420 "
+    { "Deep Sub", "globalOctave=-1 osc1Wave=2 osc2Wave=1 osc2Tune=0 osc2Mix=0.6 synthGlide=0 synthCutoff=420 "
                   "synthRes=0 synthEnvMod=300 aEnvA=8 aEnvR=110" },
     { "Singing Lead", "osc2Wave=0 osc2Tune=0.08 osc2Mix=0.7 synthGlide=110 synthCutoff=2300 synthRes=0.3 "
                       "synthEnvMod=2200 fEnvA=60 fEnvS=0.5 aEnvA=14 aEnvR=220 lfoRate=5.6 lfoAmt=0.11" },
-    { "Breathy Flute", "globalOctave=1 osc1Wave=2 osc2Tune=0 osc2Mix=0.1 noiseMix=0.22 synthGlide=15 synthCutoff=1900 "
+    { "Breathy Flute", "globalOctave=1 osc1Wave=2 osc2Tune=0 osc2Mix=0.45 noiseMix=0.3 synthGlide=15 synthCutoff=1900 "
                        "synthRes=0.15 synthEnvMod=2500 fEnvA=30 fEnvD=160 aEnvA=70 aEnvR=180 lfoAmt=0.1" },
     { "Wobble", "globalOctave=-1 osc2Mix=0.6 synthCutoff=520 synthRes=0.6 synthEnvMod=0 aEnvR=90 lfoRate=3 "
                 "lfoAmt=0.65 lfoTarget=1" },

@@ -62,7 +62,8 @@ void SynthVoice::release() noexcept
     ampEnvelope.release();
 }
 
-float SynthVoice::next (const Setup& setup, const Frame& frame) noexcept
+// This runs over a million times a second, where the calls within it would cost as much as their work.
+[[gnu::flatten]] float SynthVoice::next (const Setup& setup, const Frame& frame) noexcept
 {
     const auto& tone = frame.tone;
 
