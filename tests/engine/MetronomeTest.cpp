@@ -55,7 +55,9 @@ TEST_F (ClickTrack, FollowsTempoMetreSubdivisionAndTheCountersZero)
 TEST_F (ClickTrack, TempoIsHeldToItsLimitsWhetherSetOrRead)
 {
     auto& tree = parameters.parameterTree.state;
-    const auto held = [this] { return std::tuple { tempo.projectTempo.get(), tempo.meterNumerator.get(), tempo.meterDenominator.get() }; };
+    const auto held = [this] {
+        return std::tuple { tempo.projectTempo.get(), tempo.meterNumerator.get(), tempo.meterDenominator.get() };
+    };
 
     metronome.setProjectTempo (500.0, 0, 0);
     EXPECT_EQ (held(), std::tuple (300.0, 1, 1));

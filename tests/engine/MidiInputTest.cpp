@@ -1,5 +1,5 @@
-#include "TransportBench.h"
 #include "engine/midi/MidiInput.h"
+#include "TransportBench.h"
 #include "harness/Allocations.h"
 #include "harness/Messages.h"
 
@@ -48,10 +48,11 @@ TEST_F (IncomingMidi, RemoteCommandsRunOnTheMessageThreadAndReachNoInstrument)
 {
     const std::uint8_t foreign[] = { 0x7d, 0x51, 0x56, 0x00, 0x01 };
 
-    EXPECT_EQ (send ({ command ({}), command ({ 17 }), command ({ 39 }), command ({ 63 }), command ({ 64 }),
-                       command ({ 90 }), command ({ 112, 127 }), command ({ 113 }), command ({ 114 }), command ({ 115 }),
-                       command ({ 1 }), MidiMessage::createSysExMessage (foreign, sizeof (foreign)) }),
-               1);
+    EXPECT_EQ (
+        send ({ command ({}), command ({ 17 }), command ({ 39 }), command ({ 63 }), command ({ 64 }), command ({ 90 }),
+                command ({ 112, 127 }), command ({ 113 }), command ({ 114 }), command ({ 115 }), command ({ 1 }),
+                MidiMessage::createSysExMessage (foreign, sizeof (foreign)) }),
+        1);
     EXPECT_EQ (state(), TransportState::stop);
 
     ASSERT_TRUE (test::runMessagesUntil ([this] { return state() == TransportState::play; }));
@@ -120,8 +121,13 @@ TEST_F (IncomingMidi, KeysActOnAPressAndSlowOnesWaitForTheMessageThread)
     auto cuts = 0;
     targets.onLoopCut = [&] { ++cuts; };
     parameters.age.set (1.0f);
-    input.map.setMidiBindings ({ { 188, "play_button" }, { 1, "ARM_3" }, { 1, "ARM_99" }, { 1, "loop_toggle" },
-                                 { 2, "click_toggle" }, { 2, "loop_cut" }, { 2, "clear_defects" } });
+    input.map.setMidiBindings ({ { 188, "play_button" },
+                                 { 1, "ARM_3" },
+                                 { 1, "ARM_99" },
+                                 { 1, "loop_toggle" },
+                                 { 2, "click_toggle" },
+                                 { 2, "loop_cut" },
+                                 { 2, "clear_defects" } });
 
     send ({ MidiMessage::noteOn (5, 60, (std::uint8_t) 0), cc (1, 63) });
     EXPECT_EQ (state(), TransportState::stop);
@@ -133,7 +139,8 @@ TEST_F (IncomingMidi, KeysActOnAPressAndSlowOnesWaitForTheMessageThread)
     EXPECT_TRUE (status.loopActive);
     EXPECT_FALSE (reel.hasClickTrack());
 
-    EXPECT_TRUE (test::runMessagesUntil ([&] { return reel.hasClickTrack() && cuts == 1 && parameters.age.get() == 0.0f; }));
+    EXPECT_TRUE (
+        test::runMessagesUntil ([&] { return reel.hasClickTrack() && cuts == 1 && parameters.age.get() == 0.0f; }));
 }
 
 TEST_F (IncomingMidi, AnInstrumentsControlIdMayHoldUnderscores)
