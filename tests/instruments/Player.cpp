@@ -41,8 +41,10 @@ void Player::playBlock (int numSamples)
     const juce::ScopedNoDenormals noDenormals;
     juce::AudioBuffer<float> audio (2, numSamples);
     audio.clear();
+    click.resize (left.size() + (std::size_t) numSamples);
 
-    heapCalls += heapCallsIn ([&] { instrument->render ({ audio, midiIn, midiOut }); });
+    heapCalls += heapCallsIn ([&] { instrument->render ({ audio, midiIn, midiOut, &click[left.size()], time }); });
+    time.syncSeconds += numSamples / sampleRate * (time.tapeLocked ? time.varispeed : 1.0);
 
     for (const auto event : midiOut)
         sent.push_back ({ (int) left.size() + event.samplePosition, event.getMessage() });

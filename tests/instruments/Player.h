@@ -40,7 +40,10 @@ public:
     const std::unique_ptr<Instrument> instrument;
     const double sampleRate;
 
-    std::vector<float> left, right;
+    /** Its position runs on with the blocks. */
+    MusicalTime time;
+
+    std::vector<float> left, right, click;
     std::vector<SentMessage> sent;
     int heapCalls = 0;
 
