@@ -1,25 +1,40 @@
 #include "appearance/StockImages.h"
 
-#include "support/EmbeddedFile.h"
+#include <map>
 
 namespace corvan
 {
 namespace
 {
-juce::Image decode (SkinImageSlot slot)
+constexpr std::array fixedImageIds { "tape_room", "strum_face", "strum_knob", "strum_button_up", "strum_button_down" };
+
+juce::Image decodedOnce (std::string_view id)
 {
-    const auto file = findEmbeddedFile ({}, std::string (infoOf (slot).id) + ".png");
-    return juce::ImageFileFormat::loadFrom (file.data, file.size);
+    static std::map<std::string_view, juce::Image> decoded;
+    const auto [entry, isNew] = decoded.try_emplace (id);
+
+    if (isNew)
+    {
+        const auto file = artworkFile (std::string (id) + ".png");
+        entry->second = juce::ImageFileFormat::loadFrom (file.data, file.size);
+    }
+
+    return entry->second;
 }
 } // namespace
 
 juce::Image stockImage (SkinImageSlot slot)
 {
-    static PerImageSlot<std::optional<juce::Image>> decoded;
+    return decodedOnce (infoOf (slot).id);
+}
 
-    if (! decoded[slot])
-        decoded[slot] = decode (slot);
+juce::Image stockImage (FixedImage image)
+{
+    return decodedOnce (fixedImageIds[(std::size_t) image]);
+}
 
-    return *decoded[slot];
+EmbeddedFile artworkFile (std::string_view name)
+{
+    return findEmbeddedFile ({}, name);
 }
 } // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/skins/SkinSlots.h"
+#include "support/EmbeddedFile.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -10,4 +11,19 @@ namespace corvan
     The backdrop and the pan and trim knobs have none, and give an invalid image.
 */
 juce::Image stockImage (SkinImageSlot);
+
+/** The built-in pictures that no skin replaces. */
+enum class FixedImage
+{
+    tapeRoom,
+    strumPlateFace,
+    strumKnob,
+    strumButtonUp,
+    strumButtonDown
+};
+
+juce::Image stockImage (FixedImage);
+
+/** A file that the painter in resources/artwork made, or an empty one. */
+EmbeddedFile artworkFile (std::string_view name);
 } // namespace corvan

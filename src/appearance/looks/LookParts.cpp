@@ -11,6 +11,21 @@ bool isLearnTarget (const juce::Component& control)
     return source != nullptr && source->isLearnTarget (control.getComponentID());
 }
 
+void drawLearnBox (juce::Graphics& g, const juce::Button& button, juce::Colour outline, float outlineWidth,
+                   float tintAlpha)
+{
+    if (! isLearnTarget (button))
+        return;
+
+    constexpr auto corner = 4.0f;
+    const auto box = button.getLocalBounds().toFloat().reduced (2.0f);
+
+    g.setColour (outline);
+    g.drawRoundedRectangle (box, corner, outlineWidth);
+    g.setColour (outline.withAlpha (tintAlpha));
+    g.fillRoundedRectangle (box, corner);
+}
+
 bool isDarkColour (juce::Colour colour) noexcept
 {
     return colour.getLightness() < 0.5f;

@@ -17,6 +17,9 @@ public:
 /** Asks the nearest LearnTargetSource among the control's parents. */
 bool isLearnTarget (const juce::Component& control);
 
+/** Outlines and tints a button while it is the learn target. */
+void drawLearnBox (juce::Graphics&, const juce::Button&, juce::Colour outline, float outlineWidth, float tintAlpha);
+
 /** A button looks pressed while it is held and while it is toggled on. */
 inline bool looksPressed (const juce::Button& button, bool down) noexcept
 {
