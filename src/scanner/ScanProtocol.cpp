@@ -36,7 +36,6 @@ std::vector<juce::PluginDescription> parseScanReply (const juce::String& output)
 
 juce::File defaultScannerProgram()
 {
-    const auto application = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-    return application.getSiblingFile ("qvz_scanner").withFileExtension (application.getFileExtension());
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("qvz_scanner");
 }
 } // namespace corvan

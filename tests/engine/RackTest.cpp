@@ -1,4 +1,6 @@
 #include "engine/Studio.h"
+#include "engine/rack/PadRecorder.h"
+#include "instruments/sampler/SamplerKit.h"
 
 namespace corvan::test
 {
@@ -187,6 +189,27 @@ TEST_F (Instruments, RemovingASlotRenumbersWhatPointsPastItAndSilencesItsChannel
     EXPECT_EQ (lastOf (buses.instrumentOutputs, 25), 1.0f);
     EXPECT_EQ (lastOf (buses.instrumentOutputs, 29), 0.0f);
     EXPECT_EQ (lastOf (buses.instruments, 6), 0.0f);
+}
+
+TEST_F (Instruments, APadTakeReachesItsSamplerAfterTheSlotHasMoved)
+{
+    PadRecorder recorder (rack);
+    addSpy (InstrumentType::monoSynth);
+    rack.createBuiltInInstrument (InstrumentType::padSampler);
+
+    EXPECT_FALSE (recorder.startPadMicRecording (0, 2));
+    ASSERT_TRUE (recorder.startPadMicRecording (1, 2));
+    recorder.capture.input = 3;
+    fill (device, 3, 0.5f);
+    recorder.listen (block);
+    EXPECT_FLOAT_EQ (recorder.getPadMicRecordingSeconds(), 0.005f);
+
+    rack.removeInstrumentSlot (0);
+    ASSERT_TRUE (recorder.finishPadMicRecording().wasOk());
+
+    const auto take = copyOf (recorder.getPadSamplerEngine (0)->pads[2]).sample;
+    ASSERT_NE (take, nullptr);
+    EXPECT_EQ (take->audio.getNumSamples(), blockSize);
 }
 
 class Slots : public Studio, protected Rack::Listener

@@ -1,5 +1,7 @@
 #include "engine/rack/Rack.h"
 
+#include "instruments/sampler/SamplerKit.h"
+
 namespace corvan
 {
 namespace
@@ -96,6 +98,9 @@ std::shared_ptr<RackEntry> Rack::install (std::unique_ptr<juce::AudioPluginInsta
 std::shared_ptr<InstrumentPlugin> Rack::createBuiltInInstrument (InstrumentType type, int slot)
 {
     auto entry = prepared (std::make_shared<InstrumentPlugin> (type));
+
+    if (auto* sampler = dynamic_cast<PadSamplerEngine*> (entry->engine.get()))
+        loadSamplerKit (*sampler);
 
     return place (entry, { SlotKind::instrument, slot });
 }
@@ -263,6 +268,9 @@ void Rack::restorePluginAsync (const std::shared_ptr<RackEntry>& placeholder,
             const ScopedSuspension suspension (locks);
             entry->adopt (std::move (plugin), changes);
         }
+
+        if (entry->instance != nullptr)
+            entry->savedElement.reset();
 
         entry->loading = false;
         sendChangeMessage();
