@@ -73,7 +73,8 @@ TEST_F (Mix, PansAtConstantPowerUnderTheFadersAndThePad)
 {
     expectOutputs ({ centred, centred, 0.0f });
 
-    for (const auto& [pan, left, right] : { std::tuple { -1.0f, 1.0f, 0.0f }, { 1, 0, 1 }, { -1.0f / 3, 0.86603f, 0.5f } })
+    for (const auto& [pan, left, right] :
+         { std::tuple { -1.0f, 1.0f, 0.0f }, { 1, 0, 1 }, { -1.0f / 3, 0.86603f, 0.5f } })
     {
         first.pan.set (pan);
         expectOutputs ({ left, right });
@@ -169,8 +170,8 @@ TEST_F (Mix, TracksFetchEveryKindOfSource)
     first.trim.set (0.5f);
     inputLevels[3] = 0.8f;
 
-    const std::pair<int, float> cases[] = { { 3, 0.4f },   { 20, 0.0f },   { 103, 0.5f },  { 529, 1.5f },
-                                            { 530, 0.0f }, { 201, 0.0f },  { 303, 0.25f }, { 420, 0.18f },
+    const std::pair<int, float> cases[] = { { 3, 0.4f },    { 20, 0.0f },   { 103, 0.5f },  { 529, 1.5f },
+                                            { 530, 0.0f },  { 201, 0.0f },  { 303, 0.25f }, { 420, 0.18f },
                                             { 421, 0.54f }, { 427, 0.36f }, { 700, 0.0f },  { -1, 0.0f } };
 
     for (const auto& [code, expected] : cases)

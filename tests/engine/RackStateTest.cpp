@@ -1,5 +1,5 @@
-#include "engine/Studio.h"
 #include "engine/rack/RackState.h"
+#include "engine/Studio.h"
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "scanner/BlockList.h"
@@ -42,7 +42,8 @@ protected:
     static juce::PluginDescription describeEqualiser()
     {
         juce::PluginDescription description;
-        EXPECT_TRUE (scanPluginOutOfProcess (installedEqualiser, description, { juce::File (CORVAN_SCANNER), patience }));
+        EXPECT_TRUE (
+            scanPluginOutOfProcess (installedEqualiser, description, { juce::File (CORVAN_SCANNER), patience }));
         return description;
     }
 
@@ -234,7 +235,7 @@ TEST_F (SavedRack, ARealPluginProcessesATrackAndKeepsItsSettingsWhenItHasMoved)
     changes.clear();
 
     for (auto* parameter : entry->instance->getParameters())
-        if (parameter->getName (40) == "Output Gain")
+        if (parameter->getName (40) == "Master Gain")
             parameter->setValueNotifyingHost (1.0f);
 
     const auto boostDb = gainOfInsertsDb();

@@ -165,7 +165,9 @@ TEST_F (Instruments, RemovingASlotRenumbersWhatPointsPastItAndSilencesItsChannel
     instruments.at (2)->midiRouteTarget = 1;
     instruments.noteTargetSlot = 3;
 
-    const std::pair<int, int> sources[] = { { 101, 101 }, { 102, -1 }, { 105, 103 }, { 529, -1 }, { 549, 525 }, { 2, 2 } };
+    const std::pair<int, int> sources[] = {
+        { 101, 101 }, { 102, -1 }, { 105, 103 }, { 529, -1 }, { 549, 525 }, { 2, 2 }
+    };
 
     for (std::size_t track = 0; track < std::size (sources); ++track)
         routing.tracks[track].inputSource = sources[track].first;
@@ -258,18 +260,14 @@ TEST_F (Slots, EveryWayOutWarnsListenersFirstAndReleasesLater)
 TEST_F (Slots, EveryEditMarksTheReelChangedButAPluginsMeterDoesNot)
 {
     auto& plugin = loadFakeInstrument();
-    auto &slot = *rack.instruments.at (0);
+    auto& slot = *rack.instruments.at (0);
     auto& insert = *rack.addBuiltInInsert (EffectType::lineAmp, { SlotKind::inputInsert });
 
     const std::function<void()> edits[] = {
-        [&] { loadFake ({ SlotKind::inputInsert }); },
-        [&] { rack.swapInserts (SlotKind::inputInsert, 0, 1); },
-        [&] { rack.setInsertBypass (insert, true); },
-        [&] { rack.setInsertTarget (insert, 2); },
-        [&] { rack.setInstrumentMidiChannel (slot, 3); },
-        [&] { rack.setInstrumentMidiRoute (slot, 1); },
-        [&] { rack.removeInsert (SlotKind::inputInsert, 0); },
-        [&] { rack.removeAuxEffect (0); },
+        [&] { loadFake ({ SlotKind::inputInsert }); },         [&] { rack.swapInserts (SlotKind::inputInsert, 0, 1); },
+        [&] { rack.setInsertBypass (insert, true); },          [&] { rack.setInsertTarget (insert, 2); },
+        [&] { rack.setInstrumentMidiChannel (slot, 3); },      [&] { rack.setInstrumentMidiRoute (slot, 1); },
+        [&] { rack.removeInsert (SlotKind::inputInsert, 0); }, [&] { rack.removeAuxEffect (0); },
         [&] { plugin.gain().setValueNotifyingHost (0.1f); },
     };
 
@@ -292,7 +290,8 @@ TEST_F (Slots, EveryEditMarksTheReelChangedButAPluginsMeterDoesNot)
 TEST_F (Slots, APluginIsPreparedWithoutADeviceAndOfferedStereo)
 {
     rack.prepare (0.0, 0);
-    const auto& plugin = loadFake ({ SlotKind::trackInsert, 0 }, { .numInputs = 1, .numOutputs = 1, .acceptsStereo = true });
+    const auto& plugin =
+        loadFake ({ SlotKind::trackInsert, 0 }, { .numInputs = 1, .numOutputs = 1, .acceptsStereo = true });
 
     EXPECT_EQ (plugin.preparedRate, 44100.0);
     EXPECT_EQ (plugin.getBlockSize(), 512);

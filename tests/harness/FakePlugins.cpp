@@ -57,7 +57,9 @@ class FakeFormat : public juce::AudioPluginFormat
 } // namespace
 
 FakePlugin::FakePlugin (FakePluginSpec specToFollow, juce::PluginDescription ownDescription)
-    : AudioPluginInstance (busesOf (specToFollow)), spec (specToFollow), description (ownDescription)
+    : AudioPluginInstance (busesOf (specToFollow)),
+      spec (specToFollow),
+      description (ownDescription)
 {
     addHostedParameter (std::make_unique<PlainParameter> ("Gain", true));
     addHostedParameter (std::make_unique<PlainParameter> ("Level", false));

@@ -74,7 +74,8 @@ TEST (Validation, BlocksAPluginThatCrashesOrHangsAndDoesNotTryItAgain)
                ProcessOutcome::Ending::crashed);
 
     EXPECT_FALSE (scanPluginOutOfProcess (crashing, description, { scanner, 120s, note }));
-    EXPECT_FALSE (scanPluginOutOfProcess (testPlugins.getChildFile ("Hanging.vst3"), description, { scanner, 1s, note }));
+    EXPECT_FALSE (
+        scanPluginOutOfProcess (testPlugins.getChildFile ("Hanging.vst3"), description, { scanner, 1s, note }));
     EXPECT_FALSE (scanPluginOutOfProcess (crashing, description, { scanner, 120s, note }));
 
     EXPECT_EQ (titles.joinIntoString (", "), "Corrupt Plugin, Corrupt Plugin, Plugin Blocked");
@@ -98,9 +99,9 @@ TEST (Validation, FindsTheWantedPluginOfAModuleAmidStrayOutput)
                                                "<PLUGIN name='One' uniqueId='a1' file='/new'/>"
                                                "<PLUGIN name='Two' uniqueId='b2' file='/new'/></SCAN_RESULT>Bye <");
 
-    const std::tuple<const char*, int, const char*> cases[] = {
-        { "One", 0xb2, "Two /new" }, { "Two", 0xff, "Two /new" }, { "Three", 0xff, "Three " }
-    };
+    const std::tuple<const char*, int, const char*> cases[] = { { "One", 0xb2, "Two /new" },
+                                                                { "Two", 0xff, "Two /new" },
+                                                                { "Three", 0xff, "Three " } };
 
     for (const auto& [name, id, expected] : cases)
     {

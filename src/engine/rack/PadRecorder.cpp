@@ -10,9 +10,7 @@ PadSamplerEngine* samplerIn (const InstrumentPlugin* entry) noexcept
 }
 } // namespace
 
-PadRecorder::PadRecorder (const Rack& rackToRecordInto) : rack (rackToRecordInto)
-{
-}
+PadRecorder::PadRecorder (const Rack& rackToRecordInto) : rack (rackToRecordInto) {}
 
 PadSamplerEngine* PadRecorder::getPadSamplerEngine (int slot) const noexcept
 {
