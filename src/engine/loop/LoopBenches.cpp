@@ -1,13 +1,9 @@
 #include "engine/loop/LoopBenches.h"
 
+#include "engine/rack/Rack.h"
+
 namespace corvan
 {
-namespace
-{
-/** What a track loses at centre pan, so that a bench is no louder than a track with the same audio. */
-constexpr float centrePanGain = 0.70710677f;
-} // namespace
-
 LoopBenches::LoopBenches (EngineLocks& locksToUse, const Tempo& projectTempo)
     : audition (locksToUse),
       locks (locksToUse),
@@ -116,6 +112,14 @@ void LoopBenches::quieten()
     audition.stop();
 }
 
+void LoopBenches::followInstrumentRemoval (int slot)
+{
+    for (const auto& bench : benches)
+        if (bench != nullptr)
+            for (auto* source : { &bench->sourceLeft, &bench->sourceRight })
+                *source = sourceAfterRemoval (*source, slot);
+}
+
 void LoopBenches::followTransport (const SyncEvents& events) noexcept
 {
     pendingEvents.armed |= events.armed;
@@ -154,11 +158,11 @@ void LoopBenches::render (Block& block) noexcept
     }
 }
 
-void LoopBenches::mixDevicesAndClick (Block& block, float masterGain, bool lockedToReel) noexcept
+void LoopBenches::mixDevicesAndClick (Block& block, float monitorGain, bool lockedToReel) noexcept
 {
     const auto mix = [&] (LoopBenchHost& bench)
     {
-        bench.monitor (block, masterGain * centrePanGain);
+        bench.monitor (block, monitorGain);
         bench.click.addTo (block, tempo, lockedToReel);
     };
 

@@ -33,6 +33,9 @@ public:
     /** Stops every bench and the audition, and switches their monitors and clicks off. The loops are kept. */
     void quieten();
 
+    /** Benches that listen to the rack follow the slots that move up, and let go of the one removed. */
+    void followInstrumentRemoval (int slot);
+
     LoopAudition audition;
 
     /** Audio thread, with or without the engine lock. The benches act on both when they next render. */
@@ -47,9 +50,9 @@ public:
 
     /** Audio thread, once the main output has been copied. Adds monitors, clicks and the audition to the device.
 
-        `masterGain` is what the master section does to the mix: its volume, and its pad unless that is made up for.
+        `monitorGain` is the master section's, which makes a bench as loud as a track with the same audio.
     */
-    void mixDevicesAndClick (Block&, float masterGain, bool lockedToReel) noexcept;
+    void mixDevicesAndClick (Block&, float monitorGain, bool lockedToReel) noexcept;
 
 private:
     template <typename Action>

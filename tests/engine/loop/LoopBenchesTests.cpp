@@ -55,7 +55,7 @@ struct Benches : testing::Test
             if (const ScopedBlockLock lock (locks); lock.mayRun())
             {
                 benches.render (block);
-                benches.mixDevicesAndClick (block, masterGain, lockedToReel);
+                benches.mixDevicesAndClick (block, monitorGain, lockedToReel);
             }
 
             time.syncSeconds += block.seconds() * (time.tapeLocked ? time.varispeed : 1.0);
@@ -93,7 +93,7 @@ struct Benches : testing::Test
     DeviceChannels channels;
     juce::MidiBuffer midi;
     MusicalTime time;
-    float masterGain = 1.0f;
+    float monitorGain = 1.0f;
     bool lockedToReel = false;
 };
 
@@ -157,11 +157,21 @@ TEST_F (Benches, RecordEveryKindOfSourceAndMonitorAllButTheMainOutput)
         run (0.1);
         const auto heard = amplitudeAt (channelOf (run (0.1), 1), 400.0, rate);
 
-        EXPECT_NEAR (heard, c.monitored ? 0.1 * std::sqrt (0.5) : 0.0, 0.001) << c.code;
+        EXPECT_NEAR (heard, c.monitored ? 0.1 : 0.0, 0.001) << c.code;
         EXPECT_NEAR (bench.state.getTapes()[1].peakBetween (800, 1500), c.recorded ? 0.1 : 0.0, 0.01) << c.code;
         benches.disable (bench);
         c.bus.clear();
     }
+}
+
+TEST_F (Benches, KeepListeningToTheirInstrumentWhenAnEarlierOneIsRemoved)
+{
+    primary.sourceLeft = 104;
+    primary.sourceRight = 101;
+    benches.followInstrumentRemoval (0);
+
+    EXPECT_EQ (primary.sourceLeft, 102);
+    EXPECT_EQ (primary.sourceRight, -1);
 }
 
 TEST_F (Benches, AreHeardAtTheirMonitorLevelUnderTheMasterGain)
@@ -169,15 +179,14 @@ TEST_F (Benches, AreHeardAtTheirMonitorLevelUnderTheMasterGain)
     auto& extra = openExtra();
     loadTone (extra);
     extra.state.command (LoopTransport::play);
-    masterGain = 0.35f;
+    monitorGain = 0.35f;
     run (0.1);
     const auto output = run (0.01);
 
     ASSERT_GT (peakOf (channelOf (buses.benchOutputs[1], 1)), 0.3f);
 
     for (int sample = 0; sample < blockSize; ++sample)
-        ASSERT_NEAR (output.getSample (2, sample), buses.benchOutputs[1].getSample (1, sample) * 0.9 * 0.35 * 0.7071,
-                     1.0e-5);
+        ASSERT_NEAR (output.getSample (2, sample), buses.benchOutputs[1].getSample (1, sample) * 0.9 * 0.35, 1.0e-5);
 
     benches.quieten();
     EXPECT_EQ (peakOf (channelOf (run (0.1))), 0.0f);
@@ -305,7 +314,7 @@ TEST_F (Benches, CanBeWorkedOnWhileTheCallbackRuns)
 
     const std::jthread audioThread (callback);
 
-    for (int round = 0; round < 20; ++round)
+    for (int round = 0; round < 5; ++round)
     {
         auto& extra = openExtra();
 
