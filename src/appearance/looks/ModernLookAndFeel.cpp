@@ -126,6 +126,18 @@ void ModernLookAndFeel::applyPaletteToColourIds()
            { juce::ComboBox::textColourId, juce::ListBox::textColourId, juce::TextEditor::textColourId });
     paint (fieldOutline(),
            { juce::ComboBox::outlineColourId, juce::TextEditor::outlineColourId, juce::AlertWindow::outlineColourId });
+
+    // Left to the framework's dark scheme, these would be white on white or a lit switch as dark as an unlit one.
+    getCurrentColourScheme().setUIColour (ColourScheme::widgetBackground, headerColour());
+    paint (palette.cAccent, { juce::TextButton::buttonOnColourId });
+
+    using Browser = juce::FileBrowserComponent;
+    paint (palette.cDark, { juce::FileChooserDialogBox::titleTextColourId });
+    paint (fieldBackground(), { Browser::currentPathBoxBackgroundColourId, Browser::filenameBoxBackgroundColourId });
+    paint (findColour (juce::TextEditor::textColourId),
+           { juce::Label::textWhenEditingColourId, juce::DirectoryContentsDisplayComponent::textColourId,
+             Browser::currentPathBoxTextColourId, Browser::currentPathBoxArrowColourId,
+             Browser::filenameBoxTextColourId });
 }
 
 void ModernLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background,
@@ -171,7 +183,9 @@ juce::Font ModernLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHe
 
 void ModernLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool down)
 {
-    g.setColour (wireframeMode ? phosphorGreen : captionColourOf (button, looksPressed (button, down), palette));
+    const auto caption = wireframeMode ? phosphorGreen : captionColourOf (button, looksPressed (button, down), palette);
+
+    g.setColour (caption.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
     g.setFont (buttonFont (button.getHeight(), 10.5f));
     g.drawFittedText (button.getButtonText(), button.getLocalBounds().reduced (2), juce::Justification::centred, 2);
 }

@@ -21,6 +21,7 @@ public:
     {
         setName (question.name);
         setColour (backgroundColourId, findColour (juce::ResizableWindow::backgroundColourId));
+        setColour (labelTextColourId, findColour (backgroundColourId).contrasting());
         setCurrentColour (question.initial, juce::dontSendNotification);
         setSize (300, question.withAlpha ? 400 : 340);
         addChangeListener (this);

@@ -8,7 +8,6 @@ HelpPage::HelpPage (HelpPageStyle pageStyle) : style (std::move (pageStyle))
     setReadOnly (true);
     setCaretVisible (false);
     setPopupMenuEnabled (false);
-    setEscapeAndReturnKeysConsumed (false);
     setBorder ({ 22, 26, 22, 18 });
     setLineSpacing (1.18f);
     setColour (backgroundColourId, style.background);
@@ -48,6 +47,9 @@ HelpWindow::HelpWindow (const juce::String& title, const std::function<void (Hel
     page->setSize (width, height);
     write (*page);
     page->moveCaretToTop (false);
+
+    // Following the caret stops short of the top; asking for it further down scrolls all the way.
+    page->scrollEditorToPositionCaret (0, height / 2);
 
     setContentOwned (page.release(), true);
     setResizable (true, false);

@@ -23,6 +23,7 @@ ToolWindow::~ToolWindow()
 void ToolWindow::present()
 {
     addToDesktop();
+    getPeer()->setConstrainer (&limits);
     setBoundsConstrained (getBounds());
     setVisible (true);
     toFront (true);

@@ -63,6 +63,7 @@ protected:
 
 private:
     const Keys keys;
+    WindowSizeKeeper sizeKeeper { *this };
 };
 
 /** Visits every tool window, the newest first. The visit may close any of them. */

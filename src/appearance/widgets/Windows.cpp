@@ -10,6 +10,36 @@ SafeWindowConstrainer::SafeWindowConstrainer()
     setMinimumOnscreenAmounts (wholeHeight, 64, 48, 64);
 }
 
+WindowSizeKeeper::WindowSizeKeeper (juce::ResizableWindow& owner) : window (owner)
+{
+    window.addComponentListener (this);
+}
+
+WindowSizeKeeper::~WindowSizeKeeper()
+{
+    window.removeComponentListener (this);
+}
+
+void WindowSizeKeeper::componentMovedOrResized (juce::Component&, bool, bool wasResized)
+{
+    constexpr int settleMs = 150;
+
+    if (wasResized && window.isOnDesktop())
+        startTimer (settleMs);
+}
+
+void WindowSizeKeeper::timerCallback()
+{
+    if (juce::ComponentPeer::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+        return;
+
+    stopTimer();
+
+    // A window manager that insists on a size, as for a maximised or tiled window, is not asked twice.
+    if (std::exchange (lastChecked, window.getBounds()) != window.getBounds() && ! window.isFullScreen())
+        window.setBoundsConstrained (window.getBounds());
+}
+
 juce::Rectangle<int> mainDisplayArea()
 {
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();

@@ -11,6 +11,24 @@ public:
     SafeWindowConstrainer();
 };
 
+/** Puts a window back within its constrainer's limits once the user has finished resizing it by a native frame. On X11
+    the framework does not manage to tell the window manager of those limits.
+*/
+class WindowSizeKeeper : private juce::ComponentListener, private juce::Timer
+{
+public:
+    /** Make it a member of the window. */
+    explicit WindowSizeKeeper (juce::ResizableWindow&);
+    ~WindowSizeKeeper() override;
+
+private:
+    void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
+    void timerCallback() override;
+
+    juce::ResizableWindow& window;
+    juce::Rectangle<int> lastChecked;
+};
+
 /** The main display without its task bar; a likely area when there is no display. */
 juce::Rectangle<int> mainDisplayArea();
 

@@ -1,0 +1,212 @@
+#include "appearance/widgets/Choosers.h"
+#include "appearance/widgets/HelpPage.h"
+#include "appearance/widgets/MidiGlassPane.h"
+#include "appearance/widgets/Sliders.h"
+#include "appearance/widgets/TypingKeys.h"
+#include "harness/Messages.h"
+#include "harness/ScratchHome.h"
+#include "harness/Views.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+using Keys = ToolWindow::Keys;
+using Modifiers = juce::ModifierKeys;
+
+struct EmptyWindow : ToolWindow
+{
+    explicit EmptyWindow (Keys own = Keys::none) : ToolWindow ({ .title = "Tool", .keys = own }) { setSize (20, 20); }
+};
+
+class Knob : public testing::Test
+{
+protected:
+    Knob()
+    {
+        knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
+        knob.setRange (0.0, 2.0, 0.01);
+        knob.setDoubleClickReturnValue (true, 1.0);
+        knob.setSize (50, 50);
+    }
+
+    /** Returns the value that the press leaves of 0.25. */
+    double press (juce::int64 atMs, int keys = Modifiers::leftButtonModifier)
+    {
+        const auto event = mouseEventOn (knob, { 25.0f, 25.0f }, keys, juce::Time (atMs));
+        knob.setValue (0.25);
+        knob.mouseDown (event);
+        knob.mouseUp (event);
+        return knob.getValue();
+    }
+
+    DetentedSlider knob;
+};
+} // namespace
+
+TEST_F (Knob, ReturnsToItsDefaultOnARightClickOrAQuickSecondClick)
+{
+    EXPECT_EQ (press (1000), 0.25);
+    EXPECT_EQ (press (1400), 0.25);
+    EXPECT_EQ (press (1799), 1.0);
+    EXPECT_EQ (press (1800), 0.25) << "a third click counts as a first";
+    EXPECT_EQ (press (5000, Modifiers::rightButtonModifier), 1.0);
+
+    knob.setEnabled (false);
+    EXPECT_EQ (press (9000, Modifiers::rightButtonModifier), 0.25);
+}
+
+TEST_F (Knob, TakesATypedValueAfterAnAltClick)
+{
+    knob.setTextValueSuffix (" x");
+
+    for (const auto& [typed, button, value] :
+         { std::tuple { "1.5 x", "OK", 1.5 }, { "7", "OK", 2.0 }, { "1.5", "Cancel", 0.25 } })
+    {
+        EXPECT_EQ (press (0, Modifiers::rightButtonModifier | Modifiers::altModifier), 0.25);
+        auto& field = *descendantsOf<juce::TextEditor> (*openAlert()).front();
+        EXPECT_EQ (field.getText(), "0.25 x");
+        field.setText (typed);
+        answerAlert (button);
+        EXPECT_DOUBLE_EQ (knob.getValue(), value);
+    }
+}
+
+TEST_F (Knob, SnapsToItsDetentsOnlyInAPlainDrag)
+{
+    knob.customSnap = [] (double value) { return value == 1.01 ? 2.0 : value; };
+
+    for (const auto& [attempted, held] :
+         { std::pair { 0.99, 1.0 }, { 0.49, 0.5 }, { 0.985, 0.985 }, { 1.015, 1.015 }, { 1.01, 2.0 } })
+        EXPECT_EQ (knob.snapValue (attempted, juce::Slider::absoluteDrag), held);
+
+    EXPECT_EQ (knob.snapValue (0.99, juce::Slider::notDragging), 0.99);
+
+    const juce::ScopedValueSetter shift (Modifiers::currentModifiers, Modifiers (Modifiers::shiftModifier));
+    EXPECT_EQ (knob.snapValue (0.99, juce::Slider::absoluteDrag), 0.99);
+}
+
+TEST (SaveChooser, AsksAboutTheFileThatWillReallyBeReplaced)
+{
+    const auto chosen = scratchFile ("mine.txt"), real = scratchFile ("mine.qxskin");
+    std::vector<juce::File> saved;
+    const auto choose = [&] { confirmSaveTarget (chosen, ".qxskin", [&] (auto& file) { saved.push_back (file); }); };
+
+    ASSERT_TRUE (chosen.create().wasOk());
+    choose();
+    EXPECT_EQ (saved, std::vector { real });
+
+    ASSERT_TRUE (real.create().wasOk());
+    choose();
+    answerAlert ("Cancel");
+    EXPECT_EQ (saved.size(), 1u);
+
+    choose();
+    answerAlert ("Replace");
+    EXPECT_EQ (saved, (std::vector { real, real }));
+}
+
+TEST (ToolWindows, TakeOnlyTheKeysOfTheirStyleAndPassOnTheRest)
+{
+    const juce::KeyPress escape (juce::KeyPress::escapeKey), space (juce::KeyPress::spaceKey);
+    const juce::KeyPress cycle (juce::KeyPress::tabKey, Modifiers::ctrlModifier, 0);
+
+    for (const auto& [keys, passedOn, closes] : { std::tuple { Keys::none, 3, false },
+                                                  { Keys::escapeCloses, 2, true },
+                                                  { Keys::escapeClosesAndTabCycles, 1, true } })
+    {
+        ToolWindowSlot<EmptyWindow> slot;
+        auto count = 0;
+        slot.raise (keys).onUnhandledKey = [&] (auto&) { return ++count > 0; };
+
+        for (const auto& key : { space, cycle, escape })
+            EXPECT_TRUE (slot.get()->keyPressed (key));
+
+        EXPECT_EQ (count, passedOn);
+        EXPECT_EQ (slot.get() == nullptr, closes);
+    }
+}
+
+TEST (ToolWindows, OpenOnceWithinTheirLimitsAndCloseWithoutTakingOtherWindowsAlong)
+{
+    const juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    ToolWindowSlot<EmptyWindow> slot;
+    auto& window = slot.raise();
+    openToolWindow<EmptyWindow>();
+
+    EXPECT_EQ (&slot.raise(), &window);
+    EXPECT_GE (window.getWidth(), 140);
+    EXPECT_EQ (juce::TopLevelWindow::getNumTopLevelWindows(), 3);
+
+    window.closeSoon();
+    closeAllToolWindows();
+
+    EXPECT_EQ (slot.get(), nullptr);
+    EXPECT_EQ (juce::TopLevelWindow::getNumTopLevelWindows(), 1);
+}
+
+TEST (ToolWindows, ReturnToTheirLimitsAfterTheWindowManagerHasResizedThem)
+{
+    ToolWindowSlot<EmptyWindow> slot;
+    auto& window = slot.raise();
+    window.setResizable (true, false);
+    window.getConstrainer()->setMinimumSize (400, 300);
+
+    window.getPeer()->setBounds ({ 100, 100, 200, 100 }, false);
+
+    EXPECT_TRUE (runMessagesUntil ([&] { return window.getWidth() > 350 && window.getHeight() > 250; }));
+}
+
+TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)
+{
+    const auto write = [] (HelpPage& page)
+    {
+        page.appendHelpHeading ("Start here");
+        page.appendHelpEntry ("REC", "Records.");
+
+        for (int i = 0; i < 100; ++i)
+            page.appendHelpParagraph ("More.");
+    };
+
+    HelpWindow window ("Help", write);
+    const auto& page = *descendantsOf<HelpPage> (window).front();
+
+    EXPECT_TRUE (page.getText().startsWith ("\nSTART HERE\n  REC   Records.\n  More.\n"));
+    EXPECT_EQ (descendantsOf<juce::Viewport> (page).front()->getViewPositionY(), 0);
+}
+
+TEST (GlassPane, FindsTheControlBeneathAClick)
+{
+    juce::Component editor, group, valueBox;
+    MidiGlassPane pane;
+    editor.addAndMakeVisible (pane);
+    editor.addAndMakeVisible (group);
+    group.addAndMakeVisible (valueBox);
+    editor.setVisible (true);
+    editor.setSize (100, 100);
+    pane.setSize (100, 100);
+    group.setBounds (50, 50, 20, 20);
+    group.setComponentID ("DRIVE");
+    valueBox.setSize (20, 20);
+
+    EXPECT_EQ (pane.findControlAt (mouseEventOn (pane, { 55.0f, 55.0f }, {})), &group);
+    EXPECT_EQ (pane.findControlAt (mouseEventOn (pane, { 5.0f, 5.0f }, {})), nullptr);
+    EXPECT_EQ (editor.getComponentAt (55, 55), &pane);
+}
+
+TEST (TypingKeys, PlayAnOctaveAndAHalfInEitherCase)
+{
+    const auto noteOf = [] (int key, int octave)
+    { return noteForTypingKey (juce::KeyPress (key, {}, (juce::juce_wchar) key), octave); };
+
+    EXPECT_EQ (noteOf ('a', 4), 60);
+    EXPECT_EQ (noteOf ('W', 4), 61);
+    EXPECT_EQ (noteOf ('k', 0), 24);
+    EXPECT_EQ (noteOf (':', 4), 76);
+    EXPECT_EQ (noteOf ('\'', 8), 125);
+    EXPECT_EQ (noteOf ('z', 4), std::nullopt);
+    EXPECT_EQ (noteForTypingKey (juce::KeyPress (juce::KeyPress::F1Key), 4), std::nullopt);
+}
+} // namespace corvan::test

@@ -1,0 +1,40 @@
+#include "harness/Views.h"
+
+#include "harness/Messages.h"
+
+namespace corvan::test
+{
+void click (const juce::Component& parent, const juce::String& buttonName)
+{
+    controlNamed<juce::Button> (parent, buttonName).triggerClick();
+
+    // The click is a message, which posts the modal manager's, which posts a broadcast.
+    for (int turn = 0; turn < 3; ++turn)
+        runPendingMessages();
+}
+
+juce::AlertWindow* openAlert()
+{
+    return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+}
+
+void answerAlert (const juce::String& buttonName)
+{
+    if (openAlert() == nullptr)
+        throw std::runtime_error ("No alert is open");
+
+    click (*openAlert(), buttonName);
+}
+
+juce::MouseEvent mouseEventOn (juce::Component& target, juce::Point<float> position, juce::ModifierKeys keys,
+                               juce::Time time)
+{
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    return { mouse, position, keys, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, time, position, time, 1, false };
+}
+
+juce::Colour pixelOf (juce::Component& component, int x, int y)
+{
+    return component.createComponentSnapshot (component.getLocalBounds()).getPixelAt (x, y);
+}
+} // namespace corvan::test
