@@ -10,7 +10,7 @@ juce::File themeFilePath();
 /** Its root; an empty one when the file is missing or damaged. */
 juce::XmlElement readThemeFile();
 
-/** Keeps whatever `change` leaves alone. A failed write is not reported: the choice still holds until the program ends. */
+/** Keeps whatever `change` leaves alone. A failed write is not reported: the choice holds for this run. */
 void changeThemeFile (const std::function<void (juce::XmlElement&)>& change);
 
 /** One attribute of the root, such as "useModernUI" or "lastSeenVersion". */
