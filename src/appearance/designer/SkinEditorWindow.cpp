@@ -81,7 +81,7 @@ private:
 } // namespace
 
 SkinEditorWindow::SkinEditorWindow (const juce::String& siteAddress)
-    : ToolWindow ({ .title = skinEditorTitle, .background = designer::panelColour, .buttons = allButtons })
+    : ToolWindow ({ .title = "Custom Skin", .background = designer::panelColour, .buttons = allButtons })
 {
     setContentOwned (new SkinEditorComponent (siteAddress), true);
     setResizable (true, false);

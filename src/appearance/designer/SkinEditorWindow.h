@@ -4,11 +4,8 @@
 
 namespace corvan
 {
-/** The skinned look draws plain buttons, not pictures, in the window of this name. */
-inline constexpr auto skinEditorTitle = "Custom Skin";
-
 /** Where the user builds a skin. It keeps nothing itself: every control edits the shared `SkinManager`, and shows what
-    that holds.
+    that holds. The skinned look knows the window by its title, and draws plain buttons in it.
 */
 class SkinEditorWindow : public ToolWindow
 {
