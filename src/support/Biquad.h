@@ -8,7 +8,8 @@ namespace corvan
 
     Passes its input through until it is given coefficients.
 */
-class Biquad
+template <typename Sample>
+class BasicBiquad
 {
 public:
     /** Keeps what is ringing in the filter. */
@@ -21,7 +22,7 @@ public:
         a2 = design.coefficients[4];
     }
 
-    void reset() noexcept { state1 = state2 = 0.0f; }
+    void reset() noexcept { state1 = state2 = 0; }
 
     /** Call between blocks. Silences a filter that has rung out, or was fed something that is not a number. */
     void flush() noexcept
@@ -30,7 +31,7 @@ public:
             reset();
     }
 
-    float process (float in) noexcept
+    Sample process (Sample in) noexcept
     {
         const auto out = b0 * in + state1;
         state1 = (b1 * in + state2) - a1 * out;
@@ -39,7 +40,9 @@ public:
     }
 
 private:
-    float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
-    float state1 = 0.0f, state2 = 0.0f;
+    Sample b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    Sample state1 = 0, state2 = 0;
 };
+
+using Biquad = BasicBiquad<float>;
 } // namespace corvan

@@ -26,31 +26,16 @@ public:
     void flush() noexcept;
 
     /** For tape without a loss. */
-    float process (float sample) noexcept
+    forcedinline float process (float sample) noexcept
     {
-        Vector sum (0.0f);
-
-        for (auto& group : groups)
-            sum += group.filter (sample);
-
-        return 0.5f * sum.sum();
+        return 0.5f * std::apply ([=] (auto&... group) { return (group.filter (sample) + ...); }, groups).sum();
     }
 
     /** `wander` tilts the losses between the odd and the even bands. */
-    float processDamaged (float sample, float wander) noexcept
+    forcedinline float processDamaged (float sample, float wander) noexcept
     {
-        const Vector zero (0.0f);
-        auto sum = zero;
-
-        for (auto& group : groups)
-        {
-            group.loss = group.loss * 0.98f + group.targetLoss * 0.02f;
-            const auto tilt = group.tilt + wander;
-            const auto depth = Vector::max (tilt, zero - tilt) * 2.0f + 1.0f;
-            sum += group.filter (sample) * Vector::max (zero, Vector (1.0f) - group.loss * depth);
-        }
-
-        return 0.5f * sum.sum();
+        const auto mix = [=] (auto&... group) { return ((group.filter (sample) * group.nextGain (wander)) + ...); };
+        return 0.5f * std::apply (mix, groups).sum();
     }
 
 private:
@@ -59,7 +44,15 @@ private:
     /** As many bands as the processor filters at once. */
     struct Group
     {
-        Vector filter (float sample) noexcept
+        forcedinline Vector nextGain (float wander) noexcept
+        {
+            const Vector zero (0.0f);
+            loss = loss * 0.98f + targetLoss * 0.02f;
+            const auto depth = Vector::max (tilt + wander, zero - (tilt + wander)) * 2.0f + 1.0f;
+            return Vector::max (zero, Vector (1.0f) - loss * depth);
+        }
+
+        forcedinline Vector filter (float sample) noexcept
         {
             const auto fed = b0 * sample;
             const auto out = fed + state1;

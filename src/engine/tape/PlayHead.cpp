@@ -31,6 +31,35 @@ void PlayHead::beginBlock() noexcept
     bands.flush();
 }
 
+void PlayHead::filter (std::span<float> samples) noexcept
+{
+    // Copies, which the compiler can keep in registers since no sample can alias them.
+    auto bank = bands;
+    auto steps = random;
+    auto walk = wander;
+
+    if (disturbed)
+    {
+        for (auto& sample : samples)
+        {
+            walk = wandered (walk, steps);
+            sample = bank.processDamaged (sample, walk);
+        }
+    }
+    else
+    {
+        for (auto& sample : samples)
+        {
+            walk = wandered (walk, steps);
+            sample = bank.process (sample);
+        }
+    }
+
+    bands = bank;
+    random = steps;
+    wander = walk;
+}
+
 double PlayHead::pullOf (const DefectCell& defects, double speed) const noexcept
 {
     const auto pace = std::max (std::abs (speed), 0.1);
@@ -60,7 +89,7 @@ void PlayHead::enterCell (const DefectMap& defects, std::int64_t index) noexcept
     }
 }
 
-double PlayHead::nextOffset (double speed) noexcept
+double PlayHead::nextDisturbedOffset (double speed) noexcept
 {
     const auto jump = cell.spliced && cell.drag <= leastAmount ? spliceJumpSamples : 0.0;
     spliceOffset += (jump - spliceOffset) * 0.05;

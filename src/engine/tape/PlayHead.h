@@ -21,21 +21,28 @@ public:
     /** One sample. `seconds` is the place on the defect map. */
     float read (const DefectMap& defects, TapeView tape, double position, double seconds, double speed) noexcept
     {
-        if (const auto index = DefectMap::cellsUpTo (seconds); index != cellIndex)
-            enterCell (defects, index);
-
-        ++samplesRead;
-        wander = (wander + random.nextBipolar() * 0.001f) * 0.999f;
-
-        if (disturbed)
-            position += nextOffset (speed);
-
-        if (tape.writtenExtent < 1)
-            return 0.0f;
-
-        const auto sample = tape.interpolate (position);
+        moveToCell (defects, DefectMap::cellsUpTo (seconds));
+        const auto sample = tape.interpolate (position + nextOffset (speed));
+        wander = wandered (wander, random);
         return disturbed ? bands.processDamaged (sample, wander) : bands.process (sample);
     }
+
+    /** The steps of read(), for a run of samples in one cell: move there, take each sample from the tape at its
+        offset, and then filter them all.
+    */
+    void moveToCell (const DefectMap& defects, std::int64_t index) noexcept
+    {
+        if (index != cellIndex)
+            enterCell (defects, index);
+    }
+
+    double nextOffset (double speed) noexcept
+    {
+        ++samplesRead;
+        return disturbed ? nextDisturbedOffset (speed) : 0.0;
+    }
+
+    void filter (std::span<float> samples) noexcept;
 
     /** How far the flutter, crinkle or drag of a cell would pull a head just now, in samples. */
     double pullOf (const DefectCell&, double speed) const noexcept;
@@ -50,7 +57,12 @@ private:
     static constexpr std::int64_t noCell = std::numeric_limits<std::int64_t>::min();
 
     void enterCell (const DefectMap&, std::int64_t index) noexcept;
-    double nextOffset (double speed) noexcept;
+    double nextDisturbedOffset (double speed) noexcept;
+
+    static float wandered (float from, Random48& steps) noexcept
+    {
+        return (from + steps.nextBipolar() * 0.001f) * 0.999f;
+    }
 
     BandBank bands;
     Random48 random;

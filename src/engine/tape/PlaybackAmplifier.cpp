@@ -47,6 +47,33 @@ void PlaybackAmplifier::beginBlock (const TapeCharacter& character) noexcept
     JUCE_SNAP_TO_ZERO (lowPassState);
 }
 
+void PlaybackAmplifier::process (std::span<float> samples, const float* hissShares) noexcept
+{
+    if (bandwidthHz.isSmoothing() || noiseLevel.isSmoothing() || bump > faintestBump)
+    {
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = finish (voiced (filters, samples[i]), hissShares[i]);
+
+        return;
+    }
+
+    // With nothing on the move, the loop makes no calls and its state can stay in registers.
+    auto chain = filters;
+    auto hiss = random;
+    auto smoothed = lowPassState;
+    const auto gain = lowPassGain, hissLevel = noiseLevel.getTargetValue() * hissPerNoiseLevel;
+
+    for (std::size_t i = 0; i < samples.size(); ++i)
+    {
+        smoothed += (voiced (chain, samples[i]) - smoothed) * gain;
+        samples[i] = smoothed + hissShares[i] * hiss.nextBipolar() * hissLevel;
+    }
+
+    filters = chain;
+    random = hiss;
+    lowPassState = smoothed;
+}
+
 void PlaybackAmplifier::voice (TapeFormat newFormat) noexcept
 {
     using Design = juce::IIRCoefficients;

@@ -4,6 +4,8 @@
 #include "engine/tape/TapeFormat.h"
 #include "support/Biquad.h"
 
+#include <span>
+
 namespace corvan
 {
 /** What follows the play head: de-emphasis, the voicing of the tape format, its bandwidth and its hiss. */
@@ -24,27 +26,42 @@ public:
 
     float process (float sample, double speed) noexcept
     {
-        for (auto& filter : filters)
-            sample = filter.process (sample);
+        return finish (voiced (filters, sample), hissShareAt (speed));
+    }
 
+    /** The same for a run of samples, each with its hissShareAt(). */
+    void process (std::span<float> samples, const float* hissShares) noexcept;
+
+    /** Tape that stands still does not hiss. */
+    static float hissShareAt (double speed) noexcept { return std::min (std::abs ((float) speed), 1.0f); }
+
+private:
+    /** De-emphasis, high-pass, low shelf, peak and high shelf. */
+    using Filters = std::array<Biquad, 5>;
+
+    static forcedinline float voiced (Filters& chain, float sample) noexcept
+    {
+        return std::apply ([=] (auto&... filter) mutable { return ((sample = filter.process (sample)), ...); }, chain);
+    }
+
+    forcedinline float finish (float sample, float hissShare) noexcept
+    {
         if (bandwidthHz.isSmoothing())
             lowPassGain = lowPassGainAt (bandwidthHz.getNextValue());
 
         lowPassState += (sample - lowPassState) * lowPassGain;
-
-        const auto hiss = random.nextBipolar() * noiseLevel.getNextValue() * hissPerNoiseLevel;
-        const auto out = lowPassState + std::min (1.0f, std::abs ((float) speed)) * hiss;
-        return bump > 0.001f ? bumped (out) : out;
+        const auto out =
+            lowPassState + hissShare * random.nextBipolar() * noiseLevel.getNextValue() * hissPerNoiseLevel;
+        return bump > faintestBump ? bumped (out) : out;
     }
 
-private:
+    static constexpr float faintestBump = 0.001f;
+
     void voice (TapeFormat) noexcept;
     float lowPassGainAt (float hz) const noexcept;
     float bumped (float sample) noexcept;
 
-    /** De-emphasis, high-pass, low shelf, peak and high shelf. */
-    std::array<Biquad, 5> filters;
-
+    Filters filters;
     float lowPassGain = 0.0f, lowPassState = 0.0f;
     float bump = 0.0f;
     juce::SmoothedValue<float> noiseLevel, bandwidthHz;

@@ -55,17 +55,37 @@ void LogCoshSaturator::settle (float drive) noexcept
 
 float LogCoshSaturator::process (float sample, float drive, bool recording) noexcept
 {
-    const double driven = amplifier.driven (sample, drive);
-    overloaded |= std::abs (driven) > overloadLevel;
+    process ({ &sample, 1 }, &drive, recording);
+    return sample;
+}
 
-    const auto integral = logCosh (driven);
-    const auto step = driven - previous;
-    const auto saturated =
-        std::abs (step) > leastStep ? (integral - previousIntegral) / step : std::tanh (previous + 0.5 * step);
+void LogCoshSaturator::process (std::span<float> samples, const float* drives, bool recording) noexcept
+{
+    auto stage = amplifier;
+    auto peak = 0.0f;
 
-    previous = driven;
-    previousIntegral = integral;
-    return amplifier.centred ((float) saturated) + (recording ? amplifier.nextGrain() : 0.0f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+    {
+        samples[i] = stage.driven (samples[i], drives[i]);
+        peak = std::max (peak, std::abs (samples[i]));
+    }
+
+    for (auto& sample : samples)
+        sample = (float) meanCurveUpTo (sample);
+
+    for (auto& sample : samples)
+        sample = stage.centred (sample) + (recording ? stage.nextGrain() : 0.0f);
+
+    amplifier = stage;
+    overloaded |= peak > overloadLevel;
+}
+
+inline double LogCoshSaturator::meanCurveUpTo (double driven) noexcept
+{
+    const auto step = driven - std::exchange (previous, driven);
+    const auto integral = step == 0.0 ? previousIntegral : logCosh (driven);
+    const auto area = integral - std::exchange (previousIntegral, integral);
+    return std::abs (step) > leastStep ? area / step : std::tanh (driven - 0.5 * step);
 }
 
 void LogCoshSaturator::listen (std::span<const float> samples, float drive) noexcept

@@ -27,12 +27,16 @@ public:
     void settleAt (float level) noexcept;
 
     float driven (float sample, float drive) noexcept { return (preEmphasis.process (sample) + bias) * drive; }
-    float centred (float saturated) noexcept { return dcBlocker.process (saturated - restingLevel); }
+    float centred (float saturated) noexcept { return (float) dcBlocker.process (saturated - restingLevel); }
     float nextGrain() noexcept { return random.nextBipolar() * 0.0001f; }
     float nextHiss (float noiseLevel) noexcept { return random.nextBipolar() * noiseLevel * hissPerNoiseLevel; }
 
 private:
-    Biquad preEmphasis, dcBlocker;
+    Biquad preEmphasis;
+
+    /** In single precision, a corner this low would record the rumble of its own rounding. */
+    BasicBiquad<double> dcBlocker;
+
     float restingLevel = 0.0f;
     Random48 random;
 };
@@ -84,6 +88,9 @@ public:
     /** `recording` adds the grain of the tape. */
     float process (float sample, float drive, bool recording) noexcept;
 
+    /** The same for a run of samples in place, each with its drive. */
+    void process (std::span<float> samples, const float* drives, bool recording) noexcept;
+
     /** For a track that cannot record: only watches for an overload, and stays settled. */
     void listen (std::span<const float> samples, float drive) noexcept;
 
@@ -91,6 +98,8 @@ public:
     bool takeOverload() noexcept { return std::exchange (overloaded, false); }
 
 private:
+    double meanCurveUpTo (double driven) noexcept;
+
     RecordAmplifier amplifier;
     double previous = 0.0, previousIntegral = 0.0;
     bool overloaded = false;

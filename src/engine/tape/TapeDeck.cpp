@@ -1,5 +1,7 @@
 #include "engine/tape/TapeDeck.h"
 
+#include "engine/mix/ChannelStrip.h"
+
 namespace corvan
 {
 namespace
@@ -167,12 +169,7 @@ float TapeDeck::recordFadeSeconds() const noexcept
 
 float TapeDeck::feedGain (int from, int to) const noexcept
 {
-    const auto& strip = parameters.track (from);
-    auto heard = from != to && reel.hasTrack (from) && ! strip.mute.isOn();
-
-    for (int other = 0; other < reel.getNumTracks(); ++other)
-        heard = heard && (strip.solo.isOn() || ! parameters.track (other).solo.isOn());
-
-    return heard ? strip.volume.get() : 0.0f;
+    const auto strip = StripSettings::of (parameters.track (from), isAnyTrackSoloed (parameters, reel.getNumTracks()));
+    return from == to || ! reel.hasTrack (from) || strip.silenced ? 0.0f : parameters.track (from).volume.get();
 }
 } // namespace corvan

@@ -6,6 +6,8 @@ namespace corvan
 {
 namespace
 {
+using Vectors = juce::FloatVectorOperations;
+
 constexpr double headGapGlideSeconds = 0.25, driveGlideSeconds = 0.01, monitorFadeSeconds = 0.02;
 
 /** Playback fades in and out over this much of each end of the tape. */
@@ -21,7 +23,7 @@ void fillFrom (juce::SmoothedValue<float>& ramp, std::span<float> values) noexce
     if (ramp.isSmoothing())
         std::ranges::generate (values, [&ramp] { return ramp.getNextValue(); });
     else
-        juce::FloatVectorOperations::fill (values.data(), ramp.getTargetValue(), values.size());
+        Vectors::fill (values.data(), ramp.getTargetValue(), values.size());
 }
 
 bool isSilent (std::span<const float> samples) noexcept
@@ -42,6 +44,9 @@ struct TapeTrack::Stretch
 
     const std::span<const TapeStep> steps;
     Values input, drive, headGapMs, saturated, played, playedGain;
+
+    /** Where the play head is, in samples. */
+    std::array<double, maxStretch> playPosition;
 };
 
 void TapeTrack::prepare (double newSampleRate) noexcept
@@ -110,11 +115,12 @@ void TapeTrack::process (std::span<const TapeStep> steps, std::span<const Elasti
 
     takeInput (stretch, input);
     saturate (stretch);
+    placePlayHead (stretch);
 
     if (isWriting())
         recordAndPlay (stretch, writes);
     else
-        play (stretch);
+        play (stretch, [view = tape.getView()] (std::size_t) { return view; });
 
     amplify (stretch);
     monitor (stretch, { output, steps.size() });
@@ -146,8 +152,8 @@ void TapeTrack::saturate (Stretch& stretch) noexcept
     }
     else if (settings.useLogCoshSaturator)
     {
-        for (std::size_t i = 0; i < input.size(); ++i)
-            stretch.saturated[i] = logCosh.process (input[i], stretch.drive[i], recording);
+        std::ranges::copy (input, stretch.saturated.begin());
+        logCosh.process (stretch.used (stretch.saturated), stretch.drive.data(), recording);
     }
     else
     {
@@ -159,57 +165,94 @@ void TapeTrack::saturate (Stretch& stretch) noexcept
         meter.showOverload();
 }
 
-inline void TapeTrack::pickUp (Stretch& stretch, std::size_t index, TapeView view) noexcept
+void TapeTrack::placePlayHead (Stretch& stretch) const noexcept
 {
-    const auto& step = stretch.steps[index];
-    const auto gapSamples = stretch.headGapMs[index] * (0.001 * sampleRate);
-    const auto position = step.position - (step.speed >= 0.0 ? gapSamples : -gapSamples) + step.flutterOffset;
-    const auto toNearerEnd = std::min (position, (double) std::ssize (view.samples) - position);
-    const auto onTape = toNearerEnd > 0.0;
-
-    stretch.played[index] =
-        onTape ? model.head.read (model.defects, view, position, position * secondsPerSample, step.speed) : 0.0f;
-    stretch.playedGain[index] =
-        onTape ? std::min (1.0f, (float) (toNearerEnd * secondsPerSample * (1.0 / leaderSeconds))) : 0.0f;
-}
-
-void TapeTrack::play (Stretch& stretch) noexcept
-{
-    const auto view = tape.getView();
+    const auto samplesPerMs = 0.001 * sampleRate, length = (double) tape.getLength();
+    const auto leaderSamples = leaderSeconds * sampleRate;
 
     for (std::size_t i = 0; i < stretch.size(); ++i)
-        pickUp (stretch, i, view);
+    {
+        const auto& step = stretch.steps[i];
+        const auto gapSamples = std::copysign (stretch.headGapMs[i] * samplesPerMs, step.speed);
+        const auto position = step.position - gapSamples + step.flutterOffset;
+        const auto toNearerEnd = std::min (position, length - position);
+
+        stretch.playPosition[i] = position;
+        stretch.playedGain[i] =
+            toNearerEnd >= leaderSamples ? 1.0f : (float) std::max (0.0, toNearerEnd / leaderSamples);
+    }
+}
+
+template <typename TapeAt>
+void TapeTrack::play (Stretch& stretch, TapeAt tapeAt) noexcept
+{
+    const auto cellAt = [&] (std::size_t i)
+    { return DefectMap::cellsUpTo (stretch.playPosition[i] * secondsPerSample); };
+
+    for (std::size_t i = 0; i < stretch.size();)
+    {
+        const auto first = i;
+        const auto cell = cellAt (first);
+        model.head.moveToCell (model.defects, cell);
+
+        for (; i < stretch.size() && cellAt (i) == cell; ++i)
+        {
+            const auto view = tapeAt (i);
+            const auto position = stretch.playPosition[i] + model.head.nextOffset (stretch.steps[i].speed);
+            stretch.played[i] = stretch.playedGain[i] > 0.0f ? view.interpolate (position) : 0.0f;
+        }
+
+        model.head.filter ({ stretch.played.data() + first, i - first });
+    }
 }
 
 void TapeTrack::recordAndPlay (Stretch& stretch, std::span<const ElasticWrite> writes) noexcept
 {
     RecordHead head (tape, settings.elastic, settings.soundOnSound);
-    const auto playbackGivesWay = settings.punchMode && ! settings.soundOnSound;
+    Stretch::Values opening;
+    fillFrom (gate, stretch.used (opening));
 
     // In turns, since the play head can be only a few samples behind the record head, or ahead of it.
-    for (std::size_t i = 0; i < stretch.size(); ++i)
+    const auto writeStep = [&] (std::size_t i)
     {
-        const auto opening = gate.getNextValue();
-        head.write (writes[i], stretch.saturated[i], opening);
-        pickUp (stretch, i, head.getView());
+        head.write (writes[i], stretch.saturated[i], opening[i]);
+        return head.getView();
+    };
 
-        if (playbackGivesWay)
-            stretch.playedGain[i] *= 1.0f - opening;
-    }
+    play (stretch, writeStep);
+
+    if (settings.punchMode && ! settings.soundOnSound)
+        for (std::size_t i = 0; i < stretch.size(); ++i)
+            stretch.playedGain[i] *= 1.0f - opening[i];
 }
 
 void TapeTrack::amplify (Stretch& stretch) noexcept
 {
-    const auto level = settings.useLogCoshSaturator ? logCoshPlaybackGain : 1.0f;
+    Stretch::Values hissShares;
+    std::size_t done = 0;
+
+    const auto amplifyUpTo = [&] (std::size_t end)
+    {
+        model.amplifier.process ({ stretch.played.data() + done, end - done }, hissShares.data() + done);
+        done = end;
+    };
 
     for (std::size_t i = 0; i < stretch.size(); ++i)
     {
-        if (stretch.steps[i].wrapped)
-            model.amplifier.startSpliceBump();
+        hissShares[i] = PlaybackAmplifier::hissShareAt (stretch.steps[i].speed);
 
-        stretch.played[i] =
-            model.amplifier.process (stretch.played[i], stretch.steps[i].speed) * stretch.playedGain[i] * level;
+        if (stretch.steps[i].wrapped)
+        {
+            amplifyUpTo (i);
+            model.amplifier.startSpliceBump();
+        }
     }
+
+    amplifyUpTo (stretch.size());
+    Vectors::multiply (stretch.played.data(), stretch.playedGain.data(), stretch.size());
+
+    if (settings.useLogCoshSaturator)
+        Vectors::multiply (stretch.played.data(), logCoshPlaybackGain, stretch.size());
 }
 
 void TapeTrack::monitor (const Stretch& stretch, std::span<float> output) noexcept

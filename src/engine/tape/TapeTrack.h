@@ -96,9 +96,13 @@ private:
 
     void takeInput (Stretch&, const float* input) noexcept;
     void saturate (Stretch&) noexcept;
+    void placePlayHead (Stretch&) const noexcept;
     void recordAndPlay (Stretch&, std::span<const ElasticWrite>) noexcept;
-    void play (Stretch&) noexcept;
-    void pickUp (Stretch&, std::size_t index, TapeView) noexcept;
+
+    /** `tapeAt` is called before each step's read, and gives the tape as it then is. */
+    template <typename TapeAt>
+    void play (Stretch&, TapeAt tapeAt) noexcept;
+
     void amplify (Stretch&) noexcept;
     void monitor (const Stretch&, std::span<float> output) noexcept;
 

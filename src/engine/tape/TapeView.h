@@ -17,6 +17,10 @@ struct TapeView
     {
         const auto whole = (std::int64_t) position;
         const auto inside = whole >= 0 && whole + 1 < writtenExtent;
+
+        if (! inside && writtenExtent < 1)
+            return 0.0f;
+
         const auto here = inside ? samples[(std::size_t) whole] : wrappedSample (whole);
         const auto next = inside ? samples[(std::size_t) whole + 1] : wrappedSample (whole + 1);
         return here + (next - here) * (float) (position - (double) whole);
