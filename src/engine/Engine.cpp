@@ -1,0 +1,39 @@
+#include "engine/Engine.h"
+
+namespace corvan
+{
+Engine::Engine (juce::AudioProcessor& host) : parameters (host, changes)
+{
+    rack.host.playHead = &playHead;
+}
+
+void Engine::prepare (double sampleRate, int maxBlockSize)
+{
+    const ScopedTapeAccess access (locks);
+
+    transport.setTransportState (TransportState::stop);
+    prepareTape (sampleRate);
+
+    sounds.prepare (sampleRate);
+    clock.prepare (sampleRate);
+    rack.prepare (sampleRate, maxBlockSize);
+    benches.prepare (sampleRate);
+    mixer.prepare (sampleRate, maxBlockSize);
+    returns.prepare (sampleRate);
+    master.prepare (sampleRate);
+    output.restartFadeIn();
+}
+
+void Engine::prepareTape (double sampleRate)
+{
+    if (! reel.prepare (sampleRate, reelSecondsForChoice (parameters.tapeLength.getInt())))
+    {
+        // The tape that is on runs at another rate, so nothing may be recorded over it.
+        status.readOnlyMode = true;
+        notices.show ("Out of Memory", "There is not enough memory for the reel at this sample rate.");
+    }
+
+    deck.prepare();
+    metronome.renderClickTrack();
+}
+} // namespace corvan

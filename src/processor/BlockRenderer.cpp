@@ -1,0 +1,150 @@
+#include "processor/BlockRenderer.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr float loadSmoothing = 0.1f;
+
+/** Keeps what waits for the next block well inside the room that was reserved for it. */
+constexpr int maxWaitingReleases = 256;
+
+bool releasesNotes (const juce::MidiMessageMetadata& event) noexcept
+{
+    constexpr int channelMessageBytes = 3;
+
+    if (event.numBytes != channelMessageBytes)
+        return false;
+
+    const auto message = event.getMessage();
+    return message.isNoteOff() || message.isSustainPedalOff() || message.isAllNotesOff();
+}
+} // namespace
+
+BlockRenderer::BlockRenderer (Engine& engineToRun) : engine (engineToRun)
+{
+    for (auto* buffer : { &partMidi, &outgoingMidi, &waitingReleases })
+        reserveMidi (*buffer);
+}
+
+void BlockRenderer::prepare (double newSampleRate, int newMaxBlockSize, const DeviceChannels& newChannels)
+{
+    sampleRate = newSampleRate;
+    maxBlockSize = newMaxBlockSize;
+    channels = newChannels;
+
+    buses.prepare (maxBlockSize);
+}
+
+void BlockRenderer::process (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) noexcept
+{
+    const auto startMs = juce::Time::getMillisecondCounterHiRes();
+    const juce::ScopedNoDenormals noDenormals;
+    const ScopedBlockLock lock (engine.locks);
+
+    if (! lock.mayRun() || maxBlockSize == 0)
+        return skip (audio, midi);
+
+    const auto numSamples = audio.getNumSamples();
+    auto start = 0;
+
+    // An empty block still has its MIDI handled.
+    do
+    {
+        const auto count = std::min (maxBlockSize, numSamples - start);
+        renderPart (audio, midi, start, count);
+        start += count;
+    } while (start < numSamples);
+
+    for (int channel = maxDeviceChannels; channel < audio.getNumChannels(); ++channel)
+        audio.clear (channel, 0, numSamples);
+
+    midi.clear();
+    midi.addEvents (outgoingMidi, 0, -1, 0);
+    outgoingMidi.clear();
+
+    measureLoad (juce::Time::getMillisecondCounterHiRes() - startMs, numSamples);
+}
+
+void BlockRenderer::skip (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) noexcept
+{
+    // A key let go during a save would otherwise sound for ever.
+    for (const auto event : midi)
+        if (releasesNotes (event) && waitingReleases.getNumEvents() < maxWaitingReleases)
+            waitingReleases.addEvent (event.data, event.numBytes, 0);
+
+    audio.clear();
+    midi.clear();
+}
+
+void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::MidiBuffer& midi, int start, int numSamples) noexcept
+{
+    const auto isLastPart = start + numSamples == audio.getNumSamples();
+    const auto numChannels = std::min (audio.getNumChannels(), maxDeviceChannels);
+
+    partMidi.clear();
+    partMidi.addEvents (waitingReleases, 0, -1, 0);
+    partMidi.addEvents (midi, start, isLastPart ? -1 : numSamples, -start);
+    waitingReleases.clear();
+
+    juce::AudioBuffer<float> device (audio.getArrayOfWritePointers(), numChannels, start, numSamples);
+    Block block { device, partMidi, buses, channels, numSamples, sampleRate, engine.transport.getCounterSeconds() };
+
+    control (block);
+
+    if (numChannels == 0 || numSamples == 0)
+        return;
+
+    render (block);
+    finish (block);
+    outgoingMidi.addEvents (buses.midiOut, 0, -1, start);
+}
+
+void BlockRenderer::control (Block& block) noexcept
+{
+    const auto cues = engine.clock.advance (block, engine.deck.getSmoothedTarget());
+
+    engine.rack.instruments.followTransport (cues.events);
+    engine.benches.followTransport (cues.events);
+
+    if (cues.barLineCrossed && engine.rack.instruments.startOnBarLine())
+        engine.benches.realignClicks();
+
+    engine.faders.process (block, engine.reel.getNumTracks(), engine.deck.getSpeed());
+    engine.midi.dispatch (block);
+}
+
+void BlockRenderer::render (Block& block) noexcept
+{
+    const auto numTracks = engine.reel.getNumTracks();
+
+    engine.deck.aim (block);
+    engine.rack.instruments.render (block);
+    engine.inputs.gather (block, numTracks);
+    engine.offsetProbe.process (block);
+    engine.punch.process();
+    engine.deck.run (block);
+    engine.mixer.sum (block, numTracks);
+    engine.benches.render (block);
+    engine.returns.addTo (block);
+    engine.master.process (block);
+}
+
+void BlockRenderer::finish (Block& block) noexcept
+{
+    engine.masterMeters.watchForClipping (block);
+    engine.output.fadeIn (block);
+    engine.masterMeters.followLevels (block);
+    engine.sounds.addTo (block);
+    engine.output.send (block);
+    engine.midiSync.process (block);
+    engine.benches.mixDevicesAndClick (block, engine.master.getMonitorGain(), engine.parameters.reelLock.isOn());
+    sanitiseBuffer (block.device, block.numSamples);
+}
+
+void BlockRenderer::measureLoad (double elapsedMs, int numSamples) noexcept
+{
+    if (numSamples > 0)
+        dspLoadPercent = std::lerp (dspLoadPercent.get(), (float) (100.0 * elapsedMs * sampleRate / (1000.0 * numSamples)), loadSmoothing);
+}
+} // namespace corvan

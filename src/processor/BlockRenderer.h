@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace corvan
+{
+/** The audio callback: runs the engine's stages in the order of the signal path. */
+class BlockRenderer
+{
+public:
+    explicit BlockRenderer (Engine&);
+
+    /** While nothing renders. */
+    void prepare (double sampleRate, int maxBlockSize, const DeviceChannels&);
+
+    /** Audio thread. Inputs and incoming events are replaced by outputs and outgoing events. */
+    void process (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
+
+    /** Any thread. The smoothed share of each block's duration that the callback takes. */
+    float getDspLoadPercent() const noexcept { return dspLoadPercent; }
+
+private:
+    void skip (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
+    void renderPart (juce::AudioBuffer<float>&, const juce::MidiBuffer&, int start, int numSamples) noexcept;
+
+    void control (Block&) noexcept;
+    void render (Block&) noexcept;
+    void finish (Block&) noexcept;
+
+    void measureLoad (double elapsedMs, int numSamples) noexcept;
+
+    Engine& engine;
+    Buses buses;
+    DeviceChannels channels;
+    double sampleRate = fallbackSampleRate;
+    int maxBlockSize = 0;
+
+    /** The events of the part in hand, and all that the block will send. */
+    juce::MidiBuffer partMidi, outgoingMidi;
+
+    /** Releases that arrived while blocks were being skipped. */
+    juce::MidiBuffer waitingReleases;
+
+    Relaxed<float> dspLoadPercent;
+};
+} // namespace corvan
