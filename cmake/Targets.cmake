@@ -9,11 +9,28 @@ target_compile_definitions(corvan_options INTERFACE CORVAN_VERSION="${PROJECT_VE
 target_compile_options(corvan_options INTERFACE
     -Wall -Wextra $<$<BOOL:${CORVAN_WARNINGS_AS_ERRORS}>:-Werror> -Wno-missing-field-initializers)
 
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Precompiled.cpp" CONTENT "")
-add_library(corvan_precompiled OBJECT "${PROJECT_BINARY_DIR}/Precompiled.cpp")
-target_link_libraries(corvan_precompiled PRIVATE corvan_options)
-target_precompile_headers(corvan_precompiled PRIVATE
-    <juce_audio_utils/juce_audio_utils.h> <juce_dsp/juce_dsp.h> <numbers> <optional> <span>)
+# A target that only precompiles JUCE, and any further headers, for the folder that declares it and those below.
+function(corvan_precompile target)
+    set(headers <juce_audio_utils/juce_audio_utils.h> <juce_dsp/juce_dsp.h>
+        <bitset> <deque> <numbers> <optional> <ranges> <span> <thread> <variant> ${ARGN})
+
+    file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp" CONTENT "")
+    add_library(${target} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+    target_link_libraries(${target} PRIVATE corvan_options)
+    target_precompile_headers(${target} PRIVATE ${headers})
+
+    # The result is huge and names its own checkout, so ccache neither keeps nor hashes it: it reads this line instead.
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+
+    foreach(extension gch pch)
+        file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${extension}.sum"
+            CONTENT "JUCE ${JUCE_VERSION} GoogleTest ${GTest_VERSION} ${headers}\n")
+    endforeach()
+
+    set(CORVAN_PRECOMPILED ${target} PARENT_SCOPE)
+endfunction()
+
+corvan_precompile(corvan_precompiled)
 
 # Adds every source file under `folder` to `target`. A file named Main.cpp belongs to a program, not a library.
 function(corvan_add_sources target folder)
@@ -30,7 +47,7 @@ endfunction()
 
 function(corvan_use_options target)
     target_link_libraries(${target} PUBLIC corvan_options)
-    target_precompile_headers(${target} REUSE_FROM corvan_precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${CORVAN_PRECOMPILED})
 endfunction()
 
 # corvan_add_resources(<name> FOLDER <sources> [USES <libraries>...] EMBEDDED_IN <library>)

@@ -5,7 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # The presets insist on it. Without one it holds only for the compiler whose warnings we know.
-string(REGEX MATCH "^GNU 12" known_compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+string(REGEX MATCH "^Clang 16" known_compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
 string(COMPARE NOTEQUAL "${known_compiler}" "" known_compiler)
 option(CORVAN_WARNINGS_AS_ERRORS "Stop at a warning in our own code" ${known_compiler})
 
@@ -22,12 +22,11 @@ endif()
 find_program(CCACHE_PROGRAM ccache)
 
 if(CCACHE_PROGRAM)
-    # Relative paths and these allowances let a precompiled header, and all that uses it, hit from any checkout.
-    # The inode cache spares hashing its 350 MB for every file.
+    # Relative paths and these allowances let files that use a precompiled header hit from any checkout.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
 find_program(MOLD_PROGRAM mold)

@@ -5,6 +5,14 @@ namespace corvan
 Engine::Engine (juce::AudioProcessor& host) : parameters (host, changes)
 {
     rack.host.playHead = &playHead;
+    rack.onInstrumentSlotRemoved = [this] (int slot) { benches.followInstrumentRemoval (slot); };
+    midiTargets.onLoopCut = [this] { loopCut(); };
+}
+
+void Engine::loopCut()
+{
+    if (edits.loopCut())
+        transport.setZeroHere();
 }
 
 void Engine::prepare (double sampleRate, int maxBlockSize)
@@ -33,6 +41,7 @@ void Engine::prepareTape (double sampleRate)
         notices.show ("Out of Memory", "There is not enough memory for the reel at this sample rate.");
     }
 
+    edits.history.clearUndoHistory();
     deck.prepare();
     metronome.renderClickTrack();
 }

@@ -2,6 +2,9 @@
 
 #include "engine/GlobalSettings.h"
 #include "engine/automation/FaderAutomation.h"
+#include "engine/edit/TapeEditor.h"
+#include "engine/edit/TrackSwapper.h"
+#include "engine/rack/PadRecorder.h"
 #include "engine/loop/LoopBenches.h"
 #include "engine/midi/MidiInput.h"
 #include "engine/midi/MidiSyncOutput.h"
@@ -37,6 +40,9 @@ public:
     /** Any thread. Whether the settings or the tapes hold anything that the main copy of the reel lacks. */
     bool hasUnsavedChanges() const noexcept { return changes.isDirty() || reel.anyTrackDirty(); }
 
+    /** Message thread. Takes the loop out of the reel for good, and zeroes the counter at the splice. */
+    void loopCut();
+
     ChangeFlag changes;
     EngineLocks locks;
     Notices notices;
@@ -59,7 +65,11 @@ public:
 
     Rack rack { locks, changes, notices, routing, parameters };
     RackState rackState { rack, routing, groups };
+    PadRecorder padRecorder { rack };
     LoopBenches benches { locks, tempo };
+
+    TapeEditor edits { reel, locks, status, changes, parameters.parameterTree.state };
+    TrackSwapper swapper { locks, changes, reel, edits.history, parameters, routing, automation, groups, rack.effects.trackInserts };
 
     RemoteControl remote { transport, reel, parameters, metronome };
     MidiTargets midiTargets { parameters, transport, loopPoints, reel, metronome, rack.instruments, benches };

@@ -37,6 +37,8 @@ juce::ValueTree parameterTreeOf (const juce::XmlElement& root)
 
 std::unique_ptr<juce::XmlElement> writeParameterState (Engine& engine)
 {
+    engine.edits.segments.storeCollageSegments();
+
     auto root = engine.parameters.flush().createXml();
     root->setAttribute (mixBusSchema, 1);
     return root;
@@ -53,6 +55,8 @@ void readParameterState (Engine& engine, const juce::XmlElement& root)
     if (root.getIntAttribute (mixBusSchema) == 0)
         parameters.mixBusMode.setOn (true);
 
+    engine.edits.segments.restoreCollageSegments();
+    engine.edits.history.clearUndoHistory();
     engine.deck.rememberScrubPosition();
     engine.metronome.readState();
 }

@@ -28,7 +28,7 @@ void zeroPartOfPage (std::byte* begin, std::byte* end) noexcept
 }
 
 /** Atomically adding nothing is a write to the system, yet cannot undo another thread's. */
-[[gnu::no_sanitize ("thread")]] void touch (std::byte* address) noexcept
+__attribute__ ((no_sanitize ("thread"))) void touch (std::byte* address) noexcept
 {
     __atomic_fetch_add (reinterpret_cast<volatile unsigned char*> (address), 0, __ATOMIC_RELAXED);
 }

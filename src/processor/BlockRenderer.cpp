@@ -120,6 +120,7 @@ void BlockRenderer::render (Block& block) noexcept
 
     engine.deck.aim (block);
     engine.rack.instruments.render (block);
+    engine.padRecorder.listen (block);
     engine.inputs.gather (block, numTracks);
     engine.offsetProbe.process (block);
     engine.punch.process();
@@ -139,6 +140,7 @@ void BlockRenderer::finish (Block& block) noexcept
     engine.output.send (block);
     engine.midiSync.process (block);
     engine.benches.mixDevicesAndClick (block, engine.master.getMonitorGain(), engine.parameters.reelLock.isOn());
+    engine.edits.source.addPreviewTo (block);
     sanitiseBuffer (block.device, block.numSamples);
 }
 
