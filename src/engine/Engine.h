@@ -4,7 +4,6 @@
 #include "engine/automation/FaderAutomation.h"
 #include "engine/edit/TapeEditor.h"
 #include "engine/edit/TrackSwapper.h"
-#include "engine/rack/PadRecorder.h"
 #include "engine/loop/LoopBenches.h"
 #include "engine/midi/MidiInput.h"
 #include "engine/midi/MidiSyncOutput.h"
@@ -15,6 +14,7 @@
 #include "engine/mix/RecordOffsetProbe.h"
 #include "engine/mix/TrackInputs.h"
 #include "engine/mix/TrackMixer.h"
+#include "engine/rack/PadRecorder.h"
 #include "engine/rack/Rack.h"
 #include "engine/rack/RackState.h"
 #include "engine/sync/Metronome.h"
@@ -69,7 +69,9 @@ public:
     LoopBenches benches { locks, tempo };
 
     TapeEditor edits { reel, locks, status, changes, parameters.parameterTree.state };
-    TrackSwapper swapper { locks, changes, reel, edits.history, parameters, routing, automation, groups, rack.effects.trackInserts };
+    TrackSwapper swapper { locks,         changes,    reel,
+                           edits.history, parameters, routing,
+                           automation,    groups,     rack.effects.trackInserts };
 
     RemoteControl remote { transport, reel, parameters, metronome };
     MidiTargets midiTargets { parameters, transport, loopPoints, reel, metronome, rack.instruments, benches };

@@ -77,7 +77,8 @@ void BlockRenderer::skip (juce::AudioBuffer<float>& audio, juce::MidiBuffer& mid
     midi.clear();
 }
 
-void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::MidiBuffer& midi, int start, int numSamples) noexcept
+void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::MidiBuffer& midi, int start,
+                                int numSamples) noexcept
 {
     const auto isLastPart = start + numSamples == audio.getNumSamples();
     const auto numChannels = std::min (audio.getNumChannels(), maxDeviceChannels);
@@ -147,6 +148,7 @@ void BlockRenderer::finish (Block& block) noexcept
 void BlockRenderer::measureLoad (double elapsedMs, int numSamples) noexcept
 {
     if (numSamples > 0)
-        dspLoadPercent = std::lerp (dspLoadPercent.get(), (float) (100.0 * elapsedMs * sampleRate / (1000.0 * numSamples)), loadSmoothing);
+        dspLoadPercent = std::lerp (dspLoadPercent.get(),
+                                    (float) (100.0 * elapsedMs * sampleRate / (1000.0 * numSamples)), loadSmoothing);
 }
 } // namespace corvan

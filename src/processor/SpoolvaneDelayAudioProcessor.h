@@ -28,7 +28,10 @@ public:
     void releaseResources() override {}
 
     using AudioProcessor::processBlock;
-    void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override { renderer.process (audio, midi); }
+    void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override
+    {
+        renderer.process (audio, midi);
+    }
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -37,7 +40,10 @@ public:
     bool hasEditor() const override { return makeEditor != nullptr; }
 
     const juce::String getName() const override { return "QVZ Corvan"; }
-    bool isBusesLayoutSupported (const BusesLayout& layout) const override { return layout.getMainOutputChannels() > 0; }
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override
+    {
+        return layout.getMainOutputChannels() > 0;
+    }
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }

@@ -25,7 +25,8 @@ public:
         parameters.disableSfx.setOn (true);
         parameters.disableNoise.setOn (true);
 
-        for (auto* parameter : { &parameters.wow, &parameters.flutter, &parameters.digitalFinger, &parameters.headGapMs })
+        for (auto* parameter :
+             { &parameters.wow, &parameters.flutter, &parameters.digitalFinger, &parameters.headGapMs })
             parameter->set (0.0f);
     }
 
