@@ -26,7 +26,13 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
-    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # CMake would also name the header itself, by a full path that ccache does not shorten.
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    else()
+        add_compile_options(-fpch-preprocess)
+    endif()
 endif()
 
 find_program(MOLD_PROGRAM mold)
