@@ -4,6 +4,11 @@
 
 namespace corvan
 {
+namespace embedded
+{
+std::span<const EmbeddedFile> artwork();
+}
+
 namespace
 {
 constexpr std::array fixedImageIds { "tape_room", "strum_face", "strum_knob", "strum_button_up", "strum_button_down" };
@@ -35,6 +40,6 @@ juce::Image stockImage (FixedImage image)
 
 EmbeddedFile artworkFile (std::string_view name)
 {
-    return findEmbeddedFile ({}, name);
+    return findEmbeddedFile (embedded::artwork(), name);
 }
 } // namespace corvan
