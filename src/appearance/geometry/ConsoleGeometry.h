@@ -74,6 +74,7 @@ inline constexpr StripMetrics skinnedStrip { 160, 50, 46, 20, 44, 54, 20, 0, 24,
 inline constexpr StripMetrics minimalStrip { 42, 50, 46, 24, 58, 72, 30, 0, 32, 4, 0, 64, 42, 0 };
 inline constexpr StripMetrics wideStrip { 36, 68, 64, 24, 58, 74, 30, 0, 32, 4, 0, 64, 36, 0 };
 inline constexpr StripMetrics skinnedMixerStrip { 34, 76, 64, 26, 60, 74, 28, 2, 30, 4, 4, 60, 34, 0 };
+inline constexpr StripMetrics simplifiedMixerStrip { 34, 76, 64, 26, 58, 72, 30, 2, 32, 4, 4, 64, 34, 0 };
 inline constexpr StripMetrics minimalMixerStrip { 42, 76, 64, 24, 58, 72, 30, 0, 32, 4, 0, 64, 42, 0 };
 
 /** Relative to the strip. */
