@@ -1,16 +1,14 @@
 #pragma once
 
+#include "support/Progress.h"
+
 #include <juce_core/juce_core.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace corvan
 {
-/** Told how far a long job has come, from 0 to 1. Returning false cancels the job, which then fails. */
-using ProgressCallback = std::function<bool (double)>;
-
 /** A zip archive that may come from anyone. */
 class Archive
 {

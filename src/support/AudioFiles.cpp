@@ -118,15 +118,22 @@ bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSa
     return isSound;
 }
 
+juce::Result AudioFileWriter::getStatus() const
+{
+    if (isSound || file.getStatus().failed())
+        return file.getStatus();
+
+    return juce::Result::fail ("The audio could not be written in that format.");
+}
+
 juce::Result AudioFileWriter::commit()
 {
     // The writer completes the header as it goes.
     writer.reset();
 
-    if (std::exchange (isSound, false) || file.getStatus().failed())
-        return file.commit();
-
-    return juce::Result::fail ("The audio could not be written in that format.");
+    const auto status = getStatus();
+    isSound = false;
+    return status.wasOk() ? file.commit() : status;
 }
 
 juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>& samples, double sampleRate,

@@ -58,7 +58,10 @@ public:
 
     AudioFileWriter (const juce::File& target, const Format&);
 
-    /** False once anything has failed; `commit` tells what. */
+    /** The first thing that has gone wrong so far. */
+    [[nodiscard]] juce::Result getStatus() const;
+
+    /** False once anything has failed. */
     bool write (const float* const* channels, int numSamples);
     bool write (const juce::AudioBuffer<float>&, int startSample, int numSamples);
 

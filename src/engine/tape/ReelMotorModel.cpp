@@ -46,7 +46,7 @@ double ReelMotorModel::Wobble::next() noexcept
 void ReelMotorModel::prepare (double sampleRate) noexcept
 {
     timeStep = 1.0 / sampleRate;
-    armPosition = armVelocity = 0.0;
+    speed = previousDrive = armPosition = armVelocity = brake = distanceLost = 0.0;
     inertia = reelMass;
     brakeOnRate = 1.0 - std::exp (-brakeOnPerSecond * timeStep);
     brakeOffRate = 1.0 - std::exp (-brakeOffPerSecond * timeStep);

@@ -23,7 +23,7 @@ public:
         bool syncLock = false;
     };
 
-    /** Brings the arm to rest. */
+    /** Brings the reels and the arm to rest. */
     void prepare (double sampleRate) noexcept;
 
     /** Call before each block. */

@@ -36,6 +36,15 @@ void TapeDeck::prepare() noexcept
     targetSpeed = 0.0;
 }
 
+void TapeDeck::reset() noexcept
+{
+    for (auto& track : reel.tracks())
+        track.reset();
+
+    prepare();
+    speed = smoothedTarget = 0.0;
+}
+
 void TapeDeck::aim (const Block& block) noexcept
 {
     targetSpeed = speedControl.nextTarget (block.seconds());

@@ -17,6 +17,9 @@ public:
     /** With the callback kept out, whenever the reel has been prepared or its tape replaced. Starts from rest. */
     void prepare() noexcept;
 
+    /** Round an offline render: nothing that still moves, glides or rings is carried into it or out of it. */
+    void reset() noexcept;
+
     /** Any thread. Takes the shuttle knob as it stands, so that restoring it does not count as a turn. */
     void rememberScrubPosition() noexcept { speedControl.rememberScrubPosition(); }
 

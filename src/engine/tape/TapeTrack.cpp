@@ -53,7 +53,12 @@ void TapeTrack::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     secondsPerSample = 1.0 / sampleRate;
+    armed = false;
+    reset();
+}
 
+void TapeTrack::reset() noexcept
+{
     model.prepare (sampleRate);
     logCosh.prepare (sampleRate);
     equaliser.prepare (sampleRate);
@@ -65,7 +70,6 @@ void TapeTrack::prepare (double newSampleRate) noexcept
     gate.reset (sampleRate, settings.recordFadeSeconds);
     gate.setCurrentAndTargetValue (0.0f);
 
-    armed = false;
     justPrepared = true;
     lastOutput = 0.0f;
 }

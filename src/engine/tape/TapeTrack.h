@@ -64,6 +64,9 @@ public:
     /** Clears the electronics and disarms the track. Tape and defects stay as they are. */
     void prepare (double sampleRate) noexcept;
 
+    /** Clears the electronics and shuts the record gate. The next block's settings hold at once. */
+    void reset() noexcept;
+
     /** Any thread. */
     void setArmed (bool shouldBeArmed) noexcept { armed = shouldBeArmed; }
     bool isArmed() const noexcept { return armed; }

@@ -1,0 +1,132 @@
+#include "reels/render/LiveBounce.h"
+
+#include "reels/render/RenderFile.h"
+
+namespace corvan
+{
+/** One file, with the queue and the thread that feed it. */
+class LiveBounce::Take final : private juce::Thread
+{
+public:
+    Take (const juce::File& target, double rate)
+        : juce::Thread ("Live Bounce Thread"),
+          sampleRate (rate),
+          file (target, rate)
+    {
+    }
+
+    ~Take() override { stopThread (-1); }
+
+    juce::Result begin()
+    {
+        const auto status = file.getStatus();
+
+        if (status.wasOk())
+            startThread();
+
+        return status;
+    }
+
+    void push (const Block& block) noexcept
+    {
+        // After a change of device, the rest would play at the wrong pitch.
+        if (std::abs (block.sampleRate - sampleRate) > sameRateWithinHz || fifo.getFreeSpace() < block.numSamples)
+        {
+            hasGaps = true;
+            return;
+        }
+
+        const auto room = fifo.write (block.numSamples);
+
+        for (const auto side : { 0, 1 })
+        {
+            const auto* mix = block.buses.mix.getReadPointer (side);
+            std::copy_n (mix, room.blockSize1, queuedSides[side] + room.startIndex1);
+            std::copy_n (mix + room.blockSize1, room.blockSize2, queuedSides[side] + room.startIndex2);
+        }
+    }
+
+    juce::Result finish()
+    {
+        stopThread (-1);
+        drain();
+
+        const auto result = file.finish();
+        return result.wasOk() && hasGaps ? juce::Result::fail ("The live mix was saved, but parts of it are missing.")
+                                         : result;
+    }
+
+private:
+    /** Some five seconds, since a busy disk can stall for more than one. */
+    static constexpr int queueFrames = 1 << 18;
+
+    static constexpr int pollMs = 20;
+    static constexpr double sameRateWithinHz = 1.0;
+
+    void run() override
+    {
+        for (; ! threadShouldExit(); wait (pollMs))
+            drain();
+    }
+
+    void drain()
+    {
+        const auto ready = fifo.read (fifo.getNumReady());
+        file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex1, ready.blockSize1));
+        file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex2, ready.blockSize2));
+    }
+
+    const double sampleRate;
+    RenderFile file;
+    Relaxed<bool> hasGaps;
+
+    juce::AbstractFifo fifo { queueFrames };
+    juce::AudioBuffer<float> queued { 2, queueFrames };
+
+    /** For the audio thread: writing through the buffer would set a flag in it that the other thread sets too. */
+    float* const* const queuedSides = queued.getArrayOfWritePointers();
+};
+
+LiveBounce::LiveBounce (const Reel& openReel) : reel (openReel) {}
+
+LiveBounce::~LiveBounce()
+{
+    std::ignore = stop();
+}
+
+juce::Result LiveBounce::start (const juce::File& target)
+{
+    if (const auto stopped = stop(); stopped.failed())
+        return stopped;
+
+    auto next = std::make_unique<Take> (target, reel.getSampleRate());
+    const auto result = next->begin();
+
+    if (result.wasOk())
+    {
+        file = target;
+        exchangeTake (std::move (next));
+    }
+
+    return result;
+}
+
+juce::Result LiveBounce::stop()
+{
+    const auto last = exchangeTake (nullptr);
+    return last != nullptr ? last->finish() : juce::Result::ok();
+}
+
+void LiveBounce::capture (const Block& block) noexcept
+{
+    if (const juce::SpinLock::ScopedTryLockType lock (takeLock); lock.isLocked() && take != nullptr)
+        take->push (block);
+}
+
+std::unique_ptr<LiveBounce::Take> LiveBounce::exchangeTake (std::unique_ptr<Take> next)
+{
+    const juce::SpinLock::ScopedLockType lock (takeLock);
+    bouncing = next != nullptr;
+    return std::exchange (take, std::move (next));
+}
+} // namespace corvan

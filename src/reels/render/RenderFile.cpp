@@ -1,0 +1,48 @@
+#include "reels/render/RenderFile.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int lowestOggQuality = 0;
+
+AudioFileWriter::Format formatFor (const juce::File& target, double sampleRate)
+{
+    return { .sampleRate = sampleRate,
+             .oggQuality = target.hasFileExtension ("ogg") ? std::optional (lowestOggQuality) : std::nullopt };
+}
+} // namespace
+
+RenderFile::RenderFile (const juce::File& file, double sampleRate)
+    : target (file),
+      writer (target, formatFor (target, sampleRate))
+{
+}
+
+juce::Result RenderFile::getStatus() const
+{
+    return target.isDirectory() ? juce::Result::fail (target.getFileName().quoted() + " is a folder.")
+                                : writer.getStatus();
+}
+
+bool RenderFile::append (juce::AudioBuffer<float>& stereo, juce::Range<int> frames)
+{
+    for (const auto side : { 0, 1 })
+        for (auto& sample : std::span (stereo.getWritePointer (side, frames.getStart()), (size_t) frames.getLength()))
+            sample = std::isfinite (sample) ? std::clamp (sample, -1.0f, 1.0f) : 0.0f;
+
+    return writer.write (stereo, frames.getStart(), frames.getLength());
+}
+
+juce::Result RenderFile::finish()
+{
+    const auto status = getStatus();
+    return status.wasOk() ? writer.commit() : status;
+}
+
+void RenderFile::finishUnlessReplacing()
+{
+    if (! target.exists())
+        std::ignore = finish();
+}
+} // namespace corvan

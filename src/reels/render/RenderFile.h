@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/AudioFiles.h"
+
+namespace corvan
+{
+/** A stereo file that a render fills: Ogg Vorbis if it is named so, else a 24-bit WAV. Whatever has its name stays as
+    it is until finish() succeeds.
+*/
+class RenderFile
+{
+public:
+    RenderFile (const juce::File& target, double sampleRate);
+
+    [[nodiscard]] juce::Result getStatus() const;
+
+    /** Holds those frames to full scale, in place, and writes them. False once anything has failed. */
+    bool append (juce::AudioBuffer<float>& stereo, juce::Range<int> frames);
+
+    [[nodiscard]] juce::Result finish();
+
+    /** After a cancel: a short file is better than none, but not better than the one it would replace. */
+    void finishUnlessReplacing();
+
+private:
+    const juce::File target;
+    AudioFileWriter writer;
+};
+} // namespace corvan

@@ -1,0 +1,138 @@
+#include "reels/render/Stems.h"
+
+#include "reels/render/RenderFile.h"
+#include "support/SafeNames.h"
+
+#include <deque>
+
+namespace corvan
+{
+namespace
+{
+constexpr std::array<const char*, numAuxReturns> auxFileNames { "Aux_1_Reverb.wav", "Aux_2_Delay.wav" };
+
+juce::File stemFile (const juce::File& folder, int track, const juce::String& trackName)
+{
+    const auto numbered = juce::String::formatted ("%02d_Track_%d", track + 1, track + 1);
+    const auto name = trackName.replaceCharacters (" \\/|:*?\"<>", "__________");
+    const auto named = name.isEmpty() ? std::nullopt : childNamed (folder, numbered + "_" + name + ".wav");
+    return named.value_or (folder.getChildFile (numbered + ".wav"));
+}
+
+class StemsToFiles final : public OfflineRenderer::Destination
+{
+public:
+    StemsToFiles (const Engine& engine, const StemsRequest& request) : gain (mixBusGain (engine.parameters))
+    {
+        const auto sampleRate = engine.reel.getSampleRate();
+
+        for (const auto& [track, name] : request.tracks)
+        {
+            if (engine.reel.hasTrack (track))
+            {
+                stems.emplace_back (track, stemFile (request.folder, track, name), sampleRate);
+                trackBuses[(std::size_t) track].setSize (2, engine.rack.host.blockSize, false, true);
+            }
+        }
+
+        for (auto channel = maxTracks; const auto* name : auxFileNames)
+            stems.emplace_back (channel++, request.folder.getChildFile (name), sampleRate);
+    }
+
+    StripOutputs outputsOf (Buses& buses, int track) override
+    {
+        StripOutputs outputs { .sends = { buses.auxSends.getWritePointer (0), buses.auxSends.getWritePointer (1) } };
+
+        if (auto& bus = trackBuses[(std::size_t) track]; bus.getNumChannels() > 0)
+        {
+            bus.clear();
+            outputs.left = bus.getWritePointer (0);
+            outputs.right = bus.getWritePointer (1);
+        }
+
+        return outputs;
+    }
+
+    bool take (Block& block, juce::Range<int> frames) override
+    {
+        auto anyWritten = false;
+
+        for (auto& [channel, file] : stems)
+        {
+            auto& bus = channel < maxTracks ? trackBuses[(std::size_t) channel]
+                                            : block.buses.auxReturns[(std::size_t) (channel - maxTracks)];
+            bus.applyGain (gain);
+            anyWritten |= file.append (bus, frames);
+        }
+
+        return anyWritten;
+    }
+
+    /** Returns the first failure. */
+    juce::Result finish()
+    {
+        auto result = juce::Result::ok();
+
+        for (auto& stem : stems)
+            if (const auto finished = stem.file.finish(); result.wasOk())
+                result = finished;
+
+        return result;
+    }
+
+    void finishUnlessReplacing()
+    {
+        for (auto& stem : stems)
+            stem.file.finishUnlessReplacing();
+    }
+
+private:
+    struct Stem
+    {
+        Stem (int mixerChannel, const juce::File& target, double sampleRate)
+            : channel (mixerChannel),
+              file (target, sampleRate)
+        {
+        }
+
+        int channel;
+        RenderFile file;
+    };
+
+    const float gain;
+    std::deque<Stem> stems;
+
+    /** Without channels for a track that gets no file. */
+    std::array<juce::AudioBuffer<float>, maxTracks> trackBuses;
+};
+} // namespace
+
+StemsRequest StemsRequest::forAllTracks (const Engine& engine, const juce::File& folder, juce::Range<double> range)
+{
+    StemsRequest request { folder, range };
+
+    for (int track = 0; track < engine.reel.getNumTracks(); ++track)
+        request.tracks[track] = engine.parameters.getTrackName (track);
+
+    return request;
+}
+
+juce::Result renderStems (Engine& engine, const StemsRequest& request, const ProgressCallback& progress)
+{
+    if (request.folder.createDirectory().failed() || ! request.folder.isDirectory())
+        return juce::Result::fail ("The folder " + request.folder.getFileName().quoted() + " could not be created.");
+
+    // The rate and the tracks that the files are opened for have to last.
+    const juce::ScopedLock sameReel (engine.locks.saveLock);
+    StemsToFiles destination (engine, request);
+
+    const auto played =
+        OfflineRenderer (engine, OfflineRenderer::Purpose::stems, request.range).run (destination, progress);
+
+    if (played.wasOk())
+        return destination.finish();
+
+    destination.finishUnlessReplacing();
+    return played;
+}
+} // namespace corvan

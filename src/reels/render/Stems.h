@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reels/render/OfflineRenderer.h"
+
+namespace corvan
+{
+struct StemsRequest
+{
+    /** Message thread, which alone may read the tracks' names. The range is in seconds of tape. */
+    static StemsRequest forAllTracks (const Engine&, const juce::File& folder, juce::Range<double> range);
+
+    /** Created when it is missing. */
+    juce::File folder;
+
+    juce::Range<double> range;
+
+    /** The tracks that get a file, from 0, each with its name. The others still feed the aux returns. */
+    std::map<int, juce::String> tracks;
+};
+
+/** Writes a stereo 24-bit WAV for each track, after its fader and pan, and for each aux return, all of one length.
+    The callback is silent meanwhile. For a worker thread.
+
+    A file that fails is reported, and does not stop the others. An existing file stays as it was unless its
+    replacement is complete; where there was none, a cancel leaves a short one.
+*/
+[[nodiscard]] juce::Result renderStems (Engine&, const StemsRequest&, const ProgressCallback& = {});
+} // namespace corvan
