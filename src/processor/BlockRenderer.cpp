@@ -21,7 +21,7 @@ bool releasesNotes (const juce::MidiMessageMetadata& event) noexcept
 }
 } // namespace
 
-BlockRenderer::BlockRenderer (Engine& engineToRun) : engine (engineToRun)
+BlockRenderer::BlockRenderer (Engine& engineToRun, LiveBounce& bounce) : engine (engineToRun), liveBounce (bounce)
 {
     for (auto* buffer : { &partMidi, &outgoingMidi, &waitingReleases })
         reserveMidi (*buffer);
@@ -137,6 +137,7 @@ void BlockRenderer::finish (Block& block) noexcept
     engine.masterMeters.watchForClipping (block);
     engine.output.fadeIn (block);
     engine.masterMeters.followLevels (block);
+    liveBounce.capture (block);
     engine.sounds.addTo (block);
     engine.output.send (block);
     engine.midiSync.process (block);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "reels/render/LiveBounce.h"
 
 namespace corvan
 {
@@ -8,7 +9,7 @@ namespace corvan
 class BlockRenderer
 {
 public:
-    explicit BlockRenderer (Engine&);
+    BlockRenderer (Engine&, LiveBounce&);
 
     /** While nothing renders. */
     void prepare (double sampleRate, int maxBlockSize, const DeviceChannels&);
@@ -30,6 +31,7 @@ private:
     void measureLoad (double elapsedMs, int numSamples) noexcept;
 
     Engine& engine;
+    LiveBounce& liveBounce;
     Buses buses;
     DeviceChannels channels;
     double sampleRate = fallbackSampleRate;

@@ -13,6 +13,7 @@ public:
     ~SpoolvaneDelayAudioProcessor() override;
 
     Engine engine { *this };
+    LiveBounce liveBounce { engine.reel };
     ViewState view;
 
     /** Filled in by the application before the device starts. Either may stay empty. */
@@ -55,6 +56,6 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
 private:
-    BlockRenderer renderer { engine };
+    BlockRenderer renderer { engine, liveBounce };
 };
 } // namespace corvan

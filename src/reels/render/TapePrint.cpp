@@ -36,6 +36,20 @@ struct Placement
     int start = 0, room = 0;
 };
 
+/** A file that was cut off still claims its full length, and would wipe the tape with the silence that it lacks. */
+std::unique_ptr<juce::AudioFormatReader> openAsFarAsItGoes (const juce::File& file)
+{
+    auto reader = openAudioFile (file);
+
+    if (reader != nullptr && juce::StringArray ("WAV file", "AIFF file").contains (reader->getFormatName()))
+    {
+        const auto bytesPerFrame = std::max (1u, reader->numChannels * reader->bitsPerSample / 8);
+        reader->lengthInSamples = std::min (reader->lengthInSamples, file.getSize() / bytesPerFrame);
+    }
+
+    return reader;
+}
+
 PrintSource::Channels channelsFor (const Reel& reel, const PrintRequest& request, int numFileChannels)
 {
     if (printsOntoTwoTracks (reel, request.track, request.mode, numFileChannels))
@@ -140,7 +154,7 @@ juce::Result printAudioToTrack (Engine& engine, const PrintRequest& request)
     if (placement.room < 1)
         return juce::Result::fail ("There is no tape left at that position.");
 
-    const auto reader = openAudioFile (request.file);
+    const auto reader = openAsFarAsItGoes (request.file);
     auto source = reader == nullptr
                       ? std::nullopt
                       : PrintSource::read (*reader, channelsFor (engine.reel, request, (int) reader->numChannels),
