@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Limits.h"
+
+#include <juce_core/juce_core.h>
+
+/** What lies where in a reel's folder, and what can be told of a reel without loading it. Any thread. */
+namespace corvan
+{
+/** The main copy is the reel's folder itself; the others are sub-folders with the same files. */
+enum class ReelSaveSlot
+{
+    recovery = -1,
+    main = 0,
+    autoSave = 1,
+    snapshot2 = 2,
+    snapshot3 = 3,
+    snapshot4 = 4
+};
+
+/** The tape of a reel. The defaults are those of a settings file that says nothing. */
+struct ReelFormat
+{
+    int numTracks = defaultTracks;
+    double sampleRate = 44100.0;
+    double lengthSeconds = 600.0;
+
+    /** As the file has them, unchecked. */
+    static ReelFormat from (const juce::XmlElement& settings);
+
+    bool isPlausible() const noexcept;
+};
+
+/** The names in "settings.xml" that belong to the reel rather than to a parameter. */
+namespace reelKeys
+{
+inline constexpr auto root = "PARAMETERS";
+inline constexpr auto tapePosition = "tapePosition", zeroOffset = "zeroOffset", sampleRate = "sampleRate",
+                      numTracks = "numTracks", reelLength = "reelLength", mixBusSchema = "mixBusSchema";
+} // namespace reelKeys
+
+inline constexpr auto pointerExtension = ".reel";
+
+juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot);
+
+juce::File settingsFileIn (const juce::File& slotFolder);
+juce::File automationFileIn (const juce::File& slotFolder);
+juce::File defectsFileIn (const juce::File& slotFolder);
+juce::File trackFileIn (const juce::File& slotFolder, int trackIndex);
+
+bool isReelFolder (const juce::File&);
+
+/** The file that the user opens. One that is there already is left alone. */
+[[nodiscard]] juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName);
+
+/** 0 when the slot's settings are missing, damaged or silent about it. */
+double readReelSampleRate (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main);
+
+/** For the recovery copy this tells of the main one: ask hasNewerRecovery() instead. */
+bool stateSlotExists (const juce::File& reelFolder, ReelSaveSlot);
+
+bool hasNewerRecovery (const juce::File& reelFolder);
+
+/** For the open reel use ReelSession::deleteRecovery(), which also stops an auto-save from bringing it back. */
+void deleteRecovery (const juce::File& reelFolder);
+} // namespace corvan

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "reels/ReelFolder.h"
+#include "support/Archives.h"
+#include "support/EmbeddedFile.h"
+
+namespace corvan
+{
+inline constexpr auto untitledName = "Untitled";
+inline constexpr auto recoveredSuffix = " (Recovered)";
+
+/** The names of sessions that have no reel of their own. A folder with such a name is never listed, and is deleted. */
+bool isThrowawayName (const juce::String&);
+
+/** The folder that holds the user's reels, and what is done to whole reels in it.
+
+    A name is one step of a path, never more. Whatever fails leaves the library as it was, and says why in a sentence
+    for the user. Message thread; a worker takes a copy, which goes on using the folder that it had.
+*/
+class ReelLibrary
+{
+public:
+    /** Finds the folder that the user chose, or else the default one, and creates it. */
+    ReelLibrary();
+
+    const juce::File& getLibraryFolder() const noexcept { return folder; }
+
+    /** For this run and later ones. No reels are moved. */
+    [[nodiscard]] juce::Result setTapeLibraryFolder (const juce::File&);
+
+    /** Whether it exists or not. An empty path, which names no reel, for a name that is not safe. */
+    juce::File folderOf (const juce::String& reelName) const;
+
+    /** The reel that a ".reel" pointer file stands for: the library's reel of its name, or else the one it lies in. */
+    std::optional<juce::File> findReelOfPointer (const juce::File& pointerFile) const;
+
+    /** Refuses a name that is taken, reserved, or not fit for a folder. */
+    [[nodiscard]] juce::Result checkNewName (const juce::String&) const;
+
+    /** The name itself if it would be accepted, or else the first of "Name (2)", "Name (3)" and so on that would. */
+    juce::String freeNameLike (const juce::String&) const;
+
+    /** Also refuses a name that differs from another reel's only in case. */
+    [[nodiscard]] juce::Result createNewReel (const juce::String& name, const ReelFormat&) const;
+
+    [[nodiscard]] juce::Result renameTapeFolder (const juce::String& oldName, const juce::String& newName) const;
+    [[nodiscard]] juce::Result duplicateTapeFolder (const juce::String& name, const juce::String& newName) const;
+    [[nodiscard]] juce::Result deleteReelFolder (const juce::String& name) const;
+
+    /** Backs the reel up, with all its slots. */
+    [[nodiscard]] juce::Result zipTapeFolder (const juce::String& name, const juce::File& target,
+                                              const ProgressCallback& = {}) const;
+
+    /** Whether a ".reel" or ".zip" file is something to import, rather than a pointer. */
+    static bool isArchive (const juce::File&);
+
+    struct Import
+    {
+        juce::Result result;
+
+        /** Of the new reel; empty after a failure. */
+        juce::String name;
+    };
+
+    [[nodiscard]] Import importZipReel (const juce::File& archive, const ProgressCallback& = {}) const;
+
+    /** Does nothing when the library has anything of that name, whoever made it. */
+    [[nodiscard]] juce::Result installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const;
+
+private:
+    juce::File folder;
+};
+} // namespace corvan

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "reels/ReelLibrary.h"
+#include "reels/ReelWriter.h"
+
+#include <map>
+
+namespace corvan
+{
+/** Ties what the engine holds to a reel on the disk: its name, its saves and loads, and its fate when the device
+    changes rate. Message thread, unless stated.
+
+    A save or load that fails changes nothing, and says why in a sentence for the user.
+*/
+class ReelSession
+{
+public:
+    ReelSession (Engine&, const ReelLibrary&);
+
+    /** Filled in by the application. The device has been prepared anew by the time it returns, if it could switch. */
+    std::function<void (double sampleRate)> requestSampleRate;
+
+    /** Filled in by the processor. See admitsDevice() and resetSession(). */
+    std::function<void()> startEngine, onReset;
+
+    /** Any thread. "Untitled", the name of the reel's folder, or that followed by " (Recovered)". */
+    juce::String getReelName() const;
+
+    /** Any thread. Where saves go: the folder that the reel came from, wherever the library is by now. */
+    juce::File getReelFolder() const;
+
+    /** Any thread. */
+    bool isUntitled() const;
+    bool isRecovered() const;
+    bool isReadOnly() const noexcept { return engine.status.readOnlyMode; }
+
+    /** Any thread. The slot that was last loaded, or saved by the user. */
+    ReelSaveSlot getActiveStateSlot() const noexcept { return activeStateSlot; }
+
+    /** Opens a reel from ReelLibrary::folderOf(), or from wherever the user picked it. Asks the device for the reel's
+        rate; if it stays at another, the reel opens resampled and read-only, with a notice. Loading the main copy
+        deletes the recovery copy, so ask about that first.
+    */
+    [[nodiscard]] juce::Result loadReel (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main);
+
+    /** Another slot of the open reel. */
+    [[nodiscard]] juce::Result loadSlot (ReelSaveSlot slot) { return loadReel (getReelFolder(), slot); }
+
+    /** The writing half of a save, whose settings have been taken already. Call it once, on any thread but the audio
+        thread; it never waits for the message thread. It fails if the session has moved on meanwhile.
+    */
+    using PendingSave = std::function<juce::Result()>;
+
+    /** The audio runs on during saves of the recovery copy and the auto-save slot, and is suspended for the others. */
+    [[nodiscard]] PendingSave prepareSave (ReelSaveSlot = ReelSaveSlot::main);
+
+    /** Saves a new reel in the library, and makes it the open one. This is the way out of read-only mode. */
+    [[nodiscard]] PendingSave prepareSaveAs (const juce::String& name);
+
+    [[nodiscard]] juce::Result saveReel (ReelSaveSlot slot = ReelSaveSlot::main) { return prepareSave (slot)(); }
+    [[nodiscard]] juce::Result saveReelAs (const juce::String& name) { return prepareSaveAs (name)(); }
+
+    /** Refuses what ReelLibrary::checkNewName() does, but for the open reel's own name when it may be saved. */
+    [[nodiscard]] juce::Result checkSaveAsName (const juce::String&) const;
+
+    /** For "Don't Save". */
+    void deleteRecovery();
+
+    /** Back to an unnamed, stopped and unchanged session. The tapes, the mix and the rack stay as they are. */
+    void resetSession();
+
+    /** Any thread that holds a ScopedTapeAccess, for a device that starts. Whether the engine may be prepared now.
+
+        Another rate would wipe the tapes, so a named reel is first saved as its recovery copy and ejected, which only
+        the message thread can do. Until that has succeeded the answer is no; `startEngine` is called once it has.
+    */
+    [[nodiscard]] bool admitsDevice (double sampleRate);
+
+    /** Any thread. True once for each time that a change of rate has ejected the reel. */
+    bool takeEjectedFlag() noexcept { return ejected.exchange (false); }
+
+private:
+    /** An unnamed session has no folder. */
+    struct Identity
+    {
+        juce::File folder;
+        bool recovered = false;
+    };
+
+    Identity getIdentity() const;
+    void setIdentity (const Identity&);
+    void dropPendingSaves();
+    bool isOwnName (const juce::String&) const;
+
+    PendingSave prepareWrite (std::function<juce::Result (const juce::XmlElement& settings)>, bool isMainCopy);
+    juce::Result writeSlot (const juce::File& reelFolder, ReelSaveSlot, const juce::XmlElement& settings);
+    juce::Result writeMainCopy (const juce::File& reelFolder, const juce::XmlElement& settings);
+    juce::Result writeNewReel (const juce::File& reelFolder, const juce::XmlElement& settings);
+    void becomeSaved (const juce::File& reelFolder);
+    void deleteThrowawayFolder();
+
+    void switchDeviceTo (double sampleRate);
+    void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot);
+    bool ejectForOtherRate();
+    void becomeUntitled();
+    void admitWaitingDevice();
+
+    Engine& engine;
+    const ReelLibrary& library;
+
+    mutable std::mutex identityLock;
+    Identity identity;
+    Relaxed<ReelSaveSlot> activeStateSlot { ReelSaveSlot::main };
+
+    /** Rises, under the save lock, whenever a save that was prepared earlier must no longer be written. */
+    Relaxed<int> generation;
+
+    /** By the folders of the slots that the auto-saver writes. Under the save lock. */
+    std::map<juce::File, StoredRevisions> storedRevisions;
+
+    Relaxed<double> deviceRate { fallbackSampleRate };
+    Relaxed<bool> deviceIsWaiting, loadIsSwitchingRate;
+    std::atomic<bool> ejected { false };
+
+    JUCE_DECLARE_NON_COPYABLE (ReelSession)
+};
+} // namespace corvan
