@@ -164,7 +164,7 @@ juce::MemoryBlock Canvas::toPng() const
     auto* info = png_create_info_struct (png);
 
     png_set_write_fn (png, &stream, appendToBlock, [] (png_structp) {});
-    png_set_filter (png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter (png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
     png_set_compression_strategy (png, Z_RLE);
     png_set_IHDR (png, info, (png_uint_32) width, (png_uint_32) height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                   PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);

@@ -38,7 +38,7 @@ void drawMeter (Canvas& canvas, const Palette& palette, Box face)
     const auto window = box (face, 2);
     const Point bulb (face.getCentreX(), face.getBottom() - 6);
     const auto colour = palette.meterFace;
-    const Rgb farFromBulb { colour.r * 0.88f, colour.g * colour.g * 0.88f, colour.b * colour.b * 0.86f };
+    const Rgb farFromBulb { colour.r * colour.r * 0.94f, colour.g * colour.g * 0.92f, colour.b * colour.b * 0.86f };
 
     canvas.raise (box (face.expanded (3.2f), 4), blackPlastic, 1.6f, { 2, 1.2f });
     canvas.cover (window, [&] (Point p, float)
@@ -51,26 +51,30 @@ void drawMeter (Canvas& canvas, const Palette& palette, Box face)
     canvas.fill (within ({ face, glare }, window), white, 0.13f);
 }
 
-void drawFaderScale (Canvas& canvas, const Palette& palette, Box fader, int divisions)
+void drawFaderScale (Canvas& canvas, const Palette& palette, Box fader, geometry::FaderLaw law,
+                     std::initializer_list<int> marks)
 {
     const auto travel = fader.reduced (0, capReach);
 
-    for (int mark = 0; mark <= divisions; ++mark)
+    for (const auto decibels : marks)
     {
-        const auto y = travel.getY() + travel.getHeight() * (float) mark / (float) divisions;
-        const auto major = mark % 4 == 0;
+        const auto level = travel.getRelativePoint (0.5f, 1 - law.positionOf ((float) decibels));
+        const auto unity = decibels == 0;
 
         for (const auto side : { -1.0f, 1.0f })
-            canvas.fill (
-                line ({ fader.getCentreX() + side * 8, y }, { fader.getCentreX() + side * (major ? 18 : 13), y }, 0.8f),
-                palette.panelInk, major ? 0.6f : 0.35f);
+            canvas.fill (line (level.translated (side * 7, 0), level.translated (side * 17, 0), unity ? 1.5f : 0.8f),
+                         palette.panelInk, unity ? 0.9f : 0.5f);
+
+        // To the right: the console writes its own "0" on the left.
+        canvas.print (juce::String (std::abs (decibels)), boxAround (level.translated (24, 0), 0, 0),
+                      { 7.5f, mix (palette.panel.colour, palette.panelInk, 0.8f), 0 });
     }
 }
 
 void drawFaderModule (Canvas& canvas, const Palette& palette, Box plate, Box fader)
 {
     canvas.slab (box (plate, 1.5f), palette.panel.dimmed (0.9f));
-    drawFaderScale (canvas, palette, fader, 16);
+    drawFaderScale (canvas, palette, fader, geometry::channelFaderLaw, { 6, 3, 0, -3, -6, -10, -15, -20, -30, -50 });
 
     const auto slot = fader.withSizeKeepingCentre (5, fader.getHeight() - capReach - 6);
     canvas.recess (box (slot, 2.5f), darkness, 1);
@@ -130,7 +134,8 @@ void drawMasterColumn (Canvas& canvas, const Palette& palette, Box plate, const 
     drawScrew (canvas, master.getTopLeft().translated (12, 9), 3.2f);
     drawScrew (canvas, master.getTopRight().translated (-10, 9), 3.2f);
     drawBezel (canvas, onFace (layout.masterMeter), 4);
-    drawFaderScale (canvas, palette, onFace (layout.masterFader), 8);
+    drawFaderScale (canvas, palette, onFace (layout.masterFader), geometry::masterFaderLaw,
+                    { 12, 6, 0, -10, -20, -40 });
 
     const auto bay = box (plate.withTop (master.getBottom() + seam).withBottom (returns.getY() - seam), 1);
     canvas.slab (bay, palette.bay.dimmed (0.6f));
@@ -144,14 +149,14 @@ void drawMasterColumn (Canvas& canvas, const Palette& palette, Box plate, const 
 
     for (const auto& aux : layout.auxReturns)
     {
-        drawFaderScale (canvas, palette, onFace (aux.fader), 4);
+        drawFaderScale (canvas, palette, onFace (aux.fader), geometry::channelFaderLaw, { 0, -10, -30 });
         drawKnobSeat (canvas, palette, onFace (aux.pan));
         drawJack (canvas, { onFace (aux.pan).getCentreX(), returns.getBottom() - 28 }, 11);
     }
 
     drawLegend (canvas, "PHONES", onFace (layout.auxReturns[0].fader).getX(),
                 onFace (layout.auxReturns[1].fader).getRight(), returns.getBottom() - 53, palette.panelInk);
-    drawVents (canvas, { returns.getRight() - 34, returns.getY() + 76, 20, 104 }, 7);
+    drawVents (canvas, { returns.getRight() - 31, returns.getY() + 76, 20, 104 }, 7);
 }
 } // namespace
 
@@ -163,7 +168,8 @@ void drawConsole (Canvas& canvas, const Palette& palette, Box area)
 
     const auto rail = area.withTop (faderBottom + 2 + seam);
     canvas.slab (box (rail, 2), palette.scribbleRail, { 2.5f, 1.2f });
-    drawCornerScrews (canvas, rail.withWidth (200), 12, 3.4f);
+    drawScrew (canvas, rail.getTopLeft().translated (10, 12), 3.8f);
+    drawScrew (canvas, rail.getBottomLeft().translated (10, -10), 3.8f);
     canvas.print (palette.model, rail.withWidth (200).withHeight (64), { 14, palette.trimInk, 0.14f });
     canvas.print ("RECORDING CONSOLE", rail.withWidth (200).withHeight (98), { 8, palette.trimInk, 0.2f });
 
@@ -177,6 +183,9 @@ void drawConsole (Canvas& canvas, const Palette& palette, Box area)
         const auto strip = layout.strips[i] + console.getPosition();
         const auto gap = i + 1 < layout.strips.size() ? layout.strips[i + 1].getX() - layout.strips[i].getRight() : 6;
         drawStrip (canvas, palette, cutAt ((float) strip.getRight() + ((float) gap + seam) / 2), strip);
+
+        const auto divider = rail.withX ((float) strip.getX() - 1.6f).withWidth (1).reduced (0, 8);
+        canvas.fill (box (divider, 0), palette.trimInk, 0.3f);
     }
 }
 } // namespace corvan::artwork

@@ -131,7 +131,7 @@ Canvas paintKnob (const KnobStyle& style, Filmstrip strip, bool withShadow)
     const auto centre = ground.getBounds().getCentre();
     const auto radius = centre.x * strip.fill;
     const auto reach = (centre.x - radius) / 2;
-    ground.shadow (disc (centre, 0.96f * radius), withShadow ? 1.1f * reach : 0.8f * reach, withShadow ? 0.6f : 0.4f);
+    ground.shadow (disc (centre, 0.96f * radius), withShadow ? 1.1f * reach : 0.8f * reach, withShadow ? 0.65f : 0.5f);
 
     const auto paintFrame = [&] (int index)
     {
@@ -199,7 +199,7 @@ Canvas paintTransportKey (const Palette& palette, const juce::String& label, Rgb
 
     // Unlit, the record key still shows the colour of its lens.
     if (lit || label == "REC")
-        material.colour = lit ? lamp * 0.92f : mix (lamp * 0.72f, material.colour, 0.12f);
+        material.colour = lit ? lamp * 0.92f : mix (lamp * 0.4f, material.colour, 0.1f);
 
     const auto top = drawKeyCap (canvas, material, 6, 8, lit);
     const auto centre = top.getCentre().translated (0, lit ? 1.5f : -0.5f);
@@ -208,7 +208,7 @@ Canvas paintTransportKey (const Palette& palette, const juce::String& label, Rgb
         canvas.glow (line (centre.translated (-16, 0), centre.translated (16, 0), 8), mix (lamp, white, 0.7f), 34,
                      0.9f);
 
-    const auto ink = lit ? lamp * 0.2f : label == "REC" ? rgb (0xf6ecdc) : rgb (0x26231f);
+    const auto ink = lit ? lamp * 0.2f : label == "REC" ? rgb (0xe2cfc0) : rgb (0x26231f);
 
     if (label == "<<" || label == ">>")
         canvas.print (arrowheads (centre, label == "<<" ? -1 : 1), ink);

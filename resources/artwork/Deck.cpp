@@ -12,8 +12,7 @@ void drawReelWell (Canvas& canvas, const Palette& palette, Point centre)
 {
     constexpr auto radius = geometry::DeckGeometry::flangeRadius;
     canvas.raise (disc (centre, radius + 11), { palette.trim.colour * 0.85f, Finish::turned }, 1.2f, { 1.6f, 1.2f });
-    canvas.recess (disc (centre, radius + 7), palette.bay.dimmed (0.9f), 6);
-    canvas.raise (disc (centre, 0.56f * radius), { rgb (0x77797b), Finish::turned }, 2);
+    canvas.recess (disc (centre, radius + 7), { palette.deck.colour * 0.9f, Finish::turned }, 6);
 
     if (palette.bakesShadows)
         canvas.shadow (disc (centre, radius - 3), 4, 0.4f);

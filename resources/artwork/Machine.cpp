@@ -35,7 +35,7 @@ void drawTopRail (Canvas& canvas, const Palette& palette, Box rail)
 
 void drawArmrest (Canvas& canvas, const Palette& palette, Box pad)
 {
-    canvas.raise (box (pad.expanded (20, 0), 6), palette.armrest, 3, { pad.getHeight() / 2, 1.25f });
+    canvas.raise (box (pad.expanded (42, 0), 6), palette.armrest, 3, { pad.getHeight() / 2, 1.25f });
 
     for (const auto y : { pad.getY() + 11, pad.getBottom() - 11 })
     {
@@ -101,7 +101,7 @@ Canvas paintChassis (const Palette& palette, int pixelsWide)
 Canvas paintMaskingTape (int pixelsWide)
 {
     // High and long enough to stay under the names when a skin's framing lifts and shrinks it.
-    const Box strip (292, 980, 612, 51);
+    const Box strip (300, 981, 594, 52);
     auto canvas = faceCanvas (pixelsWide);
 
     const auto outline = [&] (Point p)

@@ -74,6 +74,14 @@ float turnedSheen (Point fromCentre) noexcept
            + 0.035f * noise (radius * 1.6f, 3.5f);
 }
 
+/** Satin enamel: a fine peel, faint clouds, and a sheen that fades across each sheet. */
+Rgb enamel (Rgb colour, Point p, Box bounds) noexcept
+{
+    const auto across = (p.x - bounds.getX()) / bounds.getWidth(), down = (p.y - bounds.getY()) / bounds.getHeight();
+    const auto sheen = 0.026f - 0.022f * across - 0.04f * down;
+    return colour + white * (sheen + 0.009f * noise (p.x * 1.1f, p.y * 1.1f) + 0.006f * noise (p.x / 60, p.y / 90));
+}
+
 float pebbleGrain (Point p) noexcept
 {
     const auto pebble = [] (float x, float y) { return std::abs (noise (x * 0.5f + y * 0.2f, y * 0.5f - x * 0.2f)); };
@@ -108,8 +116,7 @@ Rgb texture (const Material& material, Point p, Box bounds) noexcept
 
     switch (material.finish)
     {
-        case Finish::paint:
-            return colour + white * (0.009f * noise (p.x * 1.1f, p.y * 1.1f) + 0.005f * noise (p.x / 60, p.y / 90));
+        case Finish::paint: return enamel (colour, p, bounds);
         case Finish::brushed: return colour * brushedSheen (p, bounds);
         case Finish::turned: return colour * turnedSheen (p - bounds.getCentre());
         case Finish::leather: return colour * pebbleGrain (p);

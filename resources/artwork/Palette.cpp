@@ -7,7 +7,7 @@ using enum Finish;
 Palette stockPalette()
 {
     const auto knob = [] (juce::uint32 cap, juce::uint32 pointer) {
-        return KnobStyle { { rgb (0x252527), plastic, 0.75f }, { rgb (cap) }, rgb (pointer), 18, 0.06f, 0.66f };
+        return KnobStyle { { rgb (0x2c2c2f), plastic, 0.9f }, { rgb (cap) }, rgb (pointer), 18, 0.06f, 0.66f };
     };
 
     const auto cream = knob (0xe6dcc3, 0x1c1a18), yellow = knob (0xdcab3c, 0x1c1a18);
@@ -27,8 +27,8 @@ Palette stockPalette()
              .accent = rgb (0xc2503a),
              .secondAccent = rgb (0xdcab3c),
              .meterFace = rgb (0xf3dc9e),
-             .faderCap = { rgb (0xddd5c0) },
-             .button = { rgb (0x3c3e41) },
+             .faderCap = { rgb (0xcdc5b0) },
+             .button = { rgb (0x36383b), plastic, 0.7f },
              .transportKey = { rgb (0xd9d2bf) },
              .faderLine = rgb (0x1c1a18),
              .plainKnob = cream,
@@ -111,7 +111,7 @@ Palette haldenPalette()
 Palette wexleyPalette()
 {
     const auto knob = [] (juce::uint32 body) {
-        return KnobStyle { { rgb (body), plastic, 0.6f }, { rgb (0xf4e8ce) }, rgb (0x2e263e), 8, 0.13f, 0.56f };
+        return KnobStyle { { rgb (body), plastic, 0.4f }, { rgb (0xf4e8ce) }, rgb (0x2e263e), 8, 0.08f, 0.6f };
     };
 
     return { .backdrop = { rgb (0x4b6f92), leather },

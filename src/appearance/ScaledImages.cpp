@@ -9,6 +9,9 @@ namespace
 /** Enough for every control in sight; beyond it, the sizes that a resized window went through are let go. */
 constexpr std::size_t mostRemembered = 512;
 
+/** A copy seldom lands on whole pixels, and is resampled once more; this keeps it sharp through that. */
+constexpr auto oversampling = 1.5f;
+
 struct ShrunkCopy
 {
     /** Held so that no other picture can come to lie at the address that the copy is filed under. */
@@ -18,10 +21,11 @@ struct ShrunkCopy
 
 juce::Image shrunkCopy (const juce::Image& image, juce::Rectangle<int> source, int width, int height)
 {
-    using Key = std::pair<const juce::ImagePixelData*, std::array<int, 4>>;
+    using Key = std::pair<const juce::ImagePixelData*, std::array<int, 6>>;
     static std::map<Key, ShrunkCopy> copies;
 
-    const Key key { image.getPixelData(), { source.getY(), source.getHeight(), width, height } };
+    const Key key { image.getPixelData(),
+                    { source.getX(), source.getY(), source.getWidth(), source.getHeight(), width, height } };
 
     if (const auto found = copies.find (key); found != copies.end())
         return found->second.copy;
@@ -50,9 +54,9 @@ void drawShrunk (juce::Graphics& g, const juce::Image& image, juce::Rectangle<in
     if (image.isNull() || area.isEmpty())
         return;
 
-    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto width = juce::jlimit (1, source.getWidth(), juce::roundToInt (area.getWidth() * scale * 1.5f));
-    const auto height = juce::jlimit (1, source.getHeight(), juce::roundToInt (area.getHeight() * scale * 1.5f));
+    const auto scale = oversampling * g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto width = juce::jlimit (1, source.getWidth(), juce::roundToInt (area.getWidth() * scale));
+    const auto height = juce::jlimit (1, source.getHeight(), juce::roundToInt (area.getHeight() * scale));
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
     g.setOpacity (1.0f);

@@ -131,6 +131,21 @@ inline StripLayout stripLayout (int width, int height, const StripMetrics& metri
     return layout;
 }
 
+/** How a fader's gain is spread over its travel, for the scale that is printed beside it. */
+struct FaderLaw
+{
+    float fullGain, skew;
+
+    /** From 0 at the bottom to 1 at the top. */
+    float positionOf (float decibels) const noexcept
+    {
+        return std::pow (std::pow (10.0f, decibels / 20) / fullGain, skew);
+    }
+};
+
+/** They follow the ranges of the engine's volume parameters. The aux returns have the channels' law. */
+inline constexpr FaderLaw channelFaderLaw { 2, 0.4f }, masterFaderLaw { 4, 0.3f };
+
 /** The swing of a strip's needle, whose pivot lies below the meter's window. Angles are clockwise from straight up. */
 struct MeterSwing
 {
