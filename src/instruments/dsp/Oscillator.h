@@ -29,7 +29,8 @@ public:
     void reset() noexcept;
 
     /** `increment` is in cycles a sample. `restartedAgo`, in samples below 1, is a master's `getCycleStart()`. */
-    float next (Waveform newWave, float increment, float width, std::optional<float> restartedAgo = {}) noexcept
+    [[gnu::always_inline]] float next (Waveform newWave, float increment, float width,
+                                       std::optional<float> restartedAgo = {}) noexcept
     {
         speed = juce::jlimit (slowestSpeed, fastestSpeed, increment);
         cycleStart.reset();

@@ -59,16 +59,12 @@ void SynthCore::render (std::span<SynthVoice* const> voices, juce::AudioBuffer<f
     auto* left = audio.getWritePointer (0, start);
     auto* right = audio.getWritePointer (1, start);
 
-    // Each filter waits on its own last sample, so going through the voices in turn keeps the processor busier.
     for (int i = 0; i < count; ++i)
     {
         advanceFrame();
-        auto sum = 0.0f;
 
-        for (auto* voice : voices)
-            sum += voice->next (setup, frame);
-
-        sum *= frame.tone.gain * tremoloGain (lfoValue, frame.tone.lfoToGain);
+        const auto gain = frame.tone.gain * tremoloGain (lfoValue, frame.tone.lfoToGain);
+        const auto sum = gain * SynthVoice::next (voices, setup, frame);
         left[i] += sum;
         right[i] += sum;
     }

@@ -62,24 +62,43 @@ void SynthVoice::release() noexcept
     ampEnvelope.release();
 }
 
-// This runs over a million times a second, where the calls within it would cost as much as their work.
-[[gnu::flatten]] float SynthVoice::next (const Setup& setup, const Frame& frame) noexcept
+// The calls within it would cost as much as their work.
+[[gnu::flatten]] float SynthVoice::next (std::span<SynthVoice* const> voices, const Setup& setup,
+                                         const Frame& frame) noexcept
+{
+    // A voice is one long chain of steps that wait on each other. Two short loops let the processor overlap voices.
+    for (auto* voice : voices)
+        voice->feedFilter (setup, frame);
+
+    auto sum = 0.0f;
+
+    for (auto* voice : voices)
+        sum += voice->runFilter (setup, frame.tone);
+
+    return sum;
+}
+
+void SynthVoice::feedFilter (const Setup& setup, const Frame& frame) noexcept
 {
     const auto& tone = frame.tone;
 
     approach (keyRatio, targetRatio, setup.glideRate);
     const auto touch = 1.0f - tone.velocitySense * (1.0f - approach (force, targetForce, setup.followRate));
     const auto contour = filterEnvelope.next (setup.filterRates);
-    const auto mix = nextMix (setup, frame, contour);
+    filterInput = nextMix (setup, frame, contour);
 
     const auto restingHz = tone.cutoffHz * (1.0f + tone.keyTracking * ((float) keyRatio - 1.0f));
     const auto sweep = frame.cutoffRatio * ratioOfOctaves (tone.oscBToCutoffOctaves * outputB);
     const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
-    const auto cutoff = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
 
-    const auto [low, high, band] = filter.process (mix, cutoff, tone.resonance, setup.followRate);
-    const auto filtered = low + tone.highPass * (high - low) + tone.bandPass * (band - low);
-    return filtered * touch * ampEnvelope.next (setup.ampRates);
+    cutoff = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
+    gain = touch * ampEnvelope.next (setup.ampRates);
+}
+
+float SynthVoice::runFilter (const Setup& setup, const SynthTone& tone) noexcept
+{
+    const auto [low, high, band] = filter.process (filterInput, cutoff, tone.resonance, setup.followRate);
+    return gain * (low + tone.highPass * (high - low) + tone.bandPass * (band - low));
 }
 
 float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour) noexcept

@@ -4,6 +4,8 @@
 #include "instruments/dsp/WhiteNoise.h"
 #include "instruments/synths/SynthPatch.h"
 
+#include <span>
+
 namespace corvan
 {
 /** Two oscillators and noise through a ladder filter and an amplifier, each of those with its envelope. */
@@ -39,9 +41,12 @@ public:
     void fadeOut() noexcept { ampEnvelope.fadeOut(); }
     bool isActive() const noexcept { return ampEnvelope.isActive(); }
 
-    float next (const Setup&, const Frame&) noexcept;
+    /** The sum of the voices' next samples. */
+    static float next (std::span<SynthVoice* const>, const Setup&, const Frame&) noexcept;
 
 private:
+    void feedFilter (const Setup&, const Frame&) noexcept;
+    float runFilter (const Setup&, const SynthTone&) noexcept;
     float nextMix (const Setup&, const Frame&, float contour) noexcept;
 
     Oscillator oscA, oscB;
@@ -54,5 +59,8 @@ private:
 
     float force = 1.0f, targetForce = 1.0f;
     float outputB = 0.0f, offset = 0.0f;
+
+    /** What `feedFilter` leaves for `runFilter`. The cutoff is a share of the sample rate. */
+    float filterInput = 0.0f, cutoff = 0.0f, gain = 0.0f;
 };
 } // namespace corvan
