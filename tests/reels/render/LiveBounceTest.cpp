@@ -1,0 +1,93 @@
+#include "RenderRig.h"
+#include "harness/Allocations.h"
+#include "harness/FullDisk.h"
+
+namespace corvan::test
+{
+namespace
+{
+struct LiveMix : RenderRig
+{
+    LiveBounce& bounce = processor.liveBounce;
+};
+
+TEST_F (LiveMix, HoldsWhatWasHeardWithoutTheClick)
+{
+    putOnTape (0, sine (440.0, 4.0, rate));
+    parameters.track (0).pan.set (0.4f);
+    playFrom (1.0, 0.1);
+
+    ASSERT_TRUE (bounce.start (target));
+    EXPECT_TRUE (bounce.isBouncing());
+    const auto heard = run (1.0);
+    ASSERT_TRUE (bounce.stop());
+    EXPECT_FALSE (bounce.isBouncing());
+    EXPECT_TRUE (bounce.stop());
+
+    for (const auto side : { 0, 1 })
+        EXPECT_LT (largestDifference (channelOf (audioOf (target), side), channelOf (heard, side)), 1.0e-6);
+
+    engine.metronome.setClickTrack (true);
+    engine.reel.locateAllTracks (20.0);
+    run (0.5);
+    ASSERT_TRUE (bounce.start (target));
+    EXPECT_GT (peakOf (channelOf (run (1.0))), 0.01f);
+    ASSERT_TRUE (bounce.stop());
+    EXPECT_LT (peakOf (channelOf (audioOf (target))), 1.0e-4f);
+}
+
+TEST_F (LiveMix, DoesNotAllocateInTheCallback)
+{
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer events;
+    audio.clear();
+
+    ASSERT_TRUE (bounce.start (target));
+    EXPECT_EQ (heapCallsIn ([&] { processor.processBlock (audio, events); }), 0);
+}
+
+TEST_F (LiveMix, IsFinishedByTheNextOneAndByTheEndOfTheProgram)
+{
+    const auto second = folder.getChildFile ("second.wav");
+
+    {
+        Machine other;
+        ASSERT_TRUE (other.processor.liveBounce.start (target));
+        other.run (0.25);
+        ASSERT_TRUE (other.processor.liveBounce.start (second));
+        other.run (0.5);
+    }
+
+    EXPECT_EQ (audioOf (target).getNumSamples(), 0.25 * rate);
+    EXPECT_EQ (audioOf (second).getNumSamples(), 0.5 * rate);
+}
+
+TEST_F (LiveMix, ReportsFailuresAndKeepsTheOldFile)
+{
+    withOldContents (target);
+    EXPECT_FALSE (bounce.start (folder));
+    EXPECT_FALSE (bounce.isBouncing());
+
+    const auto bounceOneSecond = [&]
+    {
+        std::ignore = bounce.start (target);
+        run (1.0);
+        return bounce.stop();
+    };
+
+    EXPECT_FALSE (onFullDisk (100'000, bounceOneSecond));
+    EXPECT_TRUE (hasOldContents (target));
+}
+
+TEST_F (LiveMix, KeepsWhatCameBeforeAChangeOfRateAndSaysSo)
+{
+    ASSERT_TRUE (bounce.start (target));
+    run (0.5);
+    startDevice (44100.0, blockSize);
+    run (0.5);
+
+    EXPECT_FALSE (bounce.stop());
+    EXPECT_EQ (audioOf (target).getNumSamples(), 0.5 * rate);
+}
+} // namespace
+} // namespace corvan::test
