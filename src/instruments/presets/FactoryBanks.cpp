@@ -79,6 +79,18 @@ constexpr Sound stageSounds[] {
     { "Garage Combo", "model=5 drive=0.25 bass=-0.3 treble=0.2" },
 };
 
+std::span<const Sound> soundsOf (InstrumentType type) noexcept
+{
+    switch (type)
+    {
+        case InstrumentType::monoSynth: return monoSounds;
+        case InstrumentType::polySynth: return polySounds;
+        case InstrumentType::slideSynth: return slideSounds;
+        case InstrumentType::stageKeyboard: return stageSounds;
+        default: return {};
+    }
+}
+
 juce::XmlElement presetOf (const Sound& sound, ControlSet& controls)
 {
     juce::XmlElement preset (PresetStore::rootTag);
@@ -93,12 +105,12 @@ juce::XmlElement presetOf (const Sound& sound, ControlSet& controls)
     return preset;
 }
 
-void writeBank (const char* folderKey, InstrumentType type, std::span<const Sound> sounds)
+void writeBank (const char* folderKey, InstrumentType type)
 {
     const PresetStore store (folderKey);
     const auto instrument = makeInstrument (type);
 
-    for (const auto& sound : sounds)
+    for (const auto& sound : soundsOf (type))
         if (const auto file = store.fileOf (sound.name); file && ! file->exists())
             std::ignore = store.writeFactory (sound.name, presetOf (sound, instrument->getControls()), bankVersion);
 }
@@ -106,21 +118,30 @@ void writeBank (const char* folderKey, InstrumentType type, std::span<const Soun
 
 void writeMonoBassPresets()
 {
-    writeBank (presetKeys::monoSynth, InstrumentType::monoSynth, monoSounds);
+    writeBank (presetKeys::monoSynth, InstrumentType::monoSynth);
 }
 
 void writePolySynthPresets()
 {
-    writeBank (presetKeys::polySynth, InstrumentType::polySynth, polySounds);
+    writeBank (presetKeys::polySynth, InstrumentType::polySynth);
 }
 
 void writeSlideSynthPresets()
 {
-    writeBank (presetKeys::slideSynth, InstrumentType::slideSynth, slideSounds);
+    writeBank (presetKeys::slideSynth, InstrumentType::slideSynth);
 }
 
 void writeStageKeyboardPresets()
 {
-    writeBank (presetKeys::stageKeyboard, InstrumentType::stageKeyboard, stageSounds);
+    writeBank (presetKeys::stageKeyboard, InstrumentType::stageKeyboard);
+}
+
+std::optional<juce::XmlElement> factoryPreset (InstrumentType type, juce::StringRef name)
+{
+    for (const auto& sound : soundsOf (type))
+        if (name == juce::StringRef (sound.name))
+            return presetOf (sound, makeInstrument (type)->getControls());
+
+    return std::nullopt;
 }
 } // namespace corvan

@@ -40,6 +40,7 @@ TEST_F (LiveMix, DoesNotAllocateInTheCallback)
 {
     juce::AudioBuffer<float> audio (2, blockSize);
     juce::MidiBuffer events;
+    reserveMidi (events);
     audio.clear();
 
     ASSERT_TRUE (bounce.start (target));

@@ -42,7 +42,8 @@ TEST_F (Mixdown, IsWhatTheMachinePlays)
     parameters.aux1Pan.set (0.5f);
     parameters.reverbType.set (0.0f);
     parameters.masterVolume.set (0.8f);
-    engine.rack.addBuiltInInsert (EffectType::lineAmp, { SlotKind::trackInsert, 2 })->effect->settings.gainLevel.set (-4);
+    engine.rack.addBuiltInInsert (EffectType::lineAmp, { SlotKind::trackInsert, 2 })
+        ->effect->settings.gainLevel.set (-4);
     engine.rack.addBuiltInInsert (EffectType::lineAmp, { SlotKind::masterInsert })->effect->settings.gainLevel.set (3);
 
     for (const auto legacy : { false, true })
@@ -186,7 +187,8 @@ TEST_F (Mixdown, KeepsAnExistingFileUnlessItsReplacementIsComplete)
 TEST_F (Mixdown, LeavesAShortFileWhenCancelled)
 {
     auto reached = 0.0;
-    EXPECT_FALSE (renderMixdown (engine, { target, { 0.0, 2.0 } }, [&] (double done) { return (reached = done) < 0.5; }));
+    EXPECT_FALSE (
+        renderMixdown (engine, { target, { 0.0, 2.0 } }, [&] (double done) { return (reached = done) < 0.5; }));
 
     EXPECT_LT (reached, 0.7);
     EXPECT_NEAR (audioOf (target).getNumSamples(), reached * 2 * rate, 0.5);
@@ -209,7 +211,10 @@ TEST_F (Mixdown, RunsOnAWorkerWhileTheCallbackIsSilent)
         return true;
     };
 
-    auto render = std::async (std::launch::async, [&] { return renderMixdown (engine, { target, { 0.0, 2.0 } }, pause); });
+    auto render = std::async (std::launch::async,
+                              [&] {
+                                  return renderMixdown (engine, { target, { 0.0, 2.0 } }, pause);
+                              });
     underWay.get_future().wait();
     EXPECT_EQ (peakOf (channelOf (run (0.1))), 0.0f);
     heard.set_value();
@@ -229,7 +234,8 @@ TEST_F (Mixdown, WritesFilesThatSoxReads)
         const auto file = folder.getChildFile (name), raw = folder.getChildFile ("decoded.f32");
         ASSERT_TRUE (renderMixdown (engine, { file, { 1.0, 2.0 } }));
 
-        const juce::StringArray arguments { "sox", "-t", type, file.getFullPathName(), raw.getFullPathName(), "remix", "2" };
+        const juce::StringArray arguments { "sox",   "-t", type, file.getFullPathName(), raw.getFullPathName(),
+                                            "remix", "2" };
         ASSERT_EQ (runProcess (juce::File ("/usr/bin/env"), arguments).exitCode, 0) << name;
 
         juce::MemoryBlock bytes;

@@ -23,7 +23,10 @@ struct Stems : RenderRig
         return renderStems (engine, StemsRequest::forAllTracks (engine, folder, { 1.0, 2.0 }), progress);
     }
 
-    juce::File stem (int number) const { return folder.getChildFile (juce::String::formatted ("0%d_Track_%d.wav", number, number)); }
+    juce::File stem (int number) const
+    {
+        return folder.getChildFile (juce::String::formatted ("0%d_Track_%d.wav", number, number));
+    }
     float peakIn (const juce::File& file) const { return peakOf (channelOf (audioOf (file))); }
 };
 

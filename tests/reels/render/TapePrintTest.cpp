@@ -96,8 +96,10 @@ TEST_F (TapePrint, ScalesTheFileToTheRateAndSpeedOfTheTape)
         double stretch;
     };
 
-    for (int track = 0; const auto [fileRate, varispeed, ignoreSpeed, stretch] :
-                        { Case { 44100.0, 1.0f, false, 1.0 }, { rate, 2.0f, false, 2.0 }, { 96000.0, 0.5f, false, 0.5 }, { rate, 2.0f, true, 1.0 } })
+    for (int track = 0; const auto [fileRate, varispeed, ignoreSpeed, stretch] : { Case { 44100.0, 1.0f, false, 1.0 },
+                                                                                   { rate, 2.0f, false, 2.0 },
+                                                                                   { 96000.0, 0.5f, false, 0.5 },
+                                                                                   { rate, 2.0f, true, 1.0 } })
     {
         parameters.varispeed.set (varispeed);
         print ({ .file = tones ({ 400.0 }, 2.0, fileRate), .track = track, .ignoreSpeed = ignoreSpeed });
