@@ -1,0 +1,153 @@
+#include "console/page/StudioConsoleComponent.h"
+
+#include "appearance/Fonts.h"
+#include "appearance/skins/SkinColours.h"
+#include "console/MaskingTape.h"
+
+namespace corvan
+{
+StudioConsoleComponent::StudioConsoleComponent (SpoolvaneDelayAudioProcessor& machine) : processor (machine)
+{
+    for (int position = 0; position < geometry::stripsInBank; ++position)
+    {
+        auto* strip = strips.add (std::make_unique<ChannelStripComponent> (position, processor));
+        strip->nameLabel.onTab = [this, position] (int step) { editNeighbouringName (position, step); };
+        addAndMakeVisible (strip);
+    }
+
+    addAndMakeVisible (masterMeter);
+    followReel();
+
+    skin->addChangeListener (this);
+    startTimer (consoleTickMs);
+}
+
+StudioConsoleComponent::~StudioConsoleComponent()
+{
+    skin->removeChangeListener (this);
+}
+
+void StudioConsoleComponent::showTrackBank (int firstTrack)
+{
+    for (auto track = juce::jlimit (0, maxTracks - strips.size(), firstTrack); auto* strip : strips)
+        strip->bindToTrack (track++);
+
+    followReel();
+}
+
+void StudioConsoleComponent::setWideLayout (bool wide)
+{
+    if (std::exchange (wideLayout, wide) == wide)
+        return;
+
+    for (auto* strip : strips)
+        strip->setForm (wide ? StripForm::wideConsole : StripForm::console);
+
+    repaint();
+}
+
+void StudioConsoleComponent::refreshConsole()
+{
+    followReel();
+
+    for (auto* strip : strips)
+        strip->refresh();
+}
+
+void StudioConsoleComponent::timerCallback()
+{
+    if (! isShowing())
+        return;
+
+    followReel();
+    masterMeter.tick();
+
+    for (auto* strip : strips)
+        strip->tick();
+}
+
+void StudioConsoleComponent::followReel()
+{
+    constexpr auto missingTrackAlpha = 0.3f;
+    const auto showNames = isMaskingTapeShown (processor.engine.parameters);
+
+    for (auto* strip : strips)
+    {
+        const auto exists = processor.engine.reel.hasTrack (strip->getTrackIndex());
+        strip->setEnabled (exists);
+        strip->setAlpha (exists ? 1.0f : missingTrackAlpha);
+        strip->nameLabel.setVisible (showNames);
+    }
+
+    for (auto& auxReturn : auxReturns)
+        auxReturn.refresh();
+}
+
+void StudioConsoleComponent::editNeighbouringName (int position, int step)
+{
+    auto* next = strips[position + step];
+
+    if (next == nullptr || ! next->isEnabled())
+        return;
+
+    // Later, because the key is still in the hands of the text field that is to go.
+    const auto move = [from = SafePointer (&strips[position]->nameLabel), to = SafePointer (&next->nameLabel)]
+    {
+        if (from == nullptr || to == nullptr)
+            return;
+
+        from.getComponent()->hideEditor (false);
+        to.getComponent()->showEditor();
+    };
+
+    juce::MessageManager::callAsync (move);
+}
+
+void StudioConsoleComponent::resized()
+{
+    layout = geometry::consoleLayout (getWidth(), getHeight(), minimalLook() != nullptr);
+    masterMeter.place (layout.masterMeter);
+
+    for (std::size_t index = 0; auto* strip : strips)
+        strip->setBounds (layout.strips[index++]);
+
+    for (std::size_t index = 0; auto& auxReturn : auxReturns)
+        auxReturn.place (layout.auxReturns[index++]);
+}
+
+void StudioConsoleComponent::paint (juce::Graphics& g)
+{
+    paintTitle (g);
+    paintMasterFaderMarks (g);
+
+    for (auto& auxReturn : auxReturns)
+        auxReturn.paint (g);
+}
+
+void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
+{
+    const juce::String title ("MASTER OUTPUT");
+    const float scale = processor.view.mainUiTextScale;
+    const auto* flat = minimalLook();
+    const auto font = boldFont (14.0f * scale);
+    const auto x = layout.masterMeter.getX();
+    const auto chalk = juce::Colours::white.withAlpha (0.9f);
+
+    g.setColour (flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::sectionLabel, chalk));
+    g.setFont (font);
+    g.drawText (title, x, wideLayout ? 1 : 10, juce::roundToInt (150.0f * scale), juce::roundToInt (20.0f * scale),
+                juce::Justification::centredLeft);
+
+    g.setColour (flat != nullptr ? flat->palette.cDark.withAlpha (0.2f) : chalk);
+    g.fillRect (x, wideLayout ? 23 : 30, font.getStringWidth (title), 2);
+}
+
+void StudioConsoleComponent::paintMasterFaderMarks (juce::Graphics& g)
+{
+    const auto* flat = minimalLook();
+    const auto unity = processor.engine.parameters.masterVolume.ranged.convertTo0to1 (1.0f);
+
+    drawFaderSlot (g, layout.masterFader, flat != nullptr ? 6.0f : 4.0f);
+    UnityMark { layout.masterFader, auxReturns[0].getThumbRadius(), unity }.draw (g, unityMarkColour (flat));
+}
+} // namespace corvan
