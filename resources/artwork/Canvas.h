@@ -67,7 +67,7 @@ public:
     /** A slab with its shadow. */
     void raise (const Shape&, const Material&, float height, Bevel = {});
 
-    /** A hole with a floor of this material, whose upper wall shades the floor and whose lower lip catches the light. */
+    /** A hole whose upper wall shades its floor and whose lower lip catches the light. */
     void recess (const Shape&, const Material& floor, float depth);
     void shadeWalls (const Shape& hole, float depth, float strength);
 

@@ -65,7 +65,10 @@ void drawFaderScale (Canvas& canvas, const Palette& palette, Box fader, geometry
             canvas.fill (line (level.translated (side * 7, 0), level.translated (side * 17, 0), unity ? 1.5f : 0.8f),
                          palette.panelInk, unity ? 0.9f : 0.5f);
 
-        // To the right: the console writes its own "0" on the left.
+        // Wherever the look draws the knobs' ticks, the console writes its own "0".
+        if (unity && ! palette.printsKnobScales)
+            continue;
+
         canvas.print (juce::String (std::abs (decibels)), boxAround (level.translated (24, 0), 0, 0),
                       { 7.5f, mix (palette.panel.colour, palette.panelInk, 0.8f), 0 });
     }
@@ -80,7 +83,7 @@ void drawFaderModule (Canvas& canvas, const Palette& palette, Box plate, Box fad
     canvas.recess (box (slot, 2.5f), darkness, 1);
     canvas.fill (box (slot.reduced (1.9f, 3).translated (0.4f, 0), 0.5f), steel.colour, 0.22f);
 
-    for (const auto y : { plate.getY() + 10, plate.getBottom() - 10 })
+    for (const auto y : { plate.getY() + 7.5f, plate.getBottom() - 10 })
         drawScrew (canvas, { fader.getCentreX(), y }, 2.8f);
 }
 
@@ -105,7 +108,9 @@ void drawStrip (Canvas& canvas, const Palette& palette, Box plate, juce::Rectang
     const auto layout = geometry::stripLayout (strip.getWidth(), strip.getHeight(), geometry::skinnedStrip);
     const auto onFace = [&] (juce::Rectangle<int> part) { return (part + strip.getPosition()).toFloat(); };
     const auto fader = onFace (layout.fader);
-    const auto split = fader.getY() - 5;
+
+    // Below the record lamp, which sits under the arm key.
+    const auto split = fader.getY() + 5;
 
     canvas.slab (box (plate.withBottom (split - seam), 1.5f), palette.panel);
     drawScrew (canvas, { fader.getCentreX(), plate.getY() + 7.5f }, 2.8f);
@@ -170,8 +175,8 @@ void drawConsole (Canvas& canvas, const Palette& palette, Box area)
     canvas.slab (box (rail, 2), palette.scribbleRail, { 2.5f, 1.2f });
     drawScrew (canvas, rail.getTopLeft().translated (10, 12), 3.8f);
     drawScrew (canvas, rail.getBottomLeft().translated (10, -10), 3.8f);
-    canvas.print (palette.model, rail.withWidth (200).withHeight (64), { 14, palette.trimInk, 0.14f });
-    canvas.print ("RECORDING CONSOLE", rail.withWidth (200).withHeight (98), { 8, palette.trimInk, 0.2f });
+    canvas.print (palette.model, rail.withWidth (200).withHeight (32), { 14, palette.trimInk, 0.14f });
+    canvas.print ("RECORDING CONSOLE", rail.withWidth (200).withHeight (58), { 8, palette.trimInk, 0.2f });
 
     // The strips are not quite evenly spaced, so each plate reaches halfway to its neighbours.
     auto plates = area.withBottom (faderBottom + 2).withTrimmedRight (-seam);

@@ -125,7 +125,12 @@ void drawToolBay (Canvas& canvas, const Palette& palette, Box plate, const geome
 
 void drawFootRail (Canvas& canvas, const Palette& palette, Box rail)
 {
-    drawPlate (canvas, rail, palette.scribbleRail);
+    canvas.slab (box (rail, 2), palette.scribbleRail, { 2.5f, 1.2f });
+
+    // Far enough in to clear the end of the masking tape.
+    for (const auto x : { rail.getX() + 22, rail.getRight() - 22 })
+        drawScrew (canvas, { x, rail.getCentreY() }, 3.8f);
+
     const auto text = rail.reduced (40, 0);
     canvas.print ("QVZ  CORVAN", text, { 15, palette.trimInk, 0.2f, 1.1f, juce::Justification::centredLeft });
     canvas.print ("SERVO CAPSTAN  /  THREE HEADS", text,
