@@ -36,7 +36,11 @@ void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
 {
-    auto alert = showSafeMessageBox (title, message, icon);
+    showNotice (showSafeMessageBox (title, message, icon));
+}
+
+void showNotice (std::unique_ptr<SafeAlertWindow> alert)
+{
     alert->addButton ("OK", 0, juce::KeyPress (juce::KeyPress::returnKey), juce::KeyPress (juce::KeyPress::escapeKey));
     showAlert (std::move (alert));
 }
@@ -63,7 +67,12 @@ void askToConfirm (const juce::String& title, const juce::String& message, const
 
 void askForText (const TextQuestion& question, std::function<void (const juce::String&)> onConfirmed)
 {
-    auto alert = showSafeMessageBox (question.title, question.message);
+    askForText (showSafeMessageBox (question.title, question.message), question, std::move (onConfirmed));
+}
+
+void askForText (std::unique_ptr<SafeAlertWindow> alert, const TextQuestion& question,
+                 std::function<void (const juce::String&)> onConfirmed)
+{
     alert->addTextEditor ("text", question.initialText, question.fieldLabel);
     alert->addConfirmAndCancel (question.confirmButton);
     const juce::Component::SafePointer field (alert->getTextEditor ("text"));

@@ -35,6 +35,7 @@ void showAlert (std::unique_ptr<SafeAlertWindow>, std::function<void (int answer
 /** A message with an "OK" button. */
 void showNotice (const juce::String& title, const juce::String& message,
                  juce::MessageBoxIconType = juce::MessageBoxIconType::InfoIcon);
+void showNotice (std::unique_ptr<SafeAlertWindow>);
 
 /** Shows the result's message if it failed. */
 void reportFailure (const juce::String& title, const juce::Result&);
@@ -51,4 +52,8 @@ struct TextQuestion
 
 /** `onConfirmed` gets the text as it was typed. */
 void askForText (const TextQuestion&, std::function<void (const juce::String&)> onConfirmed);
+
+/** The same in a window of the caller's, whose title and message stand in for the question's. */
+void askForText (std::unique_ptr<SafeAlertWindow>, const TextQuestion&,
+                 std::function<void (const juce::String&)> onConfirmed);
 } // namespace corvan

@@ -47,6 +47,13 @@ void FilePicker::chooseToOpen (const juce::String& title, const juce::File& star
     launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles, std::move (onChosen));
 }
 
+void FilePicker::chooseFileOrFolder (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                                     FileCallback onChosen)
+{
+    launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles | Browser::canSelectDirectories,
+            std::move (onChosen));
+}
+
 void FilePicker::chooseFolder (const juce::String& title, const juce::File& start, FileCallback onChosen)
 {
     launch (title, start, {}, Browser::openMode | Browser::canSelectDirectories, std::move (onChosen));

@@ -14,6 +14,8 @@ class FilePicker
 public:
     /** Patterns as in "*.wav;*.aif". */
     void chooseToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns, FileCallback);
+    void chooseFileOrFolder (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                             FileCallback);
     void chooseFolder (const juce::String& title, const juce::File& start, FileCallback);
 
     /** The callback gets a file with the suggestion's extension that is either new or agreed to be replaced. */

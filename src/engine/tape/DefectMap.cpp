@@ -49,6 +49,7 @@ void DefectMap::set (int cell, int band, float value) noexcept
 {
     cells[(std::size_t) cell][(std::size_t) band] =
         std::isfinite (value) ? std::clamp (value, spliceValue, dragBase + mostDrag) : 0.0f;
+    revision += 1;
 }
 
 DefectCell DefectMap::decode (int cell) const noexcept
@@ -97,11 +98,14 @@ void DefectMap::stampDefect (const Defect& defect) noexcept
         auto& value = cells[(std::size_t) wrap (centre + offset)][band];
         value = stamped (value, defect.kind, defect.strength * (1.0f - distance * distance));
     }
+
+    revision += 1;
 }
 
 void DefectMap::clearDefects() noexcept
 {
     std::ranges::fill (cells, Cell {});
+    revision += 1;
 }
 
 void DefectMap::removeDefectSpan (double startSeconds, double endSeconds) noexcept
@@ -111,6 +115,8 @@ void DefectMap::removeDefectSpan (double startSeconds, double endSeconds) noexce
 
     if (start < end)
         std::fill (std::copy (cells.begin() + end, cells.end(), cells.begin() + start), cells.end(), Cell {});
+
+    revision += 1;
 }
 
 void DefectMap::generateRandomDefects (float age) noexcept

@@ -73,6 +73,9 @@ public:
 
     DefectCell decode (int cell) const noexcept;
 
+    /** Counts the changes, for whoever keeps a picture of the map. */
+    unsigned getRevision() const noexcept { return revision; }
+
     void stampDefect (const Defect&) noexcept;
     void clearDefects() noexcept;
 
@@ -93,5 +96,6 @@ private:
 
     std::vector<Cell> cells = std::vector<Cell> (numCells);
     Relaxed<float> generatedAge;
+    Relaxed<unsigned> revision;
 };
 } // namespace corvan

@@ -1,0 +1,115 @@
+#include "appearance/widgets/ProgressJob.h"
+
+#include "appearance/widgets/Alerts.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int pollIntervalMs = 50;
+
+std::vector<std::unique_ptr<ProgressJob>>& runningJobs()
+{
+    static std::vector<std::unique_ptr<ProgressJob>> jobs;
+    return jobs;
+}
+} // namespace
+
+/** Nothing that the user does closes it: a cancel is only noted. */
+class ProgressJob::Window : public SafeAlertWindow
+{
+public:
+    explicit Window (const Style& style) : SafeAlertWindow (style.title, style.status)
+    {
+        getProperties().set ("bodyText", " ");
+        setEscapeKeyCancels (false);
+        addProgressBarComponent (shownProgress);
+
+        if (style.canCancel)
+        {
+            addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+            cancelButton = dynamic_cast<juce::Button*> (getChildren().getLast());
+            cancelButton->onClick = [this] { cancel(); };
+        }
+    }
+
+    void cancel()
+    {
+        if (cancelButton == nullptr)
+            return;
+
+        cancelled = true;
+        cancelButton->setEnabled (false);
+    }
+
+    void userTriedToCloseWindow() override { cancel(); }
+
+    double shownProgress = -1.0;
+    Relaxed<bool> cancelled;
+
+private:
+    juce::Button* cancelButton = nullptr;
+};
+
+ProgressJob::ProgressJob (const Style& style, Work workToDo)
+    : Thread (style.title),
+      work (std::move (workToDo)),
+      window (std::make_unique<Window> (style))
+{
+}
+
+ProgressJob::~ProgressJob()
+{
+    window->cancel();
+    waitForThreadToExit (-1);
+}
+
+void ProgressJob::launch (std::unique_ptr<ProgressJob> job, Completion onComplete, juce::LookAndFeel* look)
+{
+    job->onComplete = std::move (onComplete);
+    job->window->setLookAndFeel (look);
+    job->window->enterModalState();
+
+    if (! job->startThread())
+        job->result = juce::Result::fail ("The computer has too little memory left to start this.");
+
+    job->startTimer (pollIntervalMs);
+    runningJobs().push_back (std::move (job));
+}
+
+bool ProgressJob::isAnyRunning()
+{
+    return ! runningJobs().empty();
+}
+
+void ProgressJob::finishAll()
+{
+    runningJobs().clear();
+}
+
+void ProgressJob::run()
+{
+    const auto report = [this] (double fraction)
+    {
+        progress = fraction;
+        return ! window->cancelled;
+    };
+
+    result = work (report);
+}
+
+void ProgressJob::timerCallback()
+{
+    window->shownProgress = progress;
+
+    if (isThreadRunning())
+        return;
+
+    const auto outcome = result;
+    const auto complete = window->cancelled && outcome.failed() ? Completion() : std::move (onComplete);
+    std::erase_if (runningJobs(), [this] (const auto& job) { return job.get() == this; });
+
+    if (complete)
+        complete (outcome);
+}
+} // namespace corvan

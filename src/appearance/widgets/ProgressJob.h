@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/Progress.h"
+#include "support/Relaxed.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace corvan
+{
+/** Long work on a thread of its own, behind a modal window with a progress bar. Message thread.
+
+    The framework's class for this blocks the message thread after a cancel and then kills the worker, perhaps in
+    mid-save. This one keeps its window up until the work has returned.
+*/
+class ProgressJob : private juce::Thread, private juce::Timer
+{
+public:
+    struct Style
+    {
+        juce::String title;
+        bool canCancel = true;
+
+        /** For screen readers: the looks draw only the title and the bar. */
+        juce::String status = " ";
+    };
+
+    /** Runs on the worker. The bar is endless until the first report; a report answers false after a cancel. */
+    using Work = std::function<juce::Result (const ProgressCallback& report)>;
+
+    /** Runs on the message thread once the window has gone, unless the work gave up because the user cancelled. */
+    using Completion = std::function<void (const juce::Result&)>;
+
+    ProgressJob (const Style&, Work);
+    ~ProgressJob() override;
+
+    /** Shows the window, in the default look unless given another, and starts the work. The job deletes itself. */
+    static void launch (std::unique_ptr<ProgressJob>, Completion, juce::LookAndFeel* = nullptr);
+
+    /** A window's modality does not stop the window manager or a second launch: ask before quitting or opening a reel. */
+    static bool isAnyRunning();
+
+    /** For shutting down. Cancels what can be cancelled, waits for every worker, and calls no completion. */
+    static void finishAll();
+
+private:
+    class Window;
+
+    void run() override;
+    void timerCallback() override;
+
+    const Work work;
+    Completion onComplete;
+    Relaxed<double> progress { -1.0 };
+    juce::Result result = juce::Result::ok();
+    std::unique_ptr<Window> window;
+};
+} // namespace corvan

@@ -1,0 +1,220 @@
+#include "taperoom/LibraryActions.h"
+
+#include "reels/Shelf.h"
+#include "support/SafeNames.h"
+#include "taperoom/NewReelDialog.h"
+#include "taperoom/ReelJobs.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr auto nameTakenTitle = "Name Taken";
+
+void askForName (const juce::String& title, const juce::String& message, const juce::String& suggestion,
+                 const juce::String& confirmButton, std::function<void (const juce::String&)> onConfirmed)
+{
+    askForText (std::make_unique<TapeRoomAlert> (title, message),
+                { .initialText = suggestion, .confirmButton = confirmButton },
+                [onConfirmed] (const juce::String& typed) { onConfirmed (typed.trim()); });
+}
+} // namespace
+
+LibraryActions::LibraryActions (ReelLibrary& reelLibrary, Page& owner) : library (reelLibrary), page (owner) {}
+
+void LibraryActions::doNew()
+{
+    auto dialog = std::make_unique<NewReelDialog> (page.getOpenDevice());
+
+    const auto onAnswer = [this, answered = dialog.get()] (int answer)
+    {
+        if (answer == NewReelDialog::create)
+            createTape (answered->getReelName(), answered->getFormat());
+        else if (answer == NewReelDialog::changeDevice)
+            page.showAudioSetup (whileAlive ([this] { doNew(); }));
+    };
+
+    showAlert (std::move (dialog), whileAlive (onAnswer));
+}
+
+void LibraryActions::createTape (const juce::String& name, const ReelFormat& format)
+{
+    const auto hasName = [&] (const ShelfEntry& reel) { return reel.name.equalsIgnoreCase (name); };
+
+    if (! acceptName (name))
+        return;
+
+    const auto isTaken = std::ranges::any_of (loadShelfLayout (library.getLibraryFolder()), hasName);
+
+    if (conclude (isTaken ? nameTakenTitle : "Tape Not Created", library.createNewReel (name, format)))
+        page.openReel (library.folderOf (name));
+}
+
+void LibraryActions::showRenameDialog (const juce::String& reelName)
+{
+    askForName ("Rename Tape", "Enter new name for: " + reelName, reelName, "Rename",
+                whileAlive (std::bind_front (&LibraryActions::rename, this, reelName)));
+}
+
+void LibraryActions::rename (const juce::String& reelName, const juce::String& newName)
+{
+    if (newName != reelName && acceptName (newName))
+        conclude ("Tape Not Renamed", library.renameTapeFolder (reelName, newName));
+}
+
+void LibraryActions::showDuplicateDialog (const juce::String& reelName)
+{
+    askForName ("Duplicate Tape", "Enter name for the duplicated tape:", reelName + " Copy", "Duplicate",
+                whileAlive (std::bind_front (&LibraryActions::duplicate, this, reelName)));
+}
+
+void LibraryActions::duplicate (const juce::String& reelName, const juce::String& newName)
+{
+    if (! acceptName (newName))
+        return;
+
+    const auto copy = [from = library, reelName, newName] (const ProgressCallback&)
+    { return from.duplicateTapeFolder (reelName, newName); };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Duplicating Tape...", false }, copy),
+                         whileAlive (std::bind_front (&LibraryActions::conclude, this, "Tape Not Duplicated")));
+}
+
+void LibraryActions::confirmDeleteTape (const juce::String& reelName)
+{
+    const auto onAnswer = [this, reelName] (int answer)
+    {
+        if (answer == 1)
+            conclude ("Tape Not Deleted", library.deleteReelFolder (reelName));
+    };
+
+    auto question = std::make_unique<TapeRoomAlert> (
+        "Delete Tape", "Are you absolutely sure you want to delete '" + reelName + "'?\nThis cannot be undone.",
+        juce::MessageBoxIconType::WarningIcon);
+
+    question->addConfirmAndCancel ("Delete Forever");
+    showAlert (std::move (question), whileAlive (onAnswer));
+}
+
+void LibraryActions::chooseBackupTarget (const juce::String& reelName)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+    fileChooser.chooseToSave ("Backup Reel", home.getChildFile (cleanName (reelName, "Backup") + pointerExtension),
+                              std::bind_front (&LibraryActions::backUp, this, reelName));
+}
+
+void LibraryActions::backUp (const juce::String& reelName, const juce::File& target)
+{
+    ProgressJob::launch (std::make_unique<BackupThread> (library, reelName, target),
+                         whileAlive (std::bind_front (&LibraryActions::conclude, this, "Backup Failed")));
+}
+
+void LibraryActions::chooseTapeFile()
+{
+    fileChooser.chooseFileOrFolder ("Open Reel", library.getLibraryFolder(), "*.reel;*.zip",
+                                    std::bind_front (&LibraryActions::openTapeFile, this));
+}
+
+void LibraryActions::openTapeFile (const juce::File& file)
+{
+    if (isReelFolder (file))
+        return page.openReel (file);
+
+    if (! isTapeFile (file.getFullPathName()))
+        return;
+
+    if (ReelLibrary::isArchive (file))
+        importArchives ({ file }, [this] (const juce::String& name) { page.openReel (library.folderOf (name)); });
+    else if (const auto folder = library.findReelOfPointer (file))
+        page.openReel (*folder);
+    else
+        showTapeRoomWarning ("Missing Audio", "This is a pointer file missing its audio folder.");
+}
+
+void LibraryActions::takeDroppedFiles (const juce::StringArray& paths)
+{
+    juce::Array<juce::File> archives;
+    std::optional<juce::File> pointedAt;
+
+    for (const auto& path : paths)
+    {
+        if (! isTapeFile (path))
+            continue;
+
+        if (ReelLibrary::isArchive (path))
+            archives.add (path);
+        else if (! pointedAt.has_value())
+            pointedAt = library.findReelOfPointer (path);
+    }
+
+    if (pointedAt.has_value())
+        page.openReel (*pointedAt);
+
+    if (! archives.isEmpty())
+        importArchives (archives, [] (const juce::String&) {});
+}
+
+/** One that fails does not stop the others. When none has, the callback gets the name of the last. */
+void LibraryActions::importArchives (const juce::Array<juce::File>& archives, NameCallback onImported)
+{
+    const auto lastName = std::make_shared<juce::String>();
+
+    const auto importAll = [into = library, archives, lastName] (const ProgressCallback& report)
+    {
+        auto outcome = juce::Result::ok();
+
+        for (const auto& archive : archives)
+        {
+            const auto [result, name] = into.importZipReel (archive, report);
+            outcome = outcome.wasOk() ? result : outcome;
+            *lastName = name;
+        }
+
+        return outcome;
+    };
+
+    const auto onComplete = [this, lastName, onImported] (const juce::Result& result)
+    {
+        if (conclude ("Import Failed", result))
+            onImported (*lastName);
+    };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Importing Tape...", false }, importAll),
+                         whileAlive (onComplete));
+}
+
+void LibraryActions::chooseLibraryFolder()
+{
+    const auto onChosen = [this] (const juce::File& folder)
+    { conclude ("Library Not Changed", library.setTapeLibraryFolder (folder)); };
+
+    fileChooser.chooseFolder ("Select New Library Folder", library.getLibraryFolder(), onChosen);
+}
+
+bool LibraryActions::isTapeFile (const juce::String& path)
+{
+    return path.endsWithIgnoreCase (pointerExtension) || path.endsWithIgnoreCase (".zip");
+}
+
+bool LibraryActions::acceptName (const juce::String& name) const
+{
+    const auto checked = library.checkNewName (name);
+
+    if (checked.failed())
+        showTapeRoomWarning (library.folderOf (name).exists() ? nameTakenTitle : "Name Not Allowed",
+                             checked.getErrorMessage());
+
+    return checked.wasOk();
+}
+
+bool LibraryActions::conclude (const juce::String& failureTitle, const juce::Result& result)
+{
+    page.buildReelInfoCards();
+
+    if (result.failed())
+        showTapeRoomWarning (failureTitle, result.getErrorMessage());
+
+    return result.wasOk();
+}
+} // namespace corvan

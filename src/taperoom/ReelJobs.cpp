@@ -1,0 +1,50 @@
+#include "taperoom/ReelJobs.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr auto exportTitle = "Exporting Tape...";
+
+ProgressJob::Style saveStyle (const juce::String& title)
+{
+    return { .title = title, .canCancel = false, .status = "Writing audio to disk..." };
+}
+
+ProgressJob::Work writing (ReelSession::PendingSave save)
+{
+    return [save] (const ProgressCallback&) { return save(); };
+}
+} // namespace
+
+SaveReelThread::SaveReelThread (ReelSession& session, ReelSaveSlot slot, const juce::String& newName)
+    : ProgressJob (saveStyle ("Saving Reel..."),
+                   writing (newName.isEmpty() ? session.prepareSave (slot) : session.prepareSaveAs (newName)))
+{
+}
+
+QuitSaveThread::QuitSaveThread (ReelSession& session)
+    : ProgressJob (saveStyle ("Saving before quit..."), writing (session.prepareSave()))
+{
+}
+
+OfflineExportThread::OfflineExportThread (Engine& engine, const MixdownRequest& request)
+    : ProgressJob ({ exportTitle }, std::bind_front (renderMixdown, std::ref (engine), request))
+{
+}
+
+OfflineExportThread::OfflineExportThread (Engine& engine, const BounceRequest& request)
+    : ProgressJob ({ exportTitle }, std::bind_front (bounceToTape, std::ref (engine), request))
+{
+}
+
+OfflineStemExportThread::OfflineStemExportThread (Engine& engine, const StemsRequest& request)
+    : ProgressJob ({ "Exporting Stems..." }, std::bind_front (renderStems, std::ref (engine), request))
+{
+}
+
+BackupThread::BackupThread (const ReelLibrary& library, const juce::String& reelName, const juce::File& target)
+    : ProgressJob ({ "Backing up Tape..." }, std::bind_front (&ReelLibrary::zipTapeFolder, library, reelName, target))
+{
+}
+} // namespace corvan

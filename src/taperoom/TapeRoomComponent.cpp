@@ -1,0 +1,217 @@
+#include "taperoom/TapeRoomComponent.h"
+
+#include "platform/FileManager.h"
+#include "taperoom/TapeRoomPainting.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int rowHeight = 75;
+
+void makeLink (juce::Button& button)
+{
+    button.setAlpha (0.0f);
+    button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+} // namespace
+
+TapeRoomComponent::TapeRoomComponent (ReelLibrary& reelLibrary, ReelCallback reelChosen, BackupCallback beforeBackup)
+    : library (reelLibrary),
+      onReelChosen (std::move (reelChosen)),
+      onBeforeBackup (std::move (beforeBackup))
+{
+    setLookAndFeel (&look.get());
+    setOpaque (true);
+
+    addSidebar();
+    addReelButtons();
+
+    addButton (versionButton, [this] { juce::NullCheckedInvocation::invoke (onVersionClicked); });
+    makeLink (versionButton);
+
+    addButton (updateButton, {}, ConsoleBrowserLook::primaryButton);
+    updateButton.setVisible (false);
+
+    setSize (1000, 700);
+    buildReelInfoCards();
+}
+
+TapeRoomComponent::~TapeRoomComponent()
+{
+    setLookAndFeel (nullptr);
+}
+
+void TapeRoomComponent::addSidebar()
+{
+    addButton (
+        newButton, [this] { actions.doNew(); }, ConsoleBrowserLook::primaryButton);
+    addButton (openButton, [this] { actions.chooseTapeFile(); });
+    addButton (libraryButton, [this] { actions.chooseLibraryFolder(); });
+
+    searchBox.setTextToShowWhenEmpty ("Search tapes...", juce::Colours::grey);
+    searchBox.setJustification (juce::Justification::centredLeft);
+    searchBox.setIndents (8, 0);
+
+    sortBox.addItem ("Sort by: Recent", (int) ReelOrder::recent);
+    sortBox.addItem ("Sort by: Name", (int) ReelOrder::name);
+    sortBox.setSelectedId ((int) ReelOrder::recent, juce::dontSendNotification);
+    sortBox.onChange = searchBox.onTextChange = [this] { buildReelInfoCards(); };
+
+    reelList.setModel (this);
+    reelList.setRowHeight (rowHeight);
+
+    addAndMakeVisible (searchBox);
+    addAndMakeVisible (sortBox);
+    addAndMakeVisible (reelList);
+
+    // They took their colours from the default look when they were made.
+    sendLookAndFeelChange();
+}
+
+void TapeRoomComponent::addReelButtons()
+{
+    const auto forSelection = [this] (std::function<void (const juce::String&)> action)
+    {
+        return [this, action]
+        {
+            if (const auto* card = selectedCard())
+                action (juce::String (card->name));
+        };
+    };
+
+    addButton (
+        loadButton, [this] { loadSelectedReel(); }, ConsoleBrowserLook::primaryButton);
+    addButton (renameButton, forSelection ([this] (auto& name) { actions.showRenameDialog (name); }));
+    addButton (duplicateButton, forSelection ([this] (auto& name) { actions.showDuplicateDialog (name); }));
+    addButton (backupButton, forSelection ([this] (auto& name) { backupTape (name); }));
+    addButton (deleteButton, forSelection ([this] (auto& name) { actions.confirmDeleteTape (name); }),
+               ConsoleBrowserLook::dangerButton);
+
+    addButton (locationButton, forSelection ([this] (auto& name) { showFolder (library.folderOf (name)); }));
+    makeLink (locationButton);
+}
+
+void TapeRoomComponent::addButton (juce::TextButton& button, std::function<void()> onClick, juce::Colour colour)
+{
+    button.setColour (juce::TextButton::buttonColourId, colour);
+    button.setColour (juce::TextButton::textColourOffId,
+                      colour == ConsoleBrowserLook::primaryButton ? juce::Colours::black : juce::Colours::white);
+    button.onClick = std::move (onClick);
+    addAndMakeVisible (button);
+}
+
+void TapeRoomComponent::buildReelInfoCards()
+{
+    cards = corvan::buildReelInfoCards (library.getLibraryFolder(), searchBox.getText().trim(),
+                                        (ReelOrder) sortBox.getSelectedId());
+    reelList.updateContent();
+    selectedRowsChanged (reelList.getSelectedRow());
+}
+
+void TapeRoomComponent::selectReel (const juce::String& name)
+{
+    if (highlightReel (name))
+        loadSelectedReel();
+}
+
+void TapeRoomComponent::openReel (const juce::File& reelFolder)
+{
+    if (reelFolder.getParentDirectory() == library.getLibraryFolder())
+        highlightReel (reelFolder.getFileName());
+
+    juce::NullCheckedInvocation::invoke (onReelChosen, reelFolder);
+}
+
+/** Gives up a search that would hide the reel. */
+bool TapeRoomComponent::highlightReel (const juce::String& name)
+{
+    if (! name.containsIgnoreCase (searchBox.getText().trim()))
+        searchBox.setText ({}, false);
+
+    buildReelInfoCards();
+    const auto card = std::ranges::find (cards, name, &ReelInfoCard::name);
+
+    if (card != cards.end())
+        reelList.selectRow ((int) (card - cards.begin()));
+
+    return card != cards.end();
+}
+
+void TapeRoomComponent::loadSelectedReel()
+{
+    if (const auto* card = selectedCard())
+        juce::NullCheckedInvocation::invoke (onReelChosen, juce::File (card->location));
+}
+
+void TapeRoomComponent::backupTape (const juce::String& name)
+{
+    const auto saved = onBeforeBackup ? onBeforeBackup (library.folderOf (name)) : juce::Result::ok();
+
+    if (saved.wasOk())
+        actions.chooseBackupTarget (name);
+    else
+        showTapeRoomWarning ("Backup Failed", saved.getErrorMessage());
+}
+
+void TapeRoomComponent::showAudioSetup (std::function<void()> onClosed)
+{
+    juce::NullCheckedInvocation::invoke (onShowAudioSetup, std::move (onClosed));
+}
+
+juce::AudioIODevice* TapeRoomComponent::getOpenDevice() const
+{
+    return deviceManager != nullptr ? deviceManager->getCurrentAudioDevice() : nullptr;
+}
+
+const ReelInfoCard* TapeRoomComponent::cardAt (int row) const noexcept
+{
+    return juce::isPositiveAndBelow (row, cards.size()) ? &cards[(std::size_t) row] : nullptr;
+}
+
+void TapeRoomComponent::paint (juce::Graphics& g)
+{
+    paintTapeRoom (g, { getWidth(), getHeight() }, selectedCard());
+}
+
+void TapeRoomComponent::paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool isSelected)
+{
+    if (const auto* card = cardAt (row))
+        paintReelRow (g, *card, { width, height }, isSelected);
+}
+
+void TapeRoomComponent::selectedRowsChanged (int)
+{
+    for (auto* button : { &loadButton, &renameButton, &duplicateButton, &backupButton, &deleteButton, &locationButton })
+        button->setVisible (selectedCard() != nullptr);
+
+    repaint();
+}
+
+void TapeRoomComponent::resized()
+{
+    const TapeRoomLayout layout { getWidth(), getHeight() };
+
+    newButton.setBounds (layout.newTape);
+    searchBox.setBounds (layout.search);
+    sortBox.setBounds (layout.sort);
+    openButton.setBounds (layout.open);
+    reelList.setBounds (layout.list);
+    libraryButton.setBounds (layout.changeLibrary);
+
+    locationButton.setBounds (layout.location);
+    loadButton.setBounds (layout.load);
+    renameButton.setBounds (layout.rename);
+    duplicateButton.setBounds (layout.duplicate);
+    backupButton.setBounds (layout.backup);
+    deleteButton.setBounds (layout.deleteTape);
+
+    updateButton.setBounds (layout.update);
+    versionButton.setBounds (layout.version);
+}
+
+bool TapeRoomComponent::isInterestedInFileDrag (const juce::StringArray& paths)
+{
+    return std::ranges::any_of (paths, LibraryActions::isTapeFile);
+}
+} // namespace corvan
