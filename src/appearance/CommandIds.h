@@ -143,4 +143,11 @@ inline void sendCommand (juce::AudioProcessor& processor, int commandId)
     if (auto* receiver = dynamic_cast<CommandReceiver*> (processor.getActiveEditor()))
         receiver->handleMainMenuResult (commandId);
 }
+
+/** For a key that a tool window has no use for. False when the processor has no face, or that has none either. */
+inline bool forwardKeyToMainEditor (juce::AudioProcessor& processor, const juce::KeyPress& key)
+{
+    auto* face = processor.getActiveEditor();
+    return face != nullptr && face->keyPressed (key);
+}
 } // namespace corvan

@@ -4,6 +4,7 @@
 #include "instruments/Catalogue.h"
 #include "instruments/effects/BasicTuner.h"
 #include "instruments/effects/Compressors.h"
+#include "instruments/effects/EqualizerEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,8 @@ TEST (Equalizer, GivesEachBandItsGainAndLeavesTheRestAlone)
         const auto equalizer = prepared (EffectType::equalizer);
         equalizer->settings.eqBands[c.band].eqGain.set (c.gainDb);
         EXPECT_NEAR (steadyGainDb (*equalizer, c.hz), c.expectedDb, 0.1) << c.band << " at " << c.hz;
+        EXPECT_NEAR (dynamic_cast<EqualizerEngine&> (*equalizer).responseDbAt ({ &c.hz, 1 }, rate)[0], c.expectedDb,
+                     0.1);
     }
 }
 

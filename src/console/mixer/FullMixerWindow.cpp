@@ -1,5 +1,6 @@
 #include "console/mixer/FullMixerWindow.h"
 
+#include "appearance/CommandIds.h"
 #include "console/BenchColours.h"
 #include "console/mixer/MixerLayout.h"
 
@@ -53,11 +54,7 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
                                  : MixerLayout::firstWindowBounds (processor.engine.reel.getNumTracks(), display));
     holdShapeWhileFitting();
 
-    onUnhandledKey = [&machine] (const juce::KeyPress& key)
-    {
-        auto* face = machine.getActiveEditor();
-        return face != nullptr && face->keyPressed (key);
-    };
+    onUnhandledKey = [&machine] (const juce::KeyPress& key) { return forwardKeyToMainEditor (machine, key); };
 
     skin->addChangeListener (this);
 }

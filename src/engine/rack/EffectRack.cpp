@@ -96,7 +96,8 @@ void EffectRack::runAuxEffect (Block& block, int aux) noexcept
     if (auto* entry = auxSlots[(std::size_t) aux].getRunning())
     {
         if (entry->effect != nullptr)
-            followParameters (entry->effect->settings);
+            for (const auto [control, parameter] : returnControlsOf (entry->effect->settings))
+                control.set (parameter.get());
 
         runOnBus (*entry, block.buses.auxReturns[(std::size_t) aux], block, &block.midiIn);
     }
@@ -143,20 +144,19 @@ bool EffectRack::isAnyEffectActive (int numTracks) const noexcept
            || isAuxReturnAudible (1, numTracks);
 }
 
-void EffectRack::followParameters (EffectSettings& settings) const noexcept
+std::array<EffectRack::ReturnControl, 12> EffectRack::returnControlsOf (EffectSettings& settings) const noexcept
 {
-    settings.revType.set (parameters.reverbType.get());
-    settings.revDecay.set (parameters.reverbDecay.get());
-    settings.revDamp.set (parameters.reverbDamping.get());
-    settings.revMix.set (parameters.reverbMix.get());
-    settings.revPan.set (parameters.reverbPan.get());
-
-    settings.echoTime.set (parameters.echoTimeMs.get());
-    settings.echoFb.set (parameters.echoFeedback.get());
-    settings.echoAge.set (parameters.echoAge.get());
-    settings.echoMix.set (parameters.echoMix.get());
-    settings.echoPan.set (parameters.echoPan.get());
-    settings.echoSync.set (parameters.echoSync.get());
-    settings.echoDrive.set (parameters.echoDriveDb.get());
+    return { { { settings.revType, parameters.reverbType },
+               { settings.revDecay, parameters.reverbDecay },
+               { settings.revDamp, parameters.reverbDamping },
+               { settings.revMix, parameters.reverbMix },
+               { settings.revPan, parameters.reverbPan },
+               { settings.echoTime, parameters.echoTimeMs },
+               { settings.echoFb, parameters.echoFeedback },
+               { settings.echoAge, parameters.echoAge },
+               { settings.echoMix, parameters.echoMix },
+               { settings.echoPan, parameters.echoPan },
+               { settings.echoSync, parameters.echoSync },
+               { settings.echoDrive, parameters.echoDriveDb } } };
 }
 } // namespace corvan

@@ -64,9 +64,16 @@ public:
     /** Whether anything colours the mix, and so may ring on after the tape. */
     bool isAnyEffectActive (int numTracks) const noexcept;
 
-private:
-    void followParameters (EffectSettings&) const noexcept;
+    struct ReturnControl
+    {
+        Control& control;
+        Parameter& parameter;
+    };
 
+    /** On an aux return, a built-in effect's controls follow these parameters of the reel. */
+    std::array<ReturnControl, 12> returnControlsOf (EffectSettings&) const noexcept;
+
+private:
     const Parameters& parameters;
 };
 } // namespace corvan

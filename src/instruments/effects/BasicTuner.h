@@ -7,17 +7,15 @@ namespace corvan
 {
 struct TunerParams : ControlSet
 {
-    using Table = EffectSettings;
-
-    Control tunMode { *this, Table::choice ("tunMode", "MODE", { "Chromatic", "Guitar", "Bass" }, 0) };
-    Control tunGuitar { *this, Table::choice ("tunGuitar", "GUITAR",
-                                              { "Standard", "Drop D", "Half Step Down", "Open G", "DADGAD" }, 0) };
-    Control tunBass { *this, Table::choice ("tunBass", "BASS", { "Standard", "Drop D", "Five String" }, 0) };
-    Control tunRefA4 { *this, Table::measure ("tunRefA4", "REFERENCE", { 410, 470, 0.5f }, "Hz", 440) };
-    Control tunFlats { *this, Table::toggle ("tunFlats", "FLATS", false) };
+    Control tunMode { *this, panel::choice ("tunMode", {}, "MODE", 0, { "Chromatic", "Guitar", "Bass" }) };
+    Control tunGuitar { *this, panel::choice ("tunGuitar", {}, "GUITAR", 0,
+                                              { "Standard", "Drop D", "Half Step Down", "Open G", "DADGAD" }) };
+    Control tunBass { *this, panel::choice ("tunBass", {}, "BASS", 0, { "Standard", "Drop D", "Five String" }) };
+    Control tunRefA4 { *this, panel::knob ("tunRefA4", {}, "REFERENCE", 440, { 410, 470, 0.5f }, "Hz") };
+    Control tunFlats { *this, panel::toggle ("tunFlats", "FLATS", false) };
 
     /** Not kept with the reel, which should never open with a channel silenced. */
-    Control mute { *this, Table::toggle ("", "MUTE", false) };
+    Control mute { *this, panel::toggle ("", "MUTE", false) };
 };
 
 /** Passes its audio on unchanged, or mutes it, while a thread of its own listens for the pitch. */
@@ -32,6 +30,8 @@ public:
         int midiNote = 0;
         juce::String noteName;
         double cents = 0.0;
+
+        bool operator== (const Reading&) const = default;
     };
 
     BasicTuner();

@@ -46,6 +46,24 @@ void EqualizerEngine::reset() noexcept
     }
 }
 
+std::vector<double> EqualizerEngine::responseDbAt (std::span<const double> frequenciesHz, double rate) const
+{
+    std::vector<double> response (frequenciesHz.size());
+
+    for (std::size_t index = 0; index < bands.size(); ++index)
+    {
+        const auto& band = settings.eqBands[index];
+        ToneFilter filter;
+        filter.set ({ shapes[index], band.eqFreq.get(), band.eqQ.get(), band.eqGain.get() }, rate);
+
+        for (std::size_t i = 0; i < response.size(); ++i)
+            response[i] +=
+                juce::Decibels::gainToDecibels (filter.magnitudeAt (std::min (frequenciesHz[i], 0.499 * rate)));
+    }
+
+    return response;
+}
+
 void EqualizerEngine::process (juce::AudioBuffer<float>& buffer, double) noexcept
 {
     for (std::size_t index = 0; index < bands.size(); ++index)

@@ -15,6 +15,9 @@ public:
     void reset() noexcept override;
     void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
 
+    /** Any thread. The response that the settings ask for, at each of the frequencies. */
+    std::vector<double> responseDbAt (std::span<const double> frequenciesHz, double sampleRate) const;
+
 private:
     struct Band
     {

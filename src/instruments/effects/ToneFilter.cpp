@@ -3,6 +3,7 @@
 #include "support/Constants.h"
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace corvan
@@ -17,8 +18,8 @@ void ToneFilter::set (const Design& newDesign, double sampleRate) noexcept
 
     const auto root = std::pow (10.0, design.gainDb / 40.0);
     const auto gain = root * root;
-    auto g = std::tan (std::numbers::pi * limitCornerHz (design.hz, sampleRate) / sampleRate);
-    auto k = 1.0 / design.q;
+    g = std::tan (std::numbers::pi * limitCornerHz (design.hz, sampleRate) / sampleRate);
+    k = 1.0 / design.q;
 
     const auto share = [this] (double ofInput, double ofBand, double ofLow)
     {
@@ -52,5 +53,11 @@ void ToneFilter::set (const Design& newDesign, double sampleRate) noexcept
     a1 = (float) normal;
     a2 = (float) (g * normal);
     a3 = (float) (g * g * normal);
+}
+
+double ToneFilter::magnitudeAt (double hz) const noexcept
+{
+    const std::complex s (0.0, std::tan (std::numbers::pi * hz / designRate) / g);
+    return std::abs ((double) inputShare + ((double) bandShare * s + (double) lowShare) / (s * s + k * s + 1.0));
 }
 } // namespace corvan

@@ -27,6 +27,9 @@ public:
     void set (const Design&, double sampleRate) noexcept;
     void reset() noexcept { band = low = 0.0f; }
 
+    /** The gain that a steady tone meets. */
+    double magnitudeAt (double hz) const noexcept;
+
     float process (float input) noexcept
     {
         const auto drive = input - low;
@@ -41,6 +44,10 @@ public:
 private:
     Design design;
     double designRate = 0.0;
+
+    /** The warped corner, and the damping. */
+    double g = 1.0, k = 1.0;
+
     float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f;
     float inputShare = 1.0f, bandShare = 0.0f, lowShare = 0.0f;
     float band = 0.0f, low = 0.0f;
