@@ -14,6 +14,9 @@ public:
     /** While nothing renders. */
     void prepare (double sampleRate, int maxBlockSize, const DeviceChannels&);
 
+    /** While nothing renders. Every block is silent until the next prepare(). */
+    void pause() noexcept { maxBlockSize = 0; }
+
     /** Audio thread. Inputs and incoming events are replaced by outputs and outgoing events. */
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
 

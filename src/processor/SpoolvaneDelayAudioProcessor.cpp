@@ -9,6 +9,8 @@ SpoolvaneDelayAudioProcessor::SpoolvaneDelayAudioProcessor()
                           .withInput ("Input", juce::AudioChannelSet::discreteChannels (maxDeviceChannels))
                           .withOutput ("Output", juce::AudioChannelSet::discreteChannels (maxDeviceChannels)))
 {
+    session.startEngine = [this] { startEngine(); };
+    session.onReset = [this] { finishLiveBounce(); };
 }
 
 SpoolvaneDelayAudioProcessor::~SpoolvaneDelayAudioProcessor() = default;
@@ -21,12 +23,27 @@ juce::AudioIODevice* SpoolvaneDelayAudioProcessor::getOpenDevice() const
 
 void SpoolvaneDelayAudioProcessor::prepareToPlay (double sampleRate, int maxBlockSize)
 {
-    sampleRate = sampleRateOrFallback (sampleRate);
-    maxBlockSize = maxBlockSize > 0 ? maxBlockSize : fallbackBlockSize;
-
     const ScopedTapeAccess access (engine.locks);
-    engine.prepare (sampleRate, maxBlockSize);
-    renderer.prepare (sampleRate, maxBlockSize, DeviceChannels (getOpenDevice()));
+
+    deviceSetup = { sampleRateOrFallback (sampleRate), maxBlockSize > 0 ? maxBlockSize : fallbackBlockSize,
+                    DeviceChannels (getOpenDevice()) };
+
+    if (session.admitsDevice (deviceSetup.sampleRate))
+        startEngine();
+    else
+        renderer.pause();
+}
+
+void SpoolvaneDelayAudioProcessor::startEngine()
+{
+    engine.prepare (deviceSetup.sampleRate, deviceSetup.maxBlockSize);
+    renderer.prepare (deviceSetup.sampleRate, deviceSetup.maxBlockSize, deviceSetup.channels);
+}
+
+void SpoolvaneDelayAudioProcessor::finishLiveBounce()
+{
+    if (const auto finished = liveBounce.stop(); finished.failed())
+        engine.notices.show ("Bounce Failed", finished.getErrorMessage());
 }
 
 void SpoolvaneDelayAudioProcessor::getStateInformation (juce::MemoryBlock& destination)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "processor/BlockRenderer.h"
+#include "processor/FirstRunInstall.h"
 #include "processor/ViewState.h"
+#include "reels/AutoSaver.h"
+#include "reels/SessionLock.h"
 
 namespace corvan
 {
@@ -14,7 +17,15 @@ public:
 
     Engine engine { *this };
     LiveBounce liveBounce { engine.reel };
+    ReelLibrary library;
+    ReelSession session { engine, library };
     ViewState view;
+
+    /** The application calls this once, at start-up. */
+    void installFirstRunContent() { firstRunInstall.emplace (library); }
+
+    /** While this holds, the demo reel may be still to come. */
+    bool isInstallingFirstRunContent() const noexcept { return firstRunInstall && ! firstRunInstall->isFinished(); }
 
     /** Filled in by the application before the device starts. Either may stay empty. */
     juce::AudioDeviceManager* deviceManager = nullptr;
@@ -56,6 +67,23 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
 private:
+    void startEngine();
+    void finishLiveBounce();
+
     BlockRenderer renderer { engine, liveBounce };
+
+    /** As the device last started. Under a ScopedTapeAccess. */
+    struct DeviceSetup
+    {
+        double sampleRate = fallbackSampleRate;
+        int maxBlockSize = fallbackBlockSize;
+        DeviceChannels channels;
+    } deviceSetup;
+
+    std::optional<FirstRunInstall> firstRunInstall;
+    SessionLock sessionLock;
+
+    /** Last, so that a save under way ends before anything else goes. */
+    AutoSaver autoSaver { engine, session };
 };
 } // namespace corvan

@@ -20,13 +20,13 @@ public:
     /** Filled in by the application. The device has been prepared anew by the time it returns, if it could switch. */
     std::function<void (double sampleRate)> requestSampleRate;
 
-    /** Filled in by the processor. See admitsDevice() and resetSession(). */
+    /** Filled in by the processor: for a device that had to wait, and for a reel that is reset or ejected. */
     std::function<void()> startEngine, onReset;
 
     /** Any thread. "Untitled", the name of the reel's folder, or that followed by " (Recovered)". */
     juce::String getReelName() const;
 
-    /** Any thread. Where saves go: the folder that the reel came from, wherever the library is by now. */
+    /** Where saves go: the folder that the reel came from, wherever the library is by now. */
     juce::File getReelFolder() const;
 
     /** Any thread. */
@@ -63,7 +63,7 @@ public:
     /** Refuses what ReelLibrary::checkNewName() does, but for the open reel's own name when it may be saved. */
     [[nodiscard]] juce::Result checkSaveAsName (const juce::String&) const;
 
-    /** For "Don't Save". */
+    /** For "Don't Save". A recovered session keeps the copy that it came from, which is offered again. */
     void deleteRecovery();
 
     /** Back to an unnamed, stopped and unchanged session. The tapes, the mix and the rack stay as they are. */
@@ -87,23 +87,41 @@ private:
         bool recovered = false;
     };
 
+    /** All that a save needs from the message thread. */
+    struct Save
+    {
+        juce::File reelFolder;
+        ReelSaveSlot slot;
+        std::shared_ptr<const juce::XmlElement> settings;
+        ChangeFlag::Revision settingsRevision;
+        int generation;
+        juce::File libraryFolder;
+        std::optional<juce::File> throwawayFolder;
+    };
+
+    using Write = juce::Result (ReelSession::*) (const Save&, StoredRevisions&) const;
+
     Identity getIdentity() const;
     void setIdentity (const Identity&);
     void dropPendingSaves();
     bool isOwnName (const juce::String&) const;
 
-    PendingSave prepareWrite (std::function<juce::Result (const juce::XmlElement& settings)>, bool isMainCopy);
-    juce::Result writeSlot (const juce::File& reelFolder, ReelSaveSlot, const juce::XmlElement& settings);
-    juce::Result writeMainCopy (const juce::File& reelFolder, const juce::XmlElement& settings);
-    juce::Result writeNewReel (const juce::File& reelFolder, const juce::XmlElement& settings);
-    void becomeSaved (const juce::File& reelFolder);
-    void deleteThrowawayFolder();
+    /** What the library holds under a name that the session has only for the time being. */
+    std::optional<juce::File> getThrowawayFolder() const;
+
+    PendingSave prepare (const juce::File& reelFolder, ReelSaveSlot, Write);
+    juce::Result run (const Save&, Write);
+    juce::Result writeSlot (const Save&, StoredRevisions&) const;
+    juce::Result writeNewReel (const Save&, StoredRevisions&) const;
+
+    void becomeSaved (const Save&);
+    void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot);
+    void becomeUntitled();
+    void markUnchanged();
 
     void switchDeviceTo (double sampleRate);
-    void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot);
-    bool ejectForOtherRate();
-    void becomeUntitled();
     void admitWaitingDevice();
+    bool ejectForOtherRate();
 
     Engine& engine;
     const ReelLibrary& library;

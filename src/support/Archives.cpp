@@ -152,6 +152,10 @@ juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, 
 
         if (written.failed())
             return written;
+
+        // Which of two files is the newer can matter. An archive's times have no zone, and may seem to lie ahead.
+        if (entry.fileTime < juce::Time::getCurrentTime())
+            target->setLastModificationTime (entry.fileTime);
     }
 
     return unpacked.commitAsNew();

@@ -116,8 +116,28 @@ juce::Result AtomicFolder::commitAsNew()
     return naming (target, renameOver (temporary, target));
 }
 
+juce::Result createFolder (const juce::File& target, const std::function<juce::Result (const juce::File&)>& fill)
+{
+    AtomicFolder aside (target);
+
+    if (! aside.getFolder().isDirectory())
+        return notWritten (target);
+
+    const auto filled = fill (aside.getFolder());
+    return filled.wasOk() ? aside.commitAsNew() : filled;
+}
+
 bool isUnfinishedWrite (const juce::File& file)
 {
     return file.getFileName().startsWith (unfinishedPrefix);
+}
+
+void deleteUnfinishedWrites (const juce::File& folder, std::optional<juce::RelativeTime> untouchedFor)
+{
+    const auto now = juce::Time::getCurrentTime();
+
+    for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+        if (isUnfinishedWrite (child) && (! untouchedFor || now - child.getLastModificationTime() > *untouchedFor))
+            child.deleteRecursively();
 }
 } // namespace corvan

@@ -3,6 +3,7 @@
 #include "platform/DurableFiles.h"
 
 #include <functional>
+#include <optional>
 
 namespace corvan
 {
@@ -61,6 +62,13 @@ private:
     JUCE_DECLARE_NON_COPYABLE (AtomicFolder)
 };
 
+/** A new folder that appears whole or not at all. `fill` is given the place to write to. */
+[[nodiscard]] juce::Result createFolder (const juce::File& target,
+                                         const std::function<juce::Result (const juce::File&)>& fill);
+
 /** True for the hidden files and folders of the two classes above, which a crash can leave behind. */
 bool isUnfinishedWrite (const juce::File&);
+
+/** Sweeps those out of a folder. Where others may be writing, give the time for which they must have lain untouched. */
+void deleteUnfinishedWrites (const juce::File& folder, std::optional<juce::RelativeTime> untouchedFor = {});
 } // namespace corvan

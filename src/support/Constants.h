@@ -11,6 +11,12 @@ constexpr double sampleRateOrFallback (double sampleRate) noexcept
     return sampleRate > 0.0 ? sampleRate : fallbackSampleRate;
 }
 
+/** Drivers report one rate with small differences. */
+constexpr bool isSameSampleRate (double first, double second) noexcept
+{
+    return first - second <= 1.0 && second - first <= 1.0;
+}
+
 /** A filter whose corner nears Nyquist blows up, so every corner is held below this share of the rate. */
 constexpr double limitCornerHz (double hz, double sampleRate) noexcept
 {

@@ -6,9 +6,6 @@ namespace
 {
 constexpr double shortestTapeSamples = 1024.0, longestTapeSamples = 2.0e9;
 
-/** Drivers report one rate with small differences. */
-constexpr double sameRateWithinHz = 1.0;
-
 /** A defect across all tracks is a little wider than asked for, and twice as deep. */
 constexpr float brushWidening = 1.2f, brushDeepening = 2.0f;
 } // namespace
@@ -34,7 +31,7 @@ int Reel::lengthSamplesFor (double seconds, double rate) noexcept
 
 bool Reel::isLaidOutFor (double otherSampleRate) const noexcept
 {
-    return getLengthSamples() > 0 && std::abs (sampleRateOrFallback (otherSampleRate) - sampleRate) <= sameRateWithinHz;
+    return getLengthSamples() > 0 && isSameSampleRate (sampleRateOrFallback (otherSampleRate), sampleRate);
 }
 
 bool Reel::prepare (double deviceRate, double defaultSeconds)

@@ -1,0 +1,105 @@
+#include "reels/ReelFolder.h"
+
+#include "platform/FileTimes.h"
+#include "support/AudioFiles.h"
+#include "support/SafeNames.h"
+#include "support/XmlFiles.h"
+
+namespace corvan
+{
+ReelFormat ReelFormat::from (const juce::XmlElement& settings)
+{
+    const ReelFormat usual;
+
+    return { settings.getIntAttribute (reelKeys::numTracks, usual.numTracks),
+             settings.getDoubleAttribute (reelKeys::sampleRate, usual.sampleRate),
+             settings.getDoubleAttribute (reelKeys::reelLength, usual.lengthSeconds) };
+}
+
+bool ReelFormat::isPlausible() const noexcept
+{
+    return numTracks >= 1 && numTracks <= maxTracks && isPlausibleSampleRate (sampleRate) && lengthSeconds > 0.0
+           && lengthSeconds <= maxReelSeconds;
+}
+
+juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot slot)
+{
+    if (slot == ReelSaveSlot::recovery)
+        return reelFolder.getChildFile ("Recovery");
+
+    if (slot == ReelSaveSlot::autoSave)
+        return reelFolder.getChildFile ("State_1_Auto");
+
+    if (slot >= ReelSaveSlot::snapshot2 && slot <= ReelSaveSlot::snapshot4)
+        return reelFolder.getChildFile ("State_" + juce::String ((int) slot));
+
+    return reelFolder;
+}
+
+juce::File settingsFileIn (const juce::File& slotFolder)
+{
+    return slotFolder.getChildFile ("settings.xml");
+}
+
+juce::File automationFileIn (const juce::File& slotFolder)
+{
+    return slotFolder.getChildFile ("automation.xml");
+}
+
+juce::File defectsFileIn (const juce::File& slotFolder)
+{
+    return slotFolder.getChildFile ("defects.gz");
+}
+
+juce::File trackFileIn (const juce::File& slotFolder, int trackIndex)
+{
+    return slotFolder.getChildFile ("track_" + juce::String (trackIndex + 1) + ".wav");
+}
+
+bool isReelFolder (const juce::File& folder)
+{
+    return folder.isDirectory() && settingsFileIn (folder).existsAsFile();
+}
+
+juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)
+{
+    const auto pointer = childNamed (reelFolder, reelName + pointerExtension);
+
+    // A folder that was named by hand may have a name that no pointer can take. It is a reel without one.
+    if (! pointer || pointer->exists())
+        return juce::Result::ok();
+
+    return writeTextFile (*pointer, "QVZ Corvan Session Pointer\n");
+}
+
+double readReelSampleRate (const juce::File& reelFolder, ReelSaveSlot slot)
+{
+    const auto settings = readXmlFile (settingsFileIn (slotFolderOf (reelFolder, slot)));
+    const auto sampleRate = settings != nullptr ? settings->getDoubleAttribute (reelKeys::sampleRate) : 0.0;
+    return isPlausibleSampleRate (sampleRate) ? sampleRate : 0.0;
+}
+
+bool stateSlotExists (const juce::File& reelFolder, ReelSaveSlot slot)
+{
+    return isReelFolder (slot == ReelSaveSlot::recovery ? reelFolder : slotFolderOf (reelFolder, slot));
+}
+
+bool hasNewerRecovery (const juce::File& reelFolder)
+{
+    const auto recovery = slotFolderOf (reelFolder, ReelSaveSlot::recovery);
+
+    return reelFolder.isDirectory() && isReelFolder (recovery)
+           && modificationTimeOf (settingsFileIn (recovery)) > modificationTimeOf (settingsFileIn (reelFolder));
+}
+
+void deleteRecovery (const juce::File& reelFolder)
+{
+    if (! reelFolder.isDirectory())
+        return;
+
+    // The settings go first, so that a copy half deleted is never offered.
+    const auto recovery = slotFolderOf (reelFolder, ReelSaveSlot::recovery);
+    settingsFileIn (recovery).deleteFile();
+    recovery.deleteRecursively();
+}
+} // namespace corvan

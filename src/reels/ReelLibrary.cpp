@@ -1,0 +1,242 @@
+#include "reels/ReelLibrary.h"
+
+#include "platform/FileTimes.h"
+#include "platform/UserFolders.h"
+#include "reels/Shelf.h"
+#include "support/AtomicFile.h"
+#include "support/SafeNames.h"
+#include "support/XmlFiles.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int backupCompressionLevel = 4;
+
+juce::File libraryPathFile()
+{
+    return settingsFolder().getChildFile ("library_path.txt");
+}
+
+juce::File chosenLibraryFolder()
+{
+    const auto path = readTextFile (libraryPathFile()).value_or (juce::String()).trim();
+    return juce::File::isAbsolutePath (path) && juce::File (path).isDirectory() ? path : defaultLibraryFolder();
+}
+
+juce::Result nameTaken()
+{
+    return juce::Result::fail ("A tape with this name already exists.");
+}
+
+juce::Result notInLibrary (const juce::String& name)
+{
+    return juce::Result::fail ("The library has no reel named '" + name + "'.");
+}
+
+juce::XmlElement newReelSettings (const ReelFormat& format)
+{
+    juce::XmlElement root (reelKeys::root);
+    root.setAttribute (reelKeys::reelLength, format.lengthSeconds);
+    root.setAttribute (reelKeys::numTracks, format.numTracks);
+    root.setAttribute (reelKeys::sampleRate, format.sampleRate);
+    root.setAttribute (reelKeys::tapePosition, 0.0);
+    root.setAttribute (reelKeys::mixBusSchema, 1);
+
+    for (const auto& [id, value] : { std::pair { "LEGACY_MATH", "0.0" }, { "MIX_BUS_MODE", "0" } })
+    {
+        auto* parameter = root.createNewChildElement ("PARAM");
+        parameter->setAttribute ("id", id);
+        parameter->setAttribute ("value", value);
+    }
+
+    return root;
+}
+
+/** Keeps the files' times, by which a recovery copy is told to be the newer one. */
+juce::Result copyContents (const juce::File& source, const juce::File& target)
+{
+    for (const auto& entry : entriesOfFolder (source))
+    {
+        const auto copy = descendantAt (target, entry.name);
+
+        if (! copy)
+            return juce::Result::fail (entry.name.quoted() + " cannot be copied under that name.");
+
+        if (const auto copied = copyFile (entry.file, *copy); copied.failed())
+            return copied;
+
+        std::ignore = setModificationTime (*copy, modificationTimeOf (entry.file));
+    }
+
+    return juce::Result::ok();
+}
+} // namespace
+
+bool isThrowawayName (const juce::String& name)
+{
+    return name == untitledName || name.endsWithIgnoreCase (juce::String (recoveredSuffix).trimStart());
+}
+
+ReelLibrary::ReelLibrary() : folder (chosenLibraryFolder())
+{
+    folder.createDirectory();
+}
+
+juce::Result ReelLibrary::setTapeLibraryFolder (const juce::File& chosen)
+{
+    if (! chosen.isDirectory())
+        return juce::Result::fail ("The library must be a folder that exists.");
+
+    const auto remembered = writeTextFile (libraryPathFile(), chosen.getFullPathName());
+
+    if (remembered.wasOk())
+        folder = chosen;
+
+    return remembered;
+}
+
+juce::File ReelLibrary::folderOf (const juce::String& reelName) const
+{
+    return childNamed (folder, reelName).value_or (juce::File());
+}
+
+std::optional<juce::File> ReelLibrary::findReelOfPointer (const juce::File& pointerFile) const
+{
+    for (const auto& each : { folderOf (pointerFile.getFileNameWithoutExtension()), pointerFile.getParentDirectory() })
+        if (isReelFolder (each))
+            return each;
+
+    return std::nullopt;
+}
+
+juce::Result ReelLibrary::checkNewName (const juce::String& name) const
+{
+    if (! isSafeName (name) || ! isSafeName (name + pointerExtension))
+        return juce::Result::fail ("A tape's name cannot be empty or very long, begin with '~', or contain a slash.");
+
+    if (isThrowawayName (name) || isUnfinishedWrite (folderOf (name)))
+        return juce::Result::fail ("'" + name + "' is reserved. Please choose another name.");
+
+    return folderOf (name).exists() ? nameTaken() : juce::Result::ok();
+}
+
+juce::String ReelLibrary::freeNameLike (const juce::String& wanted) const
+{
+    const auto cleaned = cleanName (wanted).trimCharactersAtStart (".~ ");
+    const auto canBeNumbered = isSafeName (wanted) && ! isUnfinishedWrite (folderOf (wanted))
+                               && isSafeName (wanted + " (1000000)" + pointerExtension);
+
+    const auto base = canBeNumbered ? wanted : cleaned.isNotEmpty() ? cleaned : "Untitled Tape";
+    auto name = base;
+
+    for (int number = 2; checkNewName (name).failed(); ++number)
+        name = base + " (" + juce::String (number) + ")";
+
+    return name;
+}
+
+juce::Result ReelLibrary::createNewReel (const juce::String& name, const ReelFormat& format) const
+{
+    if (const auto checked = checkNewName (name); checked.failed())
+        return checked;
+
+    const auto hasName = [&] (const ShelfEntry& entry) { return entry.name.equalsIgnoreCase (name); };
+
+    if (std::ranges::any_of (loadShelfLayout (folder), hasName))
+        return nameTaken();
+
+    if (! format.isPlausible())
+        return juce::Result::fail ("A reel cannot have that length, sample rate or number of tracks.");
+
+    const auto fill = [&] (const juce::File& aside)
+    {
+        const auto pointer = writePointerFile (aside, name);
+        return pointer.wasOk() ? writeXmlFile (settingsFileIn (aside), newReelSettings (format)) : pointer;
+    };
+
+    return createFolder (folderOf (name), fill);
+}
+
+juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const juce::String& newName) const
+{
+    if (! folderOf (oldName).isDirectory())
+        return notInLibrary (oldName);
+
+    if (newName == oldName)
+        return juce::Result::ok();
+
+    if (const auto checked = checkNewName (newName); checked.failed())
+        return checked;
+
+    const auto renamed = folderOf (newName);
+
+    if (const auto moved = renameOver (folderOf (oldName), renamed); moved.failed())
+        return juce::Result::fail ("'" + oldName + "' could not be renamed. " + moved.getErrorMessage());
+
+    // Without this the next save writes a new pointer, so nothing is lost if it fails.
+    if (const auto pointer = childNamed (renamed, oldName + pointerExtension); pointer && pointer->existsAsFile())
+        std::ignore = renameOver (*pointer, renamed.getChildFile (newName + pointerExtension));
+
+    loadShelfLayout (folder);
+    return juce::Result::ok();
+}
+
+juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const juce::String& newName) const
+{
+    if (! folderOf (name).isDirectory())
+        return notInLibrary (name);
+
+    if (const auto checked = checkNewName (newName); checked.failed())
+        return checked;
+
+    return createFolder (folderOf (newName), [&] (const auto& aside) { return copyContents (folderOf (name), aside); });
+}
+
+juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
+{
+    if (! folderOf (name).isDirectory())
+        return notInLibrary (name);
+
+    return folderOf (name).deleteRecursively() ? juce::Result::ok()
+                                               : juce::Result::fail ("'" + name + "' could not be deleted completely.");
+}
+
+juce::Result ReelLibrary::zipTapeFolder (const juce::String& name, const juce::File& target,
+                                         const ProgressCallback& onProgress) const
+{
+    if (! folderOf (name).isDirectory())
+        return notInLibrary (name);
+
+    return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress);
+}
+
+bool ReelLibrary::isArchive (const juce::File& file)
+{
+    return file.existsAsFile() && ! Archive (file).getFileNames().isEmpty();
+}
+
+ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const ProgressCallback& onProgress) const
+{
+    if (! isArchive (archive))
+        return { juce::Result::fail (archive.getFileName().quoted() + " is not a reel archive, or is damaged."), {} };
+
+    const auto name = freeNameLike (archive.getFileNameWithoutExtension());
+    const auto unpacked = Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress);
+    return { unpacked, unpacked.wasOk() ? name : juce::String() };
+}
+
+juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const
+{
+    if (folderOf (name).exists())
+        return juce::Result::ok();
+
+    const auto fill = [&] (const juce::File& aside)
+    {
+        const auto unpacked = Archive (archive.data, archive.size).unpackTo (aside);
+        return unpacked.wasOk() ? aside.getChildFile (".installed_ok").create() : unpacked;
+    };
+
+    return createFolder (folderOf (name), fill);
+}
+} // namespace corvan

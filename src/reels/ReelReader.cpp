@@ -1,0 +1,108 @@
+#include "reels/ReelReader.h"
+
+#include "engine/EngineState.h"
+#include "engine/automation/AutomationXml.h"
+#include "reels/TrackFiles.h"
+#include "support/XmlFiles.h"
+
+#include <future>
+
+namespace corvan
+{
+ReelReader::ReelReader (const juce::File& folderOfReel, ReelSaveSlot slotToRead)
+    : reelFolder (folderOfReel),
+      slot (slotToRead)
+{
+}
+
+juce::Result ReelReader::readSettings()
+{
+    const auto reel = "'" + reelFolder.getFileName() + "'";
+
+    if (! reelFolder.isDirectory())
+        return juce::Result::fail ("The folder of the reel " + reel + " could not be found.");
+
+    if (! settingsFileIn (folder).exists())
+    {
+        settings.setAttribute (reelKeys::mixBusSchema, 1);
+        return folder == reelFolder ? juce::Result::ok() : juce::Result::fail (reel + " has no such saved state.");
+    }
+
+    const auto parsed = readXmlFile (settingsFileIn (folder), reelKeys::root);
+
+    if (parsed == nullptr)
+        return juce::Result::fail ("The settings of " + reel + " are damaged or could not be read.");
+
+    if (! ReelFormat::from (*parsed).isPlausible())
+        return juce::Result::fail (reel + " has an impossible length, sample rate or number of tracks.");
+
+    settings = std::move (*parsed);
+    return juce::Result::ok();
+}
+
+double ReelReader::getReelSampleRate() const
+{
+    const auto mainRate = readReelSampleRate (reelFolder);
+    return mainRate > 0.0 ? mainRate : ReelFormat::from (settings).sampleRate;
+}
+
+juce::Result ReelReader::putOnBlankTape (Engine& engine, double deviceRate) const
+{
+    const auto format = ReelFormat::from (settings);
+    const auto rate = isSameSampleRate (format.sampleRate, deviceRate) ? format.sampleRate : deviceRate;
+
+    if (! engine.reel.replaceTape (format.numTracks, rate, Reel::lengthSamplesFor (format.lengthSeconds, rate)))
+        return juce::Result::fail ("There is not enough memory for '" + reelFolder.getFileName() + "'.");
+
+    return juce::Result::ok();
+}
+
+void ReelReader::restore (Engine& engine) const
+{
+    // Up to 50 MB of text, which takes about as long as the audio.
+    auto automation = std::async (std::launch::async, [this] { return readXmlFile (automationFileIn (folder)); });
+
+    readParameterState (engine, settings);
+    engine.settings.applyAfterReelLoad();
+    restoreTapes (engine.reel, engine.parameters.age.get());
+    restoreCounter (engine);
+
+    if (const auto* rack = settings.getChildByName (RackState::tagName))
+        engine.rackState.readRackState (*rack, reelFolder);
+    else
+        engine.rackState.resetToEmptyStudio();
+
+    if (const auto lanes = automation.get())
+        readAutomation (engine.automation, *lanes);
+    else
+        engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
+
+    engine.deck.prepare();
+    engine.output.restartFadeIn();
+}
+
+void ReelReader::restoreTapes (Reel& reel, float age) const
+{
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+    {
+        readTrack (trackFileIn (folder, index), reel.track (index).getBuffer(), reel.getSampleRate());
+        reel.track (index).getDefects().assumeAge (age);
+    }
+
+    readDefects (defectsFileIn (folder), reel);
+}
+
+void ReelReader::restoreCounter (Engine& engine) const
+{
+    const auto secondsOnTape = [&] (const char* key)
+    {
+        const auto seconds = settings.getDoubleAttribute (key);
+        return seconds > 0.0 ? std::min (seconds, engine.reel.getLengthSeconds()) : 0.0;
+    };
+
+    engine.reel.locateAllTracks (secondsOnTape (reelKeys::tapePosition));
+    engine.status.zeroOffsetSeconds = secondsOnTape (reelKeys::zeroOffset);
+    engine.loopPoints.readState (engine.parameters.parameterTree.state);
+    engine.metronome.renderClickTrack();
+}
+} // namespace corvan

@@ -1,0 +1,363 @@
+#include "reels/ReelSession.h"
+
+#include "platform/FileTimes.h"
+#include "reels/ReelReader.h"
+#include "support/AtomicFile.h"
+
+namespace corvan
+{
+namespace
+{
+/** An import or a backup may be writing beside the reels, but would have touched its folder within this time. */
+constexpr double abandonedAfterHours = 1.0;
+
+bool isWrittenInBackground (ReelSaveSlot slot) noexcept
+{
+    return slot == ReelSaveSlot::recovery || slot == ReelSaveSlot::autoSave;
+}
+
+ReelSession::PendingSave refusal (const juce::String& reason)
+{
+    return [reason] { return juce::Result::fail (reason); };
+}
+
+juce::String mismatchText (double reelRate, double deviceRate)
+{
+    return "This tape was recorded at " + juce::String (reelRate / 1000.0, 1)
+           + " kHz.\n\nYour current hardware is locked to " + juce::String (deviceRate / 1000.0, 1)
+           + " kHz.\n\nCorvan will temporarily resample the audio to make it playable, but this is less than ideal."
+             "\n\nTo protect your original audio, Recording and Saving have been DISABLED for this session.";
+}
+
+/** A clock that was put back, or a main copy from another machine, must not hide the recovery copy. */
+void keepRecoveryNewer (const juce::File& reelFolder)
+{
+    if (! hasNewerRecovery (reelFolder))
+        std::ignore =
+            setModificationTime (settingsFileIn (slotFolderOf (reelFolder, ReelSaveSlot::recovery)),
+                                 modificationTimeOf (settingsFileIn (reelFolder)) + juce::RelativeTime::seconds (2.0));
+}
+} // namespace
+
+ReelSession::ReelSession (Engine& engineToUse, const ReelLibrary& libraryToUse)
+    : engine (engineToUse),
+      library (libraryToUse)
+{
+}
+
+ReelSession::Identity ReelSession::getIdentity() const
+{
+    const std::scoped_lock lock (identityLock);
+    return identity;
+}
+
+void ReelSession::setIdentity (const Identity& newIdentity)
+{
+    dropPendingSaves();
+
+    const std::scoped_lock lock (identityLock);
+    identity = newIdentity;
+}
+
+void ReelSession::dropPendingSaves()
+{
+    generation += 1;
+}
+
+juce::String ReelSession::getReelName() const
+{
+    const auto [folder, recovered] = getIdentity();
+    return folder == juce::File() ? untitledName : folder.getFileName() + (recovered ? recoveredSuffix : "");
+}
+
+juce::File ReelSession::getReelFolder() const
+{
+    return isUntitled() ? library.folderOf (untitledName) : getIdentity().folder;
+}
+
+bool ReelSession::isUntitled() const
+{
+    return getIdentity().folder == juce::File();
+}
+
+bool ReelSession::isRecovered() const
+{
+    return getIdentity().recovered;
+}
+
+std::optional<juce::File> ReelSession::getThrowawayFolder() const
+{
+    const auto folder = library.folderOf (getReelName());
+    return (isUntitled() || isRecovered()) && folder.isDirectory() ? std::optional (folder) : std::nullopt;
+}
+
+juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
+{
+    const ReelReader reader (reelFolder, slot);
+
+    if (reader.getStatus().failed())
+        return reader.getStatus();
+
+    // Before the locks are taken, since the device needs them to start.
+    const auto reelRate = reader.getReelSampleRate();
+    switchDeviceTo (reelRate);
+
+    const ScopedTapeAccess access (engine.locks);
+    const auto tapeIsOn = reader.putOnBlankTape (engine, deviceRate);
+    admitWaitingDevice();
+
+    if (tapeIsOn.failed())
+        return tapeIsOn;
+
+    // Stopping disarms and switches monitors, which must not happen to the new reel.
+    engine.transport.setTransportState (TransportState::stop);
+    engine.edits.source.stopSourcePreview();
+    reader.restore (engine);
+    becomeLoaded (reelFolder, slot);
+
+    engine.status.readOnlyMode = ! isSameSampleRate (reelRate, deviceRate);
+
+    if (isReadOnly())
+        engine.notices.show ("Sample Rate Mismatch (Read-Only)", mismatchText (reelRate, deviceRate));
+
+    return juce::Result::ok();
+}
+
+void ReelSession::switchDeviceTo (double sampleRate)
+{
+    if (requestSampleRate == nullptr || isSameSampleRate (sampleRate, deviceRate))
+        return;
+
+    loadIsSwitchingRate = true;
+    requestSampleRate (sampleRate);
+    loadIsSwitchingRate = false;
+}
+
+void ReelSession::becomeLoaded (const juce::File& reelFolder, ReelSaveSlot slot)
+{
+    setIdentity ({ reelFolder, slot == ReelSaveSlot::recovery });
+
+    if (slot != ReelSaveSlot::recovery)
+        activeStateSlot = slot;
+
+    if (slot == ReelSaveSlot::main)
+    {
+        markUnchanged();
+        corvan::deleteRecovery (reelFolder);
+        return;
+    }
+
+    // Even a blank track may differ from the main copy's.
+    for (auto& track : engine.reel.tracks())
+        track.getBuffer().markChanged ({});
+
+    engine.changes.markDirty();
+}
+
+void ReelSession::markUnchanged()
+{
+    // The tree follows the parameters on a timer, and would mark the reel changed when it did.
+    engine.parameters.flush();
+    engine.changes.clear();
+    engine.reel.clearDirtyFlags();
+}
+
+ReelSession::PendingSave ReelSession::prepareSave (ReelSaveSlot slot)
+{
+    if (isReadOnly())
+        return refusal ("Saving is disabled because this tape's sample rate does not match your hardware.");
+
+    if (slot == ReelSaveSlot::main && isUntitled())
+        return refusal ("This session has no name yet. Use 'Save As...' to give it one.");
+
+    return prepare (getReelFolder(), slot, &ReelSession::writeSlot);
+}
+
+ReelSession::PendingSave ReelSession::prepareSaveAs (const juce::String& name)
+{
+    if (isOwnName (name))
+        return prepareSave();
+
+    if (const auto checked = library.checkNewName (name); checked.failed())
+        return refusal (checked.getErrorMessage());
+
+    return prepare (library.folderOf (name), ReelSaveSlot::main, &ReelSession::writeNewReel);
+}
+
+juce::Result ReelSession::checkSaveAsName (const juce::String& name) const
+{
+    return isOwnName (name) ? juce::Result::ok() : library.checkNewName (name);
+}
+
+bool ReelSession::isOwnName (const juce::String& name) const
+{
+    return ! isUntitled() && ! isReadOnly() && name == getReelFolder().getFileName();
+}
+
+ReelSession::PendingSave ReelSession::prepare (const juce::File& reelFolder, ReelSaveSlot slot, Write write)
+{
+    const Save save { .reelFolder = reelFolder,
+                      .slot = slot,
+                      .settings = captureReelSettings (engine),
+                      .settingsRevision = engine.changes.getRevision(),
+                      .generation = generation,
+                      .libraryFolder = library.getLibraryFolder(),
+                      .throwawayFolder = getThrowawayFolder() };
+
+    return [this, save, write] { return run (save, write); };
+}
+
+juce::Result ReelSession::run (const Save& save, Write write)
+{
+    const juce::ScopedLock saving (engine.locks.saveLock);
+
+    if (save.generation != generation)
+        return juce::Result::fail ("The reel was closed or saved anew before this save could begin.");
+
+    if (isWrittenInBackground (save.slot))
+        return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
+
+    const ScopedSuspension suspension (engine.locks);
+    deleteUnfinishedWrites (save.libraryFolder, juce::RelativeTime::hours (abandonedAfterHours));
+
+    StoredRevisions stored;
+
+    if (save.slot == ReelSaveSlot::main)
+        for (int index = 0; index < engine.reel.getNumTracks(); ++index)
+            if (const auto& tape = engine.reel.track (index).getBuffer(); ! tape.isDirty())
+                stored[(std::size_t) index] = tape.getRevision();
+
+    if (const auto written = (this->*write) (save, stored); written.failed())
+        return written;
+
+    activeStateSlot = save.slot;
+
+    if (save.slot == ReelSaveSlot::main)
+        becomeSaved (save);
+
+    return juce::Result::ok();
+}
+
+juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) const
+{
+    if (save.slot == ReelSaveSlot::main)
+        if (const auto pointer = writePointerFile (save.reelFolder, save.reelFolder.getFileName()); pointer.failed())
+            return pointer;
+
+    const auto written = writeReelFolder (slotFolderOf (save.reelFolder, save.slot), engine, *save.settings, stored);
+
+    if (written.wasOk() && save.slot == ReelSaveSlot::recovery)
+        keepRecoveryNewer (save.reelFolder);
+
+    return written;
+}
+
+juce::Result ReelSession::writeNewReel (const Save& save, StoredRevisions& stored) const
+{
+    const auto fill = [&] (const juce::File& aside)
+    {
+        const auto pointer = writePointerFile (aside, save.reelFolder.getFileName());
+        return pointer.wasOk() ? writeReelFolder (aside, engine, *save.settings, stored) : pointer;
+    };
+
+    return createFolder (save.reelFolder, fill);
+}
+
+void ReelSession::becomeSaved (const Save& save)
+{
+    setIdentity ({ save.reelFolder });
+    engine.changes.markSaved (save.settingsRevision);
+    engine.reel.clearDirtyFlags();
+    engine.status.readOnlyMode = false;
+
+    corvan::deleteRecovery (save.reelFolder);
+
+    if (save.throwawayFolder)
+        save.throwawayFolder->deleteRecursively();
+
+    if (deviceIsWaiting)
+        engine.notices.post ([this] { admitWaitingDevice(); });
+}
+
+void ReelSession::deleteRecovery()
+{
+    const juce::ScopedLock saving (engine.locks.saveLock);
+    dropPendingSaves();
+
+    if (! isRecovered())
+        corvan::deleteRecovery (getReelFolder());
+}
+
+void ReelSession::resetSession()
+{
+    const ScopedTapeAccess access (engine.locks);
+
+    if (const auto folder = getThrowawayFolder())
+        folder->deleteRecursively();
+
+    engine.loopPoints.readState ({});
+    engine.benches.quieten();
+    engine.edits.source.stopSourcePreview();
+    engine.rack.instruments.requestAllNotesOff();
+    becomeUntitled();
+    admitWaitingDevice();
+}
+
+void ReelSession::becomeUntitled()
+{
+    juce::NullCheckedInvocation::invoke (onReset);
+    setIdentity ({});
+    engine.transport.setTransportState (TransportState::stop);
+    engine.status.zeroOffsetSeconds = 0.0;
+    engine.metronome.setClickTrack (false);
+    markUnchanged();
+}
+
+bool ReelSession::admitsDevice (double sampleRate)
+{
+    deviceRate = sampleRate;
+    deviceIsWaiting = ! engine.reel.isLaidOutFor (sampleRate) && ! isUntitled();
+
+    // A load puts its own tape on, and then lets the device in.
+    if (deviceIsWaiting && ! loadIsSwitchingRate)
+    {
+        if (juce::MessageManager::existsAndIsCurrentThread())
+            deviceIsWaiting = ! ejectForOtherRate();
+        else
+            engine.notices.post ([this] { admitWaitingDevice(); });
+    }
+
+    return ! deviceIsWaiting;
+}
+
+void ReelSession::admitWaitingDevice()
+{
+    const ScopedTapeAccess access (engine.locks);
+
+    if (deviceIsWaiting && admitsDevice (deviceRate))
+        juce::NullCheckedInvocation::invoke (startEngine);
+}
+
+bool ReelSession::ejectForOtherRate()
+{
+    engine.transport.setTransportState (TransportState::stop);
+    engine.parameters.flush();
+
+    if (engine.hasUnsavedChanges() && ! isReadOnly())
+    {
+        if (const auto saved = saveReel (ReelSaveSlot::recovery); saved.failed())
+        {
+            engine.notices.show ("Sample Rate Changed",
+                                 "The reel's recovery copy could not be saved, so it has not been ejected. "
+                                     + saved.getErrorMessage()
+                                     + "\n\nThere will be no sound until you save or eject the reel, or the audio "
+                                       "device returns to its sample rate.");
+            return false;
+        }
+    }
+
+    becomeUntitled();
+    ejected = true;
+    return true;
+}
+} // namespace corvan

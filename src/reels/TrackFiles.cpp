@@ -1,0 +1,163 @@
+#include "reels/TrackFiles.h"
+
+#include <juce_events/juce_events.h>
+
+#include <bit>
+
+namespace corvan
+{
+namespace
+{
+static_assert (std::endian::native == std::endian::little, "Defects are stored as little-endian floats");
+
+constexpr int shortestFileSamples = 4096;
+constexpr int chunkSamples = 1 << 15;
+
+/** A worker stands back this often, so that a long save leaves room for the other threads. */
+constexpr int chunksBetweenPauses = 30;
+
+using StoredCell = std::array<float, numTapeBands>;
+
+/** The first channel of a file at another rate, piece by piece. */
+class ResamplingReader
+{
+public:
+    ResamplingReader (juce::AudioFormatReader& source, double targetRate)
+        : reader (source),
+          isResampled (! isSameSampleRate (source.sampleRate, targetRate)),
+          ratio (isResampled ? source.sampleRate / targetRate : 1.0)
+    {
+    }
+
+    double getLength() const noexcept { return (double) reader.lengthInSamples / ratio; }
+
+    /** The most to ask for at once. */
+    int getChunkLength() const noexcept { return (int) (chunkSamples / std::max (1.0, ratio)); }
+
+    void readNext (std::span<float> destination)
+    {
+        const auto count = (int) destination.size();
+
+        if (! isResampled)
+        {
+            readAtPosition (destination);
+            position += count;
+            return;
+        }
+
+        // The interpolator's leftover fraction can cost it one more sample, and rounding another.
+        input.resize ((std::size_t) std::ceil ((count + 1) * ratio) + 2);
+        readAtPosition (input);
+        position += interpolator.process (ratio, input.data(), destination.data(), count);
+    }
+
+private:
+    void readAtPosition (std::span<float> destination)
+    {
+        auto* channel = destination.data();
+
+        if (! reader.read (&channel, 1, position, (int) destination.size()))
+            std::ranges::fill (destination, 0.0f);
+    }
+
+    juce::AudioFormatReader& reader;
+    const bool isResampled;
+    const double ratio;
+
+    juce::int64 position = 0;
+    juce::LagrangeInterpolator interpolator;
+    std::vector<float> input;
+};
+} // namespace
+
+bool writeTrack (const TapeBuffer& tape, double sampleRate, AudioFileWriter& writer)
+{
+    const auto wanted = std::max (shortestFileSamples, tape.getWrittenExtent() + (int) sampleRate);
+    const auto length = std::min (tape.getLength(), wanted);
+    const auto isWorker = ! juce::MessageManager::existsAndIsCurrentThread();
+    juce::AudioBuffer<float> chunk (1, chunkSamples);
+
+    for (int start = 0, numChunks = 1; start < length; start += chunkSamples, ++numChunks)
+    {
+        const auto count = std::min (chunkSamples, length - start);
+        tape.read (start, { chunk.getWritePointer (0), (std::size_t) count });
+
+        if (! writer.write (chunk, 0, count))
+            return false;
+
+        if (isWorker && numChunks % chunksBetweenPauses == 0)
+            juce::Thread::sleep (1);
+    }
+
+    return true;
+}
+
+void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
+{
+    const auto reader = openAudioFile (file);
+
+    if (reader == nullptr)
+        return;
+
+    ResamplingReader source (*reader, sampleRate);
+
+    // Rounding must not take a sample off a length that comes out whole.
+    const auto length = (int) std::min<double> (source.getLength() + 1.0e-3, tape.getLength());
+    std::vector<float> buffer ((std::size_t) source.getChunkLength());
+
+    for (int start = 0; start < length; start += source.getChunkLength())
+    {
+        const auto chunk = std::span (buffer).first (std::min (buffer.size(), (std::size_t) (length - start)));
+        source.readNext (chunk);
+
+        // Silence stays blank tape, which costs no memory.
+        if (std::ranges::any_of (chunk, [] (float sample) { return std::abs (sample) > 0.0f; }))
+            tape.write (start, chunk);
+    }
+
+    tape.setWrittenExtent (length);
+}
+
+void writeDefects (const Reel& reel, juce::OutputStream& destination)
+{
+    juce::GZIPCompressorOutputStream out (destination);
+    std::vector<StoredCell> cells (DefectMap::numCells);
+
+    for (const auto& track : reel.tracks())
+    {
+        for (int cell = 0; cell < DefectMap::numCells; ++cell)
+            for (int band = 0; band < numTapeBands; ++band)
+                cells[(std::size_t) cell][(std::size_t) band] = track.getDefects().get (cell, band);
+
+        out.writeInt (DefectMap::numCells);
+        out.write (cells.data(), std::span (cells).size_bytes());
+    }
+}
+
+void readDefects (const juce::File& file, Reel& reel)
+{
+    juce::FileInputStream source (file);
+
+    if (! file.existsAsFile() || source.failedToOpen())
+        return;
+
+    juce::GZIPDecompressorInputStream in (source);
+
+    for (auto& track : reel.tracks())
+    {
+        const auto numStored = std::max (0, in.readInt());
+        const auto numKept = std::min (numStored, DefectMap::numCells);
+
+        std::vector<StoredCell> cells ((std::size_t) numKept);
+
+        if (numKept > 0)
+            in.read (cells.data(), (int) std::span (cells).size_bytes());
+
+        in.skipNextBytes ((numStored - numKept) * (juce::int64) sizeof (StoredCell));
+
+        for (int cell = 0; cell < numKept; ++cell)
+            for (int band = 0; band < numTapeBands; ++band)
+                track.getDefects().set (cell, band, cells[(std::size_t) cell][(std::size_t) band]);
+    }
+}
+} // namespace corvan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/tape/Reel.h"
+#include "support/AudioFiles.h"
+
+/** The tapes and their defects as a reel's files hold them. Not for the audio thread. */
+namespace corvan
+{
+inline constexpr int trackFileBits = 16;
+
+/** What was recorded and a second more. The tape may be recording meanwhile. False when a write failed. */
+[[nodiscard]] bool writeTrack (const TapeBuffer&, double sampleRate, AudioFileWriter&);
+
+/** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
+    unreadable leaves it blank.
+*/
+void readTrack (const juce::File&, TapeBuffer&, double sampleRate);
+
+/** A zlib stream, despite the file's name: for each track a count of cells, and then the cells. */
+void writeDefects (const Reel&, juce::OutputStream&);
+
+/** Into cleared maps. Takes what there is, however many tracks and cells that may be. */
+void readDefects (const juce::File&, Reel&);
+} // namespace corvan
