@@ -50,12 +50,12 @@ function(corvan_use_options target)
     target_precompile_headers(${target} REUSE_FROM ${CORVAN_PRECOMPILED})
 endfunction()
 
-# corvan_add_resources(<name> FOLDER <sources> [USES <libraries>...] EMBEDDED_IN <library>)
+# corvan_add_resources(<name> FOLDER <sources> [USES <libraries>...] [ENVIRONMENT <name=value>...] EMBEDDED_IN <library>)
 #
 # Builds the program in FOLDER, runs it with an empty output folder as its only argument, and links whatever it
 # wrote into a library, which declares `std::span<const EmbeddedFile> corvan::embedded::<name>()` to get at it.
 function(corvan_add_resources name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;EMBEDDED_IN" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;EMBEDDED_IN" "USES;ENVIRONMENT")
     set(output "${CMAKE_CURRENT_BINARY_DIR}/${name}")
 
     add_executable(make_${name})
@@ -66,7 +66,8 @@ function(corvan_add_resources name)
     add_custom_command(OUTPUT "${output}.cpp"
         COMMAND ${CMAKE_COMMAND} -E rm -rf "${output}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${output}"
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:make_${name}> "${output}"
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${arg_ENVIRONMENT}
+            $<TARGET_FILE:make_${name}> "${output}"
         COMMAND ${CMAKE_COMMAND} -D NAME=${name} -D "FOLDER=${output}" -P "${PROJECT_SOURCE_DIR}/cmake/Embed.cmake"
         DEPENDS make_${name} "${PROJECT_SOURCE_DIR}/cmake/Embed.cmake"
         COMMENT "Making the ${name} resources"

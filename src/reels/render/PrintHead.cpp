@@ -10,7 +10,7 @@ constexpr float wearPerAge = 0.05f, leastWearRate = 0.001f, strengthPerWearRate 
 constexpr double wearIntervalSeconds = 0.1;
 } // namespace
 
-PrintHead::PrintHead (const Parameters& parameters, double rate, float recordDrive, Random48::Seed seed)
+PrintHead::PrintHead (const Parameters& parameters, double rate, float recordDrive)
     : sampleRate (rate),
       drive (recordDrive),
       useLogCoshSaturator (parameters.isUnityGain()),
@@ -22,10 +22,7 @@ PrintHead::PrintHead (const Parameters& parameters, double rate, float recordDri
                   .calibration = calibrationAt (parameters.calibration.getInt()),
                   .noiseLevel = noiseLevelOf (motorControls.format, parameters.noise.get()),
                   .noiseEnabled = ! parameters.disableNoise.isOn() },
-      wearRate (wearPerAge * motorControls.age + (parameters.autoWear.isOn() ? parameters.wearRate.get() : 0.0f)),
-      model (seed),
-      logCosh (seed + 3),
-      random (seed + 4)
+      wearRate (wearPerAge * motorControls.age + (parameters.autoWear.isOn() ? parameters.wearRate.get() : 0.0f))
 {
     model.defects.updateRandomDefects (motorControls.age);
 }

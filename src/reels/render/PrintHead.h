@@ -10,8 +10,7 @@ namespace corvan
 class PrintHead
 {
 public:
-    /** Heads with the same seed make the same noise. */
-    PrintHead (const Parameters&, double sampleRate, float drive, Random48::Seed = Random48::systemSeed());
+    PrintHead (const Parameters&, double sampleRate, float drive);
 
     /** Turns a signal into what the tape keeps of it. A strip, if given, adds its fader, trim and equaliser. */
     void record (std::span<float> samples, float level, const TrackParameters* strip = nullptr);
