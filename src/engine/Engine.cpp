@@ -45,4 +45,26 @@ void Engine::prepareTape (double sampleRate)
     deck.prepare();
     metronome.renderClickTrack();
 }
+
+void Engine::eraseTrack (int track)
+{
+    if (! reel.hasTrack (track))
+        return;
+
+    // Undoing an older splice would bring a piece of the erased audio back.
+    edits.history.clearUndoHistory();
+
+    const ScopedTapeAccess access (locks);
+    reel.clearTrack (track);
+}
+
+void Engine::clearTrackAutomation (int track)
+{
+    if (! reel.hasTrack (track))
+        return;
+
+    automation.flattenAutomationLane (track);
+    automation.setAutomationMode (track, AutomationMode::off);
+    changes.markDirty();
+}
 } // namespace corvan

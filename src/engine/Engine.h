@@ -43,6 +43,10 @@ public:
     /** Message thread. Takes the loop out of the reel for good, and zeroes the counter at the splice. */
     void loopCut();
 
+    /** Message thread. Neither can be undone, and both ignore a track that the reel does not have. */
+    void eraseTrack (int track);
+    void clearTrackAutomation (int track);
+
     ChangeFlag changes;
     EngineLocks locks;
     Notices notices;

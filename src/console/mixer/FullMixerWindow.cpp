@@ -54,8 +54,7 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
                                  : MixerLayout::firstWindowBounds (processor.engine.reel.getNumTracks(), display));
     holdShapeWhileFitting();
 
-    onUnhandledKey = [&machine] (const juce::KeyPress& key) { return forwardKeyToMainEditor (machine, key); };
-
+    onUnhandledKey = [this] (const juce::KeyPress& key) { return forwardKeyToMainEditor (processor, key); };
     skin->addChangeListener (this);
 }
 

@@ -18,43 +18,39 @@ enum ItemId
     joinGroup = 100
 };
 
-using SafeStrip = juce::Component::SafePointer<juce::Component>;
+struct Question
+{
+    juce::String title, message, confirmButton;
+    void (Engine::*action) (int track);
+};
 
 juce::String titleOf (int track)
 {
     return "Track " + juce::String (track + 1);
 }
 
-void askToErase (Engine& engine, SafeStrip strip, int track)
+Question eraseQuestion (int track)
 {
-    const auto erase = [&engine, strip, track]
-    {
-        if (strip == nullptr)
-            return;
-
-        const ScopedTapeAccess access (engine.locks);
-        engine.reel.clearTrack (track);
-    };
-
-    askToConfirm ("Erase " + titleOf (track) + "?",
-                  "Are you sure you want to permanently erase all audio on this track?\nThis cannot be undone.",
-                  "ERASE", erase);
+    return { "Erase " + titleOf (track) + "?",
+             "Are you sure you want to permanently erase all audio on this track?\nThis cannot be undone.", "ERASE",
+             &Engine::eraseTrack };
 }
 
-void askToClearAutomation (Engine& engine, SafeStrip strip, int track)
+Question clearAutomationQuestion (int track)
 {
-    const auto clear = [&engine, strip, track]
-    {
-        if (strip == nullptr)
-            return;
+    return { "Clear Automation?", "Remove all automation data for " + titleOf (track) + "?\nMode will reset to OFF.",
+             "CLEAR", &Engine::clearTrackAutomation };
+}
 
-        engine.automation.flattenAutomationLane (track);
-        engine.automation.setAutomationMode (track, AutomationMode::off);
-        engine.changes.markDirty();
+void ask (const Question& question, Engine& engine, juce::Component& strip, int track)
+{
+    const auto act = [&engine, track, action = question.action, alive = juce::Component::SafePointer (&strip)]
+    {
+        if (alive != nullptr)
+            (engine.*action) (track);
     };
 
-    askToConfirm ("Clear Automation?",
-                  "Remove all automation data for " + titleOf (track) + "?\nMode will reset to OFF.", "CLEAR", clear);
+    askToConfirm (question.title, question.message, question.confirmButton, act);
 }
 } // namespace
 
@@ -86,8 +82,8 @@ void applyTrackChoice (SpoolvaneDelayAudioProcessor& processor, juce::Component&
 {
     switch (itemId)
     {
-        case eraseTrack: return askToErase (processor.engine, &strip, track);
-        case clearAutomation: return askToClearAutomation (processor.engine, &strip, track);
+        case eraseTrack: return ask (eraseQuestion (track), processor.engine, strip, track);
+        case clearAutomation: return ask (clearAutomationQuestion (track), processor.engine, strip, track);
         case toggleTape: return sendCommand (processor, command::maskingTape);
         default: return processor.engine.groups.setChannelGroup (track, itemId - joinGroup);
     }
