@@ -135,7 +135,9 @@ void ReelSession::switchDeviceTo (double sampleRate)
 
 void ReelSession::becomeLoaded (const juce::File& reelFolder, ReelSaveSlot slot)
 {
-    setIdentity ({ reelFolder, slot == ReelSaveSlot::recovery });
+    // An unnamed session that loads one of its own slots still has no reel to be saved to.
+    const auto isUnnamed = reelFolder == library.folderOf (untitledName);
+    setIdentity (isUnnamed ? Identity() : Identity { reelFolder, slot == ReelSaveSlot::recovery });
 
     if (slot != ReelSaveSlot::recovery)
         activeStateSlot = slot;

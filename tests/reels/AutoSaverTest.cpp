@@ -1,0 +1,97 @@
+#include "SavedReel.h"
+
+#include "instruments/presets/PresetStore.h"
+
+namespace corvan::test
+{
+namespace
+{
+class AutoSaving : public SavedReel
+{
+protected:
+    void letMinutesPass (int minutes)
+    {
+        for (int i = 0; i < minutes; ++i)
+        {
+            saver.minutePassed();
+            ASSERT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
+        }
+    }
+
+    AutoSaver saver { engine, session };
+};
+
+TEST_F (AutoSaving, WritesTheRecoveryCopyEachMinuteAndTheSlotAtItsInterval)
+{
+    engine.parameters.autoSaveInterval.set (1.0f);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    letMinutesPass (5);
+    EXPECT_FALSE (hasNewerRecovery (song) || stateSlotExists (song, ReelSaveSlot::autoSave)) << "nothing had changed";
+
+    recordTake (0, 100.0);
+    letMinutesPass (4);
+    EXPECT_EQ (takeInFile (0, ReelSaveSlot::recovery), 100);
+    EXPECT_FALSE (stateSlotExists (song, ReelSaveSlot::autoSave));
+
+    recordTake (0, 200.0);
+    letMinutesPass (1);
+    EXPECT_EQ (takeInFile (0, ReelSaveSlot::recovery), 200);
+    EXPECT_EQ (takeInFile (0, ReelSaveSlot::autoSave), 200);
+    EXPECT_TRUE (engine.hasUnsavedChanges());
+}
+
+TEST_F (AutoSaving, WaitsForARecordingToEndAndThenCatchesUp)
+{
+    recordTake (0, 100.0);
+    engine.reel.track (1).setArmed (true);
+    engine.transport.setTransportState (TransportState::record);
+
+    letMinutesPass (12);
+    EXPECT_FALSE (hasNewerRecovery (song));
+
+    machine.stop();
+    letMinutesPass (1);
+    EXPECT_TRUE (hasNewerRecovery (song));
+    EXPECT_TRUE (stateSlotExists (song, ReelSaveSlot::autoSave));
+}
+
+TEST_F (AutoSaving, DropsNoBlockOfPlayback)
+{
+    machine.makeTapeIdeal();
+    machine.putOnTape (0, sine (440.0, 10.0, rate));
+    machine.playFrom (1.0, 0.1);
+
+    saver.minutePassed();
+
+    do
+    {
+        engine.reel.locateAllTracks (1.0);
+        ASSERT_GT (peakOf (channelOf (machine.run (machine.blockSize / rate))), 0.05f);
+    } while (saver.isSaving());
+
+    EXPECT_TRUE (hasNewerRecovery (song));
+}
+
+TEST_F (AutoSaving, FinishesItsSaveBeforeItGoes)
+{
+    recordTake (0, 100.0);
+    AutoSaver (engine, session).minutePassed();
+    EXPECT_TRUE (hasNewerRecovery (song));
+}
+
+TEST (StartUp, LeavesTheFactoryContentBehindButNotTheSessionLock)
+{
+    const auto lock = settingsFolder().getChildFile ("session.lock");
+
+    {
+        SpoolvaneDelayAudioProcessor processor;
+        EXPECT_TRUE (lock.existsAsFile());
+        processor.installFirstRunContent();
+    }
+
+    EXPECT_FALSE (lock.exists());
+    EXPECT_FALSE (PresetStore (presetKeys::stageKeyboard).list().isEmpty());
+}
+} // namespace
+} // namespace corvan::test

@@ -1,0 +1,213 @@
+#include "SavedReel.h"
+
+#include "harness/FullDisk.h"
+#include "harness/ScratchHome.h"
+#include "platform/FileTimes.h"
+#include "reels/Shelf.h"
+#include "support/XmlFiles.h"
+
+namespace corvan::test
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::Not;
+
+class Library : public SavedReel
+{
+protected:
+    static juce::File archiveOf (const juce::String& fileName, const juce::StringArray& entries)
+    {
+        juce::ZipFile::Builder builder;
+
+        for (const auto& entry : entries)
+            builder.addEntry (new juce::MemoryInputStream (juce::MemoryBlock (5000, true), true), 0, entry, {});
+
+        const auto file = scratchFile (fileName);
+        EXPECT_THAT (writeFile (file, [&] (auto& out) { return builder.writeToStream (out, nullptr); }), Succeeded());
+        return file;
+    }
+
+    std::vector<juce::String> listed (const juce::String& search = {}, ReelOrder order = ReelOrder::name) const
+    {
+        std::vector<juce::String> names;
+
+        for (const auto& card : buildReelInfoCards (library.getLibraryFolder(), search, order))
+            names.push_back (card.name);
+
+        return names;
+    }
+};
+
+TEST_F (Library, IsWhereTheUserPutItForAsLongAsThatExists)
+{
+    const auto usual = scratchFile ("Music/QVZ/Corvan/Reels"), chosen = scratchFile ("Chosen");
+    EXPECT_THAT (library.setTapeLibraryFolder (chosen), Not (Succeeded()));
+    EXPECT_EQ (library.getLibraryFolder(), usual);
+
+    chosen.createDirectory();
+    ASSERT_THAT (library.setTapeLibraryFolder (chosen), Succeeded());
+    EXPECT_EQ (ReelLibrary().getLibraryFolder(), chosen);
+
+    chosen.deleteRecursively();
+    EXPECT_EQ (ReelLibrary().getLibraryFolder(), usual);
+}
+
+TEST_F (Library, NoNameReachesOutsideItOrOntoAnotherReel)
+{
+    ASSERT_THAT (library.createNewReel ("Other", {}), Succeeded());
+    EXPECT_THAT (library.createNewReel ("other", {}), Not (Succeeded()));
+    const auto before = contentsOf (scratchFile ({}));
+
+    for (const auto* name : { "", ".", "..", "~", "../Reels", "Song/..", "Untitled", "A (Recovered)", ".unfinished-1" })
+    {
+        SCOPED_TRACE (name);
+        EXPECT_THAT (library.createNewReel (name, {}), Not (Succeeded()));
+        EXPECT_THAT (library.renameTapeFolder ("Song", name), Not (Succeeded()));
+        EXPECT_THAT (library.renameTapeFolder (name, "Free"), Not (Succeeded()));
+        EXPECT_THAT (library.duplicateTapeFolder ("Song", name), Not (Succeeded()));
+        EXPECT_THAT (library.deleteReelFolder (name), Not (Succeeded()));
+    }
+
+    EXPECT_THAT (library.renameTapeFolder ("Song", "Other"), Not (Succeeded()));
+    EXPECT_THAT (library.duplicateTapeFolder ("Song", "Other"), Not (Succeeded()));
+    EXPECT_EQ (contentsOf (scratchFile ({})), before);
+}
+
+TEST_F (Library, DuplicatesRenamesAndDeletesWholeReels)
+{
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (library.duplicateTapeFolder ("Song", "Copy"), Succeeded());
+    EXPECT_EQ (contentsOf (library.folderOf ("Copy")), contentsOf (song));
+    EXPECT_TRUE (hasNewerRecovery (library.folderOf ("Copy")));
+
+    ASSERT_THAT (library.renameTapeFolder ("Song", "Song 2"), Succeeded());
+    const auto pointer = library.folderOf ("Song 2").getChildFile ("Song 2.reel");
+    EXPECT_TRUE (pointer.existsAsFile());
+    EXPECT_FALSE (ReelLibrary::isArchive (pointer));
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song 2.reel")), library.folderOf ("Song 2"));
+    EXPECT_EQ (library.findReelOfPointer (library.folderOf ("Copy").getChildFile ("Song.reel")),
+               library.folderOf ("Copy"));
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")), std::nullopt);
+
+    ASSERT_THAT (library.deleteReelFolder ("Copy"), Succeeded());
+    EXPECT_THAT (listed(), ElementsAre ("Song 2"));
+}
+
+TEST_F (Library, ABackupImportsAsTheSameReelAndSurvivesAFailedSuccessor)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_TRUE (
+        setModificationTime (settingsFileIn (song), juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+
+    const auto backup = scratchFile ("Song.reel");
+    ASSERT_THAT (library.zipTapeFolder ("Song", backup), Succeeded());
+    EXPECT_THAT (onFullDisk (1000, [&] { return library.zipTapeFolder ("Song", backup); }), Not (Succeeded()));
+    EXPECT_THAT (library.zipTapeFolder ("Song", backup, [] (double) { return false; }), Not (Succeeded()));
+
+    EXPECT_EQ (library.importZipReel (backup).name, "Song (2)");
+    EXPECT_EQ (library.importZipReel (backup).name, "Song (3)");
+    EXPECT_EQ (contentsOf (library.folderOf ("Song (3)")), contentsOf (song));
+    EXPECT_TRUE (hasNewerRecovery (library.folderOf ("Song (3)")));
+}
+
+TEST_F (Library, AnImportAlwaysGetsANameThatIsListed)
+{
+    for (const auto& [fileName, reelName] : { std::pair { "Untitled.zip", "Untitled (2)" },
+                                              { "A (Recovered).zip", "A (Recovered) (2)" },
+                                              { "Take #1.final.zip", "Take #1.final" },
+                                              { "Take #1.final.zip", "Take #1.final (2)" },
+                                              { ".unfinished-1.zip", "unfinished-1" },
+                                              { "...zip", "Untitled Tape" } })
+    {
+        EXPECT_EQ (library.importZipReel (archiveOf (fileName, { "settings.xml" })).name, reelName);
+        EXPECT_THAT (listed(), testing::Contains (reelName));
+    }
+}
+
+TEST_F (Library, AFailedImportLeavesNothing)
+{
+    const auto text = scratchFile ("Text.zip");
+    ASSERT_THAT (writeTextFile (text, "Not an archive"), Succeeded());
+    const auto escaping = archiveOf ("Escaping.zip", { "settings.xml", "../Song/settings.xml" });
+    const auto sound = archiveOf ("Sound.zip", { "settings.xml" });
+    const auto before = contentsOf (library.getLibraryFolder());
+
+    for (const auto& import : { library.importZipReel (text), library.importZipReel (escaping),
+                                onFullDisk (100, [&] { return library.importZipReel (sound); }) })
+    {
+        EXPECT_THAT (import.result, Not (Succeeded()));
+        EXPECT_EQ (import.name, "");
+    }
+
+    EXPECT_EQ (contentsOf (library.getLibraryFolder()), before);
+}
+
+TEST_F (Library, ABuiltInReelComesWholeOrNotAtAllAndNeverOverTheUsersOwn)
+{
+    juce::MemoryBlock bytes;
+    archiveOf ("Demo.zip", { "settings.xml", "track_1.wav" }).loadFileAsData (bytes);
+    const EmbeddedFile demo { "Demo.zip", bytes.getData(), bytes.getSize() };
+    const auto before = contentsOf (library.getLibraryFolder());
+
+    EXPECT_THAT (library.installBuiltInReel ("Song", demo), Succeeded());
+    EXPECT_THAT (onFullDisk (100, [&] { return library.installBuiltInReel ("Demo", demo); }), Not (Succeeded()));
+    EXPECT_EQ (contentsOf (library.getLibraryFolder()), before);
+
+    ASSERT_THAT (library.installBuiltInReel ("Demo", demo), Succeeded());
+    EXPECT_THAT (
+        contentsOf (library.folderOf ("Demo")),
+        ElementsAre (testing::Key (".installed_ok"), testing::Key ("settings.xml"), testing::Key ("track_1.wav")));
+}
+
+TEST_F (Library, TheShelfKeepsPlacesAndFillsTheFirstGap)
+{
+    const auto folder = library.getLibraryFolder();
+    const auto layout = folder.getChildFile ("shelf_layout.xml");
+
+    for (const auto* name : { "C", "untitled", "Untitled", "A (RECOVERED)", ".unfinished-1" })
+        folder.getChildFile (name).createDirectory();
+
+    ASSERT_THAT (writeTextFile (layout, "<X><Y name='Song'/><Y name='Gone' slot='1'/><Y name='C' slot='2'/></X>"),
+                 Succeeded());
+    std::map<juce::String, int> slots;
+
+    for (const auto& entry : loadShelfLayout (folder))
+        slots[entry.name] = entry.slot;
+
+    EXPECT_EQ (slots, (std::map<juce::String, int> { { "Song", 0 }, { "untitled", 1 }, { "C", 2 } }));
+    EXPECT_EQ (readXmlFile (layout, "LAYOUT")->getNumChildElements(), 3);
+
+    const auto written = layout.getFileIdentifier();
+    loadShelfLayout (folder);
+    EXPECT_EQ (layout.getFileIdentifier(), written);
+}
+
+TEST_F (Library, CardsDescribeFilterAndSortTheReels)
+{
+    ASSERT_THAT (library.createNewReel ("HARD ROCK", { 24, 48000.0, 3600.0 }), Succeeded());
+    ASSERT_THAT (writeFile (library.folderOf ("apple rock").getChildFile ("State_2/x"), juce::MemoryBlock (3 << 20)),
+                 Succeeded());
+    ASSERT_THAT (writeTextFile (settingsFileIn (song), "<damaged"), Succeeded());
+
+    for (const auto& [name, day] : { std::pair { "apple rock", 5 }, { "Song", 6 }, { "HARD ROCK", 7 } })
+        ASSERT_TRUE (setModificationTime (library.folderOf (name), juce::Time (2024, 2, day, 15, 4)));
+
+    EXPECT_THAT (listed (" rock "), ElementsAre ("apple rock", "HARD ROCK"));
+    EXPECT_THAT (listed ({}, ReelOrder::recent), ElementsAre ("HARD ROCK", "Song", "apple rock"));
+
+    std::vector<juce::String> texts;
+
+    for (const auto& card : buildReelInfoCards (library.getLibraryFolder()))
+        texts.push_back (juce::StringArray (card.dateText, card.tracksText, card.rateText, card.lengthText,
+                                            card.ramText, card.sizeText)
+                             .joinIntoString ("|"));
+
+    EXPECT_THAT (texts, ElementsAre ("Mar 07, 2024  -  03:04 PM|24 Tracks|48.0 kHz|60 Min|15820.3 MB|0 MB",
+                                     "Mar 06, 2024  -  03:04 PM|||||0 MB",
+                                     "Mar 05, 2024  -  03:04 PM|8 Tracks|44.1 kHz|10 Min|Unknown RAM|3 MB"));
+}
+} // namespace
+} // namespace corvan::test

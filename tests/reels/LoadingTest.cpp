@@ -1,0 +1,244 @@
+#include "SavedReel.h"
+
+#include "harness/FullDisk.h"
+#include "support/XmlFiles.h"
+
+namespace corvan::test
+{
+namespace
+{
+using testing::Not;
+
+class Loading : public SavedReel
+{
+protected:
+    void writeSettings (const juce::String& attributes)
+    {
+        ASSERT_THAT (writeTextFile (settingsFileIn (song), "<PARAMETERS " + attributes + "/>"), Succeeded());
+    }
+
+    void writeTrackFile (const std::vector<float>& samples, double fileRate)
+    {
+        auto* channel = const_cast<float*> (samples.data());
+        ASSERT_THAT (writeWavFile (trackFileIn (song, 0), { &channel, 1, (int) samples.size() }, fileRate, 32),
+                     Succeeded());
+    }
+};
+
+TEST_F (Loading, ADamagedOrMissingReelChangesNothing)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    engine.status.readOnlyMode = true;
+    session.requestSampleRate = [] (double) { ADD_FAILURE() << "The device was disturbed"; };
+
+    for (const auto* text :
+         { "", "<PARAMETERS numTracks=", "<THEME/>", "<PARAMETERS numTracks='0'/>", "<PARAMETERS numTracks='25'/>",
+           "<PARAMETERS reelLength='3601'/>", "<PARAMETERS reelLength='nan'/>", "<PARAMETERS reelLength='-5'/>",
+           "<PARAMETERS sampleRate='1e12'/>", "<PARAMETERS sampleRate='nan'/>" })
+    {
+        ASSERT_THAT (writeTextFile (settingsFileIn (song), text), Succeeded());
+        EXPECT_THAT (session.loadReel (song), Not (Succeeded())) << text;
+    }
+
+    EXPECT_THAT (session.loadReel (library.folderOf ("Missing")), Not (Succeeded()));
+    EXPECT_THAT (session.loadReel (library.folderOf ("..")), Not (Succeeded()));
+    EXPECT_THAT (session.loadSlot (ReelSaveSlot::snapshot3), Not (Succeeded()));
+
+    EXPECT_EQ (takeOnTape (0), 440);
+    EXPECT_EQ (takeInFile (0, ReelSaveSlot::recovery), 440);
+    EXPECT_EQ (session.getReelName(), "Song");
+    EXPECT_TRUE (session.isReadOnly());
+    EXPECT_TRUE (engine.hasUnsavedChanges());
+}
+
+TEST_F (Loading, TakesOnlyWhatIsSoundFromHostileFiles)
+{
+    writeSettings ("sampleRate='48000' reelLength='1' numTracks='3' tapePosition='nan' zeroOffset='1e300'");
+
+    auto tooLong = sine (440.0, 3.0, rate);
+    tooLong[100] = std::numeric_limits<float>::quiet_NaN();
+    writeTrackFile (tooLong, rate);
+
+    for (const auto& file : { trackFileIn (song, 1), automationFileIn (song), defectsFileIn (song) })
+        ASSERT_THAT (writeTextFile (file, "RIFF<rubbish"), Succeeded());
+
+    engine.automation.setAutomationMode (0, AutomationMode::read);
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+
+    EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), 48000);
+    EXPECT_TRUE (allFinite (machine.tapeOf (0, 0.0, 1.0)));
+    EXPECT_EQ (takeOnTape (0), 440);
+    EXPECT_EQ (takeOnTape (1), 0);
+    EXPECT_EQ (engine.reel.getPositionSeconds(), 0.0);
+    EXPECT_LE (engine.status.zeroOffsetSeconds, 1.0);
+    EXPECT_EQ (engine.automation.getAutomationMode (0), AutomationMode::off);
+    EXPECT_FALSE (engine.parameters.isUnityGain()) << "a reel without a schema has the old mix bus";
+}
+
+TEST_F (Loading, FitsDefectMapsOfOtherSizes)
+{
+    writeSettings ("sampleRate='48000' numTracks='4'");
+
+    const auto writeMaps = [] (juce::OutputStream& file)
+    {
+        juce::GZIPCompressorOutputStream out (file);
+
+        for (const auto& [numCells, value] : { std::pair { 100, 0.25f }, { 20000, 0.5f }, { 12000, 0.75f } })
+        {
+            out.writeInt (numCells);
+
+            for (int i = 0; i < 8 * numCells; ++i)
+                out.writeFloat (value);
+        }
+
+        return out.writeInt (std::numeric_limits<int>::max());
+    };
+
+    ASSERT_THAT (writeFile (defectsFileIn (song), writeMaps), Succeeded());
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+
+    EXPECT_EQ (engine.reel.track (0).getDefects().get (99, 7), 0.25f);
+    EXPECT_EQ (engine.reel.track (0).getDefects().get (100, 0), 0.0f);
+    EXPECT_EQ (engine.reel.track (1).getDefects().get (11999, 7), 0.5f);
+    EXPECT_EQ (engine.reel.track (2).getDefects().get (0, 0), 0.75f);
+    EXPECT_EQ (engine.reel.track (3).getDefects().get (0, 0), 0.0f);
+}
+
+TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
+{
+    machine.startDevice (44100.0, 256);
+    engine.parameters.drive.set (5.0f);
+    settingsFileIn (song).deleteFile();
+
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+
+    EXPECT_EQ (engine.reel.getNumTracks(), 8);
+    EXPECT_EQ (engine.reel.getLengthSamples(), 600 * 44100);
+    EXPECT_EQ (engine.parameters.drive.get(), 1.0f);
+    EXPECT_TRUE (engine.parameters.isUnityGain());
+    EXPECT_FALSE (session.isReadOnly());
+}
+
+TEST_F (Loading, ResamplesALongTrackWithoutASeam)
+{
+    for (const auto fileRate : { 44100.0, 96000.0 })
+    {
+        writeTrackFile (sine (100.0, 5.0, fileRate), fileRate);
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+
+        const auto tape = machine.tapeOf (0, 0.01, 4.99);
+        EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), 5 * 48000);
+        EXPECT_EQ (hzOf (tape, rate), 100);
+        EXPECT_LT (largestStepOf (tape), 1.01 * 0.5 * juce::MathConstants<double>::twoPi * 100.0 / rate);
+    }
+}
+
+using RateChange = SavedReel;
+
+TEST_F (RateChange, EverySlotOfAReelAtAnotherRateIsReadOnlyUntilSavedUnderANewName)
+{
+    recordTake (0, 440.0);
+
+    for (const auto slot : { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::snapshot2 })
+        ASSERT_THAT (session.saveReel (slot), Succeeded());
+
+    session.resetSession();
+    machine.startDevice (44100.0, 256);
+
+    for (const auto slot : { ReelSaveSlot::recovery, ReelSaveSlot::snapshot2, ReelSaveSlot::main })
+    {
+        engine.status.readOnlyMode = false;
+        ASSERT_THAT (session.loadReel (song, slot), Succeeded());
+
+        EXPECT_EQ (takeOnTape (0), 440);
+        EXPECT_THAT (session.saveReel(), Not (Succeeded()));
+        EXPECT_THAT (session.saveReel (ReelSaveSlot::recovery), Not (Succeeded()));
+        EXPECT_THAT (session.saveReelAs ("Song"), Not (Succeeded()));
+    }
+
+    ASSERT_TRUE (wasNoticed ("Sample Rate Mismatch (Read-Only)"));
+    EXPECT_THAT (notices["Sample Rate Mismatch (Read-Only)"].toStdString(),
+                 testing::ContainsRegex ("recorded at 48.0 kHz.*locked to 44.1 kHz"));
+
+    ASSERT_THAT (session.saveReelAs ("Converted"), Succeeded());
+    EXPECT_FALSE (session.isReadOnly());
+    EXPECT_EQ (readReelSampleRate (library.folderOf ("Converted")), 44100.0);
+    EXPECT_EQ (readReelSampleRate (song), 48000.0);
+}
+
+TEST_F (RateChange, ASlotWithoutAMainCopyGoesByItsOwnRate)
+{
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    settingsFileIn (song).deleteFile();
+
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+    EXPECT_FALSE (session.isReadOnly());
+}
+
+TEST_F (RateChange, ALoadSwitchesTheDeviceWithoutEjectingOrRecovering)
+{
+    ASSERT_THAT (library.createNewReel ("Fast", { 1, 96000.0, 60.0 }), Succeeded());
+    session.requestSampleRate = [&] (double wanted) { machine.startDevice (wanted, 256); };
+    recordTake (0, 440.0);
+
+    ASSERT_THAT (session.loadReel (library.folderOf ("Fast")), Succeeded());
+    runPendingMessages();
+
+    EXPECT_EQ (engine.reel.getSampleRate(), 96000.0);
+    EXPECT_EQ (session.getReelName(), "Fast");
+    EXPECT_FALSE (session.isReadOnly() || session.takeEjectedFlag() || hasNewerRecovery (song));
+
+    machine.makeTapeIdeal();
+    recordTake (0, 440.0);
+    EXPECT_EQ (hzOf (channelOf (machine.playFrom (0.0, 0.4)), 96000.0), 440);
+}
+
+TEST_F (RateChange, SavesTheTakesAndThenEjectsWhicheverThreadRestartsTheDevice)
+{
+    for (const auto isOwnThread : { false, true })
+    {
+        machine.startDevice (rate, 256);
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        recordTake (0, 440.0);
+
+        machine.startDevice (rate, 512);
+        EXPECT_EQ (session.getReelName(), "Song");
+
+        if (isOwnThread)
+        {
+            std::jthread ([&] { machine.startDevice (44100.0, 256); }).join();
+            EXPECT_EQ (peakOf (channelOf (machine.playFrom (0.0, 0.1))), 0.0f) << "silent rather than off pitch";
+            runPendingMessages();
+        }
+        else
+        {
+            machine.startDevice (44100.0, 256);
+        }
+
+        EXPECT_TRUE (session.takeEjectedFlag());
+        EXPECT_FALSE (session.takeEjectedFlag());
+        EXPECT_TRUE (session.isUntitled());
+        EXPECT_EQ (engine.reel.getSampleRate(), 44100.0);
+        EXPECT_TRUE (hasNewerRecovery (song));
+        EXPECT_EQ (takeInFile (0, ReelSaveSlot::recovery), 440);
+    }
+}
+
+TEST_F (RateChange, KeepsTheReelOnUntilItsTakesAreSafe)
+{
+    recordTake (0, 440.0);
+    onFullDisk (0, [&] { machine.startDevice (44100.0, 256); });
+
+    EXPECT_TRUE (wasNoticed ("Sample Rate Changed"));
+    EXPECT_EQ (session.getReelName(), "Song");
+
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    runPendingMessages();
+
+    EXPECT_EQ (takeInFile (0), 440);
+    EXPECT_TRUE (session.takeEjectedFlag());
+    EXPECT_EQ (engine.reel.getSampleRate(), 44100.0);
+}
+} // namespace
+} // namespace corvan::test

@@ -1,0 +1,385 @@
+#include "SavedReel.h"
+
+#include "harness/FullDisk.h"
+#include "harness/ScratchHome.h"
+#include "platform/FileTimes.h"
+#include "support/XmlFiles.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corvan::test
+{
+namespace
+{
+using Saving = SavedReel;
+using testing::Not;
+
+TEST_F (Saving, ARecordedReelComesBackAsItWasInAnotherRun)
+{
+    machine.makeTapeIdeal();
+    machine.record (1, sine (440.0, 2.0, rate));
+    engine.parameters.age.set (0.5f);
+    machine.run (0.1);
+
+    engine.parameters.track (1).pan.set (-0.5f);
+    engine.parameters.setTrackName (1, "Voice & <Guitar>");
+    engine.metronome.setProjectTempo (97.0, 3, 4);
+    engine.automation.fillLane (1, std::vector { 0.25f, 0.75f });
+    engine.automation.setAutomationMode (1, AutomationMode::read);
+    engine.reel.track (1).getDefects().set (11999, 7, 0.625f);
+    engine.routing.tracks[1].inputSource = 1;
+    engine.loopPoints.setLoopEnd (9.0);
+    engine.status.zeroOffsetSeconds = 1.5;
+    engine.reel.locateAllTracks (2.5);
+
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    EXPECT_FALSE (engine.hasUnsavedChanges());
+
+    Machine next;
+    ASSERT_THAT (next.processor.session.loadReel (song), Succeeded());
+    next.parameters.flush();
+    EXPECT_FALSE (next.engine.hasUnsavedChanges());
+
+    EXPECT_EQ (next.processor.session.getReelName(), "Song");
+    EXPECT_EQ (next.engine.reel.getNumTracks(), 2);
+    EXPECT_EQ (next.engine.reel.getLengthSamples(), 60 * 48000);
+    EXPECT_DOUBLE_EQ (next.engine.reel.getPositionSeconds(), 2.5);
+    EXPECT_DOUBLE_EQ (next.engine.status.zeroOffsetSeconds, 1.5);
+    EXPECT_DOUBLE_EQ (next.engine.status.loopOutSeconds, 9.0);
+    EXPECT_DOUBLE_EQ (next.engine.tempo.projectTempo, 97.0);
+    EXPECT_FLOAT_EQ (next.parameters.track (1).pan.get(), -0.5f);
+    EXPECT_TRUE (next.parameters.isUnityGain());
+    EXPECT_EQ (next.parameters.getTrackName (1), "Voice & <Guitar>");
+    EXPECT_EQ (next.engine.routing.tracks[1].inputSource, 1);
+    EXPECT_EQ (next.engine.automation.getAutomationMode (1), AutomationMode::read);
+    EXPECT_EQ (next.engine.automation.copyLane (1), engine.automation.copyLane (1));
+
+    const auto recorded = machine.tapeOf (1, 0.0, 3.0);
+    ASSERT_GT (peakOf (recorded), 0.1f);
+    EXPECT_THAT (next.tapeOf (1, 0.0, 3.0), testing::Pointwise (testing::FloatNear (1.0f / 32000), recorded));
+
+    // The tape's age must not generate new defects over the painted one.
+    next.playFrom (0.0, 0.1);
+    EXPECT_EQ (next.engine.reel.track (1).getDefects().get (11999, 7), 0.625f);
+}
+
+TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReelAs ("Copy"), Succeeded());
+    const auto copy = library.folderOf ("Copy");
+
+    EXPECT_EQ (copy.getChildFile ("Copy.reel").loadFileAsString(), "QVZ Corvan Session Pointer\r\n");
+    EXPECT_EQ (copy.getChildFile ("track_1.wav").getSize(), 104 + 2 * (24000 + 48000));
+    EXPECT_EQ (copy.getChildFile ("track_2.wav").getSize(), 96104);
+    EXPECT_NE (readXmlFile (copy.getChildFile ("automation.xml"), "AUTOMATION"), nullptr);
+
+    const auto settings = readXmlFile (copy.getChildFile ("settings.xml"), "PARAMETERS");
+    ASSERT_NE (settings, nullptr);
+    EXPECT_EQ (settings->getStringAttribute ("sampleRate"), "48000.0");
+    EXPECT_EQ (settings->getStringAttribute ("reelLength"), "60.0");
+    EXPECT_EQ (settings->getStringAttribute ("mixBusSchema"), "1");
+    EXPECT_EQ (settings->getChildElement (settings->getNumChildElements() - 1)->getTagName(), "RACK_STATE");
+
+    juce::FileInputStream defects (copy.getChildFile ("defects.gz"));
+    juce::MemoryBlock cells;
+    juce::GZIPDecompressorInputStream (defects).readIntoMemoryBlock (cells);
+    ASSERT_EQ (cells.getSize(), 2u * 384004u);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (cells.getData()), 12000u);
+}
+
+TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
+{
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    const auto untouched = trackFileIn (song, 0).getFileIdentifier();
+
+    recordTake (1, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    EXPECT_EQ (trackFileIn (song, 0).getFileIdentifier(), untouched);
+    EXPECT_EQ (takeInFile (1), 440);
+}
+
+TEST_F (Saving, EachSlotKeepsItsOwnTakeAndLoadsAsAChange)
+{
+    const std::map<ReelSaveSlot, int> takes { { ReelSaveSlot::recovery, 200 },
+                                              { ReelSaveSlot::autoSave, 300 },
+                                              { ReelSaveSlot::snapshot2, 400 },
+                                              { ReelSaveSlot::snapshot3, 500 },
+                                              { ReelSaveSlot::snapshot4, 600 } };
+    recordTake (0, 100.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    for (const auto& [slot, hz] : takes)
+    {
+        recordTake (0, hz);
+        ASSERT_THAT (session.saveReel (slot), Succeeded());
+        EXPECT_TRUE (engine.hasUnsavedChanges());
+    }
+
+    for (const auto* name : { "Recovery", "State_1_Auto", "State_2", "State_3", "State_4" })
+        EXPECT_TRUE (isReelFolder (song.getChildFile (name))) << name;
+
+    for (const auto& [slot, hz] : takes)
+    {
+        ASSERT_THAT (session.loadSlot (slot), Succeeded());
+        EXPECT_EQ (takeOnTape (0), hz);
+        EXPECT_TRUE (engine.hasUnsavedChanges());
+        EXPECT_EQ (session.getReelName(), slot == ReelSaveSlot::recovery ? "Song (Recovered)" : "Song");
+    }
+
+    EXPECT_EQ (session.getActiveStateSlot(), ReelSaveSlot::snapshot4);
+    EXPECT_TRUE (hasNewerRecovery (song));
+
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::main), Succeeded());
+    EXPECT_EQ (takeOnTape (0), 100);
+    EXPECT_FALSE (song.getChildFile ("Recovery").exists());
+}
+
+TEST_F (Saving, ARecoveredSessionReplacesEveryTrackOfItsOwnReel)
+{
+    recordTake (0, 100.0);
+    recordTake (1, 100.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    recordTake (0, 200.0);
+    engine.reel.clearTrack (1);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (session.saveReelAs ("Song"), Succeeded());
+
+    EXPECT_EQ (session.getReelName(), "Song");
+    EXPECT_EQ (takeInFile (0), 200);
+    EXPECT_EQ (takeInFile (1), 0);
+    EXPECT_FALSE (song.getChildFile ("Recovery").exists());
+}
+
+TEST_F (Saving, TheAutoSaveSlotGetsAudioThatAMainSaveTookFirst)
+{
+    recordTake (0, 100.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::autoSave), Succeeded());
+
+    recordTake (0, 200.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::autoSave), Succeeded());
+
+    EXPECT_EQ (takeInFile (0, ReelSaveSlot::autoSave), 200);
+}
+
+TEST_F (Saving, AFullDiskLeavesTheFlagsTheNameAndEveryCopy)
+{
+    recordTake (0, 100.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    recordTake (0, 200.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    recordTake (0, 300.0);
+    const auto before = contentsOf (library.getLibraryFolder());
+
+    // Room for nothing, for part of a track, and for the tracks but not the automation.
+    for (const auto bytes : { 0u, 50'000u, 1'000'000u })
+    {
+        EXPECT_THAT (onFullDisk (bytes, [&] { return session.saveReel(); }), Not (Succeeded()));
+        EXPECT_THAT (onFullDisk (bytes, [&] { return session.saveReelAs ("Other"); }), Not (Succeeded()));
+        EXPECT_THAT (onFullDisk (bytes, [&] { return session.saveReel (ReelSaveSlot::recovery); }), Not (Succeeded()));
+
+        EXPECT_EQ (contentsOf (library.getLibraryFolder()), before);
+        EXPECT_EQ (session.getReelName(), "Song");
+        EXPECT_TRUE (engine.hasUnsavedChanges());
+    }
+
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    EXPECT_EQ (takeInFile (0), 300);
+}
+
+TEST_F (Saving, SaveAsRefusesOtherReelsPathsAndReservedNames)
+{
+    ASSERT_THAT (library.createNewReel ("Other", {}), Succeeded());
+    const auto before = contentsOf (scratchFile ({}));
+
+    for (const auto* name :
+         { "Other", "", "..", "../Out", "~", "/tmp/Out", "a/b", "Untitled", "Song (Recovered)", "x(RECOVERED)" })
+    {
+        EXPECT_THAT (session.checkSaveAsName (name), Not (Succeeded())) << name;
+        EXPECT_THAT (session.saveReelAs (name), Not (Succeeded())) << name;
+    }
+
+    EXPECT_EQ (contentsOf (scratchFile ({})), before);
+
+    ASSERT_THAT (session.saveReelAs ("Song (Recovered) II"), Succeeded());
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    EXPECT_TRUE (hasNewerRecovery (library.folderOf ("Song (Recovered) II")));
+}
+
+TEST_F (Saving, AnUnnamedSessionKeepsItsCopiesOnlyUntilItIsNamedOrReset)
+{
+    const auto untitled = library.folderOf ("Untitled");
+    engine.status.loopActive = true;
+    engine.metronome.setClickTrack (true);
+
+    session.resetSession();
+    EXPECT_EQ (session.getReelName(), "Untitled");
+    EXPECT_FALSE (engine.status.loopActive || engine.reel.hasClickTrack() || engine.hasUnsavedChanges());
+    EXPECT_TRUE (isReelFolder (song));
+    EXPECT_THAT (session.saveReel(), Not (Succeeded()));
+
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    EXPECT_TRUE (hasNewerRecovery (untitled));
+    session.resetSession();
+    EXPECT_FALSE (untitled.exists());
+
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::snapshot2), Succeeded());
+    EXPECT_THAT (session.saveReel(), Not (Succeeded()));
+    ASSERT_THAT (session.saveReelAs ("Named"), Succeeded());
+    EXPECT_FALSE (untitled.exists());
+}
+
+TEST_F (Saving, GoesToTheReelsOwnFolderAfterTheLibraryHasMoved)
+{
+    const auto elsewhere = scratchFile ("Elsewhere");
+    elsewhere.createDirectory();
+    ASSERT_THAT (library.setTapeLibraryFolder (elsewhere), Succeeded());
+    ASSERT_THAT (library.createNewReel ("Song", {}), Succeeded());
+    const auto namesake = contentsOf (elsewhere);
+
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::autoSave), Succeeded());
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    EXPECT_EQ (takeInFile (0), 440);
+    EXPECT_EQ (contentsOf (elsewhere), namesake);
+}
+
+TEST_F (Saving, AChangeMadeWhileAWorkerSavesStillCounts)
+{
+    const auto save = session.prepareSave();
+    engine.parameters.setTrackName (0, "Late");
+
+    std::jthread ([&] { EXPECT_THAT (save(), Succeeded()); }).join();
+    EXPECT_TRUE (engine.hasUnsavedChanges());
+}
+
+TEST_F (Saving, ASaveThatWasOvertakenWritesNothing)
+{
+    ASSERT_THAT (library.createNewReel ("Other", { 2, rate, 60.0 }), Succeeded());
+
+    const std::function<void()> overtakers[] { [&] { std::ignore = session.saveReel(); },
+                                               [&] { session.deleteRecovery(); },
+                                               [&] { std::ignore = session.loadReel (library.folderOf ("Other")); } };
+
+    for (const auto& overtake : overtakers)
+    {
+        const auto save = session.prepareSave (ReelSaveSlot::recovery);
+        overtake();
+
+        EXPECT_THAT (save(), Not (Succeeded()));
+        EXPECT_FALSE (song.getChildFile ("Recovery").exists());
+    }
+}
+
+TEST_F (Saving, TheRecoveryCopyIsOfferedEvenBesideAMainCopyFromTheFuture)
+{
+    ASSERT_TRUE (
+        setModificationTime (settingsFileIn (song), juce::Time::getCurrentTime() + juce::RelativeTime::days (1)));
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    EXPECT_TRUE (hasNewerRecovery (song));
+}
+
+TEST_F (Saving, SweepsWhatACrashLeftButNotAnImportUnderWay)
+{
+    const auto inside = song.getChildFile (".unfinished-1");
+    const auto abandoned = song.getSiblingFile (".unfinished-2"), fresh = song.getSiblingFile (".unfinished-3");
+
+    for (const auto& each : { inside, abandoned, fresh })
+        each.getChildFile ("track_1.wav").create();
+
+    abandoned.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::days (1));
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    EXPECT_FALSE (inside.exists());
+    EXPECT_FALSE (abandoned.exists());
+    EXPECT_TRUE (fresh.exists());
+}
+
+/** Runs the save in a process of its own, and kills that when the moment comes. */
+void killSaveWhen (const ReelSession::PendingSave& save, const std::function<bool()>& hasCome)
+{
+    const auto child = fork();
+    ASSERT_GE (child, 0);
+
+    if (child == 0)
+        _exit (save().wasOk() ? 0 : 1);
+
+    // The child can hang on a lock that another thread held at the fork.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
+
+    while (! hasCome() && std::chrono::steady_clock::now() < deadline)
+        if (waitpid (child, nullptr, WNOHANG) == child)
+            return;
+
+    kill (child, SIGKILL);
+    waitpid (child, nullptr, 0);
+}
+
+constexpr std::array savedFiles { "track_1.wav", "track_2.wav", "automation.xml", "defects.gz", "settings.xml" };
+constexpr int numFiles = (int) savedFiles.size();
+
+/** First the moments at which each file is begun, then those at which each takes its place. */
+std::function<bool()> momentOfSave (int moment, const juce::File& folder)
+{
+    if (moment < numFiles)
+        return [=] { return folder.getNumberOfChildFiles (juce::File::findFiles, ".unfinished-*") > moment; };
+
+    const auto file = folder.getChildFile (savedFiles[(std::size_t) (moment - numFiles)]);
+    return [file, former = file.getFileIdentifier()] { return file.getFileIdentifier() != former; };
+}
+
+TEST_F (Saving, AKilledSaveLeavesWholeTracksAndTheRecoveryCopyOnOffer)
+{
+    for (const auto slot : { ReelSaveSlot::main, ReelSaveSlot::recovery })
+    {
+        for (int moment = 0; moment < 2 * numFiles; ++moment)
+        {
+            SCOPED_TRACE (testing::Message() << "slot " << (int) slot << ", moment " << moment);
+
+            const auto takeAll = [&] (int hz)
+            {
+                recordTake (0, hz);
+                recordTake (1, hz);
+                engine.parameters.setTrackName (0, juce::String (hz));
+            };
+
+            takeAll (100);
+            ASSERT_THAT (session.saveReel(), Succeeded());
+            takeAll (200);
+            ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+            takeAll (300);
+
+            killSaveWhen (session.prepareSave (slot), momentOfSave (moment, slotFolderOf (song, slot)));
+            const auto isOffered = hasNewerRecovery (song);
+
+            for (const auto opened : { ReelSaveSlot::recovery, ReelSaveSlot::main })
+            {
+                if (opened == ReelSaveSlot::recovery && ! isOffered)
+                    continue;
+
+                ASSERT_THAT (session.loadSlot (opened), Succeeded());
+                const auto former = opened == ReelSaveSlot::main ? 100 : 200;
+                const auto isComplete = engine.parameters.getTrackName (0) == "300";
+
+                EXPECT_TRUE (isOffered || isComplete);
+
+                for (const auto track : { 0, 1 })
+                {
+                    EXPECT_THAT (takeOnTape (track), testing::AnyOf (300, isComplete ? 300 : former));
+                    EXPECT_EQ (trackFileIn (slotFolderOf (song, opened), track).getSize(),
+                               104 + 2 * engine.reel.track (track).getBuffer().getWrittenExtent());
+                }
+            }
+        }
+    }
+}
+} // namespace
+} // namespace corvan::test
