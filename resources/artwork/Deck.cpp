@@ -12,7 +12,7 @@ void drawReelWell (Canvas& canvas, const Palette& palette, Point centre)
 {
     constexpr auto radius = geometry::DeckGeometry::flangeRadius;
     canvas.raise (disc (centre, radius + 11), { palette.trim.colour * 0.85f, Finish::turned }, 1.2f, { 1.6f, 1.2f });
-    canvas.recess (disc (centre, radius + 7), { palette.deck.colour * 0.9f, Finish::turned }, 6);
+    canvas.recess (disc (centre, radius + 7), { palette.deck.colour * 1.3f, Finish::turned }, 6);
 
     if (palette.bakesShadows)
         canvas.shadow (disc (centre, radius - 3), 4, 0.4f);
@@ -22,10 +22,11 @@ void drawTapePathSeats (Canvas& canvas, const Palette& palette)
 {
     const Material washer { palette.trim.colour * 0.8f, Finish::turned };
 
-    // The face writes the heads' names in white above their plate.
+    // Dark enough for the heads' white names, and light enough to show the tape and the black pinch roller.
     const auto block =
         deck.headPlate().withTrimmedTop (-28).withTrimmedBottom (-27).expanded (14, 0).withTrimmedRight (-30);
-    canvas.raise (box (block, 9), palette.bay, 3, { 2.5f, 1.2f });
+    canvas.raise (box (block, 9), { mix (palette.deck.colour, rgb (0x4a4a4a), 0.7f), Finish::paint }, 3,
+                  { 2.5f, 1.2f });
     drawScrew (canvas, block.getBottomLeft().translated (12, -12), 3);
     canvas.print ("PRECISION HEAD ASSEMBLY", deck.headPlate().translated (0, 37),
                   { 7.5f, palette.plateInk * 0.75f, 0.24f });
