@@ -2,6 +2,8 @@
 
 #include "support/Relaxed.h"
 
+#include <juce_core/juce_core.h>
+
 namespace corvan
 {
 /** How long a clip lamp stays lit, by the number that the theme file stores. */
@@ -25,5 +27,8 @@ struct ViewState
     Relaxed<bool> typingWindowOpen, globalTyping;
     Relaxed<int> typingOctave { 4 };
     Relaxed<float> typingVelocity { 0.8f };
+
+    /** Message thread. Empty until the update check has found another version. */
+    juce::String updateNotes;
 };
 } // namespace corvan

@@ -32,11 +32,11 @@ public:
     bool closePanelsOnPress (const juce::MouseEvent&);
 
     /** The tape room's callbacks. */
-    void openReel (const juce::String& name);
-    void saveReelIfOpen (const juce::String& name);
+    void openReel (const juce::File& reelFolder);
+    [[nodiscard]] juce::Result saveReelIfOpen (const juce::File& reelFolder);
     void openAudioSetup (std::function<void()> onClosed);
 
-    /** A pointer file, an archive or a reel's folder. */
+    /** A pointer file or an archive that a launch of the program named. It waits for any open dialog. */
     void openReelFile (const juce::File&);
 
     /** Calls back once nothing unsaved stands in the way, and the tool windows are closed. */

@@ -1,0 +1,214 @@
+#include "app/SpoolvaneDelayAudioProcessorEditor.h"
+
+#include "appearance/widgets/Alerts.h"
+#include "appearance/widgets/ToolWindow.h"
+#include "console/MaskingTape.h"
+#include "console/controls/ConsoleClock.h"
+#include "processor/SpoolvaneDelayAudioProcessor.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int tooltipDelayMs = 700;
+} // namespace
+
+SpoolvaneDelayAudioProcessorEditor::Tooltips::Tooltips (juce::Component& editor, const Parameter& wanted)
+    : TooltipWindow (&editor, tooltipDelayMs),
+      showTips (wanted)
+{
+}
+
+juce::String SpoolvaneDelayAudioProcessorEditor::Tooltips::getTipFor (juce::Component& control)
+{
+    return showTips.isOn() ? TooltipWindow::getTipFor (control) : juce::String();
+}
+
+SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor& owner)
+    : AudioProcessorEditor (owner),
+      machine (owner),
+      engine (owner.engine),
+      settings (owner.view),
+      looks (*this, engine.settings, settings.useModernUI.isOn()),
+      face (owner, looks, *this, settings.showDustCover.isOn()),
+      tapeRoom (
+          owner.library, [this] (auto& folder) { commands.openReel (folder); },
+          [this] (auto& folder) { return commands.saveReelIfOpen (folder); }),
+      tooltipWindow (*this, engine.parameters.showTips),
+      commands (owner, *this)
+{
+    if (settings.isFirstStart)
+    {
+        settings.storeDefaults (machine.view);
+        setOption (FaceOption::maskingTape, true);
+    }
+
+    connectFace();
+    connectTapeRoom();
+    looks.onChange = [this] { refreshFace(); };
+
+    setOpaque (true);
+    setWantsKeyboardFocus (true);
+    setSize (1360, 906);
+    setResizable (true, true);
+    setResizeLimits (850, 566, 8000, 8000);
+    startTimer (consoleTickMs);
+}
+
+SpoolvaneDelayAudioProcessorEditor::~SpoolvaneDelayAudioProcessorEditor()
+{
+    stopTimer();
+    closeAllToolWindows();
+}
+
+void SpoolvaneDelayAudioProcessorEditor::connectFace()
+{
+    addChildComponent (face);
+
+    face.dustCover.locked = settings.lockDustCover.isOn();
+    face.dustCover.onMoved = [this] (bool down) { settings.showDustCover.set (down); };
+
+    face.mouse.onAnyPress = [this] (const juce::MouseEvent& event)
+    { return face.strip.isOnStrip (event.eventComponent) || commands.closePanelsOnPress (event); };
+}
+
+void SpoolvaneDelayAudioProcessorEditor::connectTapeRoom()
+{
+    addAndMakeVisible (tapeRoom);
+
+    tapeRoom.deviceManager = machine.deviceManager;
+    tapeRoom.onShowAudioSetup = [this] (auto onClosed) { commands.openAudioSetup (std::move (onClosed)); };
+    tapeRoom.onVersionClicked = [this] { commands.run (command::whatsNew); };
+}
+
+void SpoolvaneDelayAudioProcessorEditor::resized()
+{
+    tapeRoom.setBounds (getLocalBounds());
+    face.setBounds (getLocalBounds());
+    face.layOut (settings.getVariant());
+}
+
+void SpoolvaneDelayAudioProcessorEditor::refreshFace()
+{
+    sendLookAndFeelChange();
+    resized();
+}
+
+void SpoolvaneDelayAudioProcessorEditor::showPage (juce::Component& page)
+{
+    face.setVisible (&page == &face);
+    tapeRoom.setVisible (&page == &tapeRoom);
+
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void SpoolvaneDelayAudioProcessorEditor::showTapeRoom()
+{
+    face.learn.setLearning (false);
+    rescanTapeRoom();
+    showPage (tapeRoom);
+}
+
+void SpoolvaneDelayAudioProcessorEditor::showLoadedReel()
+{
+    face.desk.showBankFrom (0);
+    face.follow (juce::Time::getMillisecondCounter());
+    showPage (face);
+}
+
+bool SpoolvaneDelayAudioProcessorEditor::keyStateChanged (bool)
+{
+    commands.keyStateChanged();
+    return false;
+}
+
+bool SpoolvaneDelayAudioProcessorEditor::isLearnTarget (const juce::String& componentId) const
+{
+    return engine.midi.learn.isArmed() && engine.midi.learn.getTarget() == componentId;
+}
+
+void SpoolvaneDelayAudioProcessorEditor::flashSaveKey (const juce::String& caption, int milliseconds)
+{
+    face.reelKeys.flashSaveKey (caption, juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds);
+}
+
+bool SpoolvaneDelayAudioProcessorEditor::getOption (FaceOption option) const
+{
+    switch (option)
+    {
+        case FaceOption::minimalInterface: return settings.useModernUI.isOn();
+        case FaceOption::wideLayout: return settings.minimalWideLayout.isOn();
+        case FaceOption::maskingTape: return isMaskingTapeShown (engine.parameters);
+        case FaceOption::dustCoverDown: return face.dustCover.isDown();
+        case FaceOption::dustCoverLocked: return face.dustCover.locked;
+    }
+
+    return false;
+}
+
+void SpoolvaneDelayAudioProcessorEditor::setOption (FaceOption option, bool on)
+{
+    if (on == getOption (option))
+        return;
+
+    switch (option)
+    {
+        case FaceOption::minimalInterface: return setMinimalInterface (on);
+        case FaceOption::maskingTape: return toggleMaskingTape (engine.parameters);
+        case FaceOption::dustCoverDown: return on ? face.dustCover.lowerDustCover() : face.dustCover.liftDustCover();
+
+        case FaceOption::wideLayout: settings.minimalWideLayout.set (on); return refreshFace();
+
+        case FaceOption::dustCoverLocked:
+            settings.lockDustCover.set (on);
+            face.dustCover.locked = on;
+            return setOption (FaceOption::dustCoverDown, on || face.dustCover.isDown());
+    }
+}
+
+void SpoolvaneDelayAudioProcessorEditor::setMinimalInterface (bool on)
+{
+    settings.useModernUI.set (on);
+    looks.wear (on);
+    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
+    resized();
+}
+
+void SpoolvaneDelayAudioProcessorEditor::timerCallback()
+{
+    const auto nowMs = juce::Time::getMillisecondCounter();
+
+    clipHold.expire (engine.masterMeters, machine.view.clipHoldMode, nowMs);
+    showNews();
+
+    if (! engine.locks.isSuspended())
+        face.follow (nowMs);
+}
+
+void SpoolvaneDelayAudioProcessorEditor::showNews()
+{
+    if (machine.view.updateNotes.isNotEmpty() && ! tapeRoom.updateButton.isVisible())
+    {
+        tapeRoom.updateButton.setTooltip (machine.view.updateNotes);
+        tapeRoom.updateButton.setVisible (true);
+    }
+
+    if (! std::exchange (checkedWhatsNew, true) && InterfaceSettings::takeNewsOfUpdate())
+        commands.run (command::whatsNew);
+
+    // The demo reel is unpacked in the background.
+    if (awaitsFirstRunContent && ! machine.isInstallingFirstRunContent())
+    {
+        awaitsFirstRunContent = false;
+        rescanTapeRoom();
+    }
+
+    if (machine.session.takeEjectedFlag())
+    {
+        showTapeRoom();
+        showNotice ("Reel Ejected", "The Audio Device Sample Rate changed.\n"
+                                    "The reel was auto-ejected to prevent speed/pitch corruption.");
+    }
+}
+} // namespace corvan

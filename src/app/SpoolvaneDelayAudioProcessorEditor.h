@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/commands/CommandDispatcher.h"
+#include "app/face/Face.h"
+#include "app/face/InterfaceSettings.h"
+#include "appearance/looks/LookParts.h"
+#include "taperoom/TapeRoomComponent.h"
+
+namespace corvan
+{
+/** The content of the main window. It shows the tape room or the machine's face, and connects both to the commands. */
+class SpoolvaneDelayAudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                                 public juce::FileDragAndDropTarget,
+                                                 public EditorServices,
+                                                 public CommandReceiver,
+                                                 public LearnTargetSource,
+                                                 private juce::Timer
+{
+public:
+    explicit SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor&);
+    ~SpoolvaneDelayAudioProcessorEditor() override;
+
+    void resized() override;
+
+    bool keyPressed (const juce::KeyPress& key) override { return commands.keyPressed (key); }
+    bool keyStateChanged (bool) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray& paths) override
+    {
+        return commands.isInterestedInFileDrag (paths);
+    }
+    void filesDropped (const juce::StringArray& paths, int, int) override { commands.filesDropped (paths); }
+
+    void handleMainMenuResult (int commandId, int argument = -1) override { commands.run (commandId, argument); }
+    bool isLearnTarget (const juce::String& componentId) const override;
+
+    juce::Component& getEditor() override { return *this; }
+    juce::Component& getFaceContainer() override { return face.getCanvas(); }
+    ThemeController& getThemes() override { return looks.themes; }
+
+    bool isShowingTapeRoom() const override { return tapeRoom.isVisible(); }
+    void showTapeRoom() override;
+    void rescanTapeRoom() override { tapeRoom.buildReelInfoCards(); }
+    void showLoadedReel() override;
+    void refreshFace() override;
+
+    void pressKey (FaceKey key) override { face.key (key).triggerClick(); }
+    bool isKeyOn (FaceKey key) const override { return face.key (key).getToggleState(); }
+    void flashSaveKey (const juce::String& caption, int milliseconds) override;
+
+    bool getOption (FaceOption) const override;
+    void setOption (FaceOption, bool on) override;
+
+private:
+    /** The framework's own pays no heed to being disabled. */
+    struct Tooltips : juce::TooltipWindow
+    {
+        Tooltips (juce::Component& editor, const Parameter& wanted);
+        juce::String getTipFor (juce::Component&) override;
+
+        const Parameter& showTips;
+    };
+
+    void connectTapeRoom();
+    void connectFace();
+    void showPage (juce::Component& page);
+    void setMinimalInterface (bool);
+
+    void timerCallback() override;
+    void showNews();
+
+    SpoolvaneDelayAudioProcessor& machine;
+    Engine& engine;
+
+    InterfaceSettings settings;
+    FaceLooks looks;
+    Face face;
+    TapeRoomComponent tapeRoom;
+    Tooltips tooltipWindow;
+
+    ClipHold clipHold;
+    bool checkedWhatsNew = false, awaitsFirstRunContent = true;
+
+public:
+    CommandDispatcher commands;
+};
+} // namespace corvan

@@ -1,0 +1,70 @@
+#include "app/face/DustCoverComponent.h"
+
+#include "appearance/geometry/FaceGeometry.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int stepsPerMove = 48, stepMs = 16;
+constexpr int travel = 40;
+} // namespace
+
+DustCoverComponent::DustCoverComponent (bool startsDown) : height (startsDown ? 0.0f : 1.0f)
+{
+    height.reset (stepsPerMove);
+    updateVisibility();
+}
+
+void DustCoverComponent::setFitted (bool shouldBeFitted)
+{
+    fitted = shouldBeFitted;
+    updateVisibility();
+}
+
+void DustCoverComponent::moveTo (bool up)
+{
+    if (up != isDown())
+        return;
+
+    height.setTargetValue (up ? 1.0f : 0.0f);
+    updateVisibility();
+    startTimer (stepMs);
+    juce::NullCheckedInvocation::invoke (onMoved, isDown());
+}
+
+void DustCoverComponent::timerCallback()
+{
+    height.getNextValue();
+    repaint (glassArea().withTrimmedTop (-travel));
+    updateVisibility();
+
+    if (! height.isSmoothing())
+        stopTimer();
+}
+
+juce::Rectangle<int> DustCoverComponent::glassArea() const
+{
+    return skin->replaces (SkinImageSlot::glassCover) ? getLocalBounds() : geometry::glassCoverArea;
+}
+
+void DustCoverComponent::paint (juce::Graphics& g)
+{
+    const auto render = [this] (juce::Graphics& layer)
+    { drawLargePicture (layer, skin->imageInForce (SkinImageSlot::glassCover), getLocalBounds().toFloat()); };
+
+    g.addTransform (juce::AffineTransform::translation (0.0f, -travel * height.getCurrentValue()));
+    glass.draw (g, glassArea().toFloat(), 1.0f - height.getCurrentValue(), render);
+}
+
+bool DustCoverComponent::hitTest (int x, int y)
+{
+    return juce::Rectangle<int>::leftTopRightBottom (901, 72, 1460, 363).contains (x, y);
+}
+
+void DustCoverComponent::mouseDown (const juce::MouseEvent& event)
+{
+    if (! locked && ! event.mods.isRightButtonDown() && event.getNumberOfClicks() < 2)
+        liftDustCover();
+}
+} // namespace corvan

@@ -1,0 +1,59 @@
+#include "app/face/MixingDesk.h"
+
+#include "console/controls/ValueTexts.h"
+
+namespace corvan
+{
+MixingDesk::MixingDesk (const FaceContext& context) : face (context)
+{
+    masterFader.setSliderStyle (juce::Slider::LinearVertical);
+    masterFader.setSliderSnapsToMousePosition (false);
+    masterFader.textFromValueFunction = valueTexts::returnGain.toText;
+    masterFader.valueFromTextFunction = valueTexts::returnGain.fromText;
+
+    face.canvas.addAndMakeVisible (console, 0);
+    face.canvas.addChildComponent (legacyBusBadge);
+    legacyBusBadge.onClick = [this] { face.commands.handleMainMenuResult (command::explainLegacyMixBus); };
+
+    masterFxButton.runs (command::masterInserts);
+    trackBankButton.onClick = [this] { showBankFrom (trackBankOffset + tracksPerBank); };
+}
+
+void MixingDesk::layOut (const FacePlan& plan)
+{
+    console.setWideLayout (plan.variant == FaceVariant::wide);
+    console.setBounds (plan.controls.console);
+    console.refreshConsole();
+
+    masterFader.setBounds (plan.controls.masterFader);
+    legacyBusBadge.setBounds (plan.controls.legacyBadge);
+    masterFxButton.setBounds (plan.controls.masterFx);
+    trackBankButton.setBounds (plan.controls.trackBank);
+}
+
+void MixingDesk::showBankFrom (int firstTrack)
+{
+    const auto numTracks = engine.reel.getNumTracks();
+
+    trackBankOffset = firstTrack < numTracks ? firstTrack : 0;
+    trackBankButton.setButtonText ("TRACKS " + juce::String (trackBankOffset + 1) + "-"
+                                   + juce::String (std::min (numTracks, trackBankOffset + tracksPerBank)));
+    console.showTrackBank (trackBankOffset);
+}
+
+void MixingDesk::follow()
+{
+    legacyBusBadge.setVisible (! engine.parameters.isUnityGain());
+    followMasterInserts();
+}
+
+void MixingDesk::followMasterInserts()
+{
+    if (std::ranges::none_of (engine.rack.effects.masterInserts, &InsertPlugin::isLoaded))
+        return masterFxButton.setColours (stockKeyFace, stockKeyFacePressed, juce::Colours::black);
+
+    const auto* minimal = minimalLookOf (face.canvas);
+    const auto lit = minimal != nullptr ? minimal->palette.cAccent : juce::Colour (0xff849c82);
+    masterFxButton.setColours (lit, lit.darker (0.2f), juce::Colours::white);
+}
+} // namespace corvan

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/face/TapeKnobs.h"
+#include "console/page/StudioConsoleComponent.h"
+
+namespace corvan
+{
+/** The console, and the face's own controls that stand on its master section. */
+class MixingDesk
+{
+public:
+    explicit MixingDesk (const FaceContext&);
+
+    void layOut (const FacePlan&);
+    void follow();
+
+    /** The console shows eight tracks at a time. Past the reel's last track comes the first bank again. */
+    void showBankFrom (int firstTrack);
+
+private:
+    static constexpr int tracksPerBank = 8;
+
+    void followMasterInserts();
+
+    const FaceContext face;
+    Engine& engine = face.engine;
+
+    StudioConsoleComponent console { face.processor };
+    FaceKnob<> masterFader { face, engine.parameters.masterVolume };
+    LegacyBusBadge legacyBusBadge;
+    FaceButton masterFxButton { face, { "MASTER FX", "Open Master Bus Inserts" } };
+    int trackBankOffset = 0;
+
+public:
+    FaceButton trackBankButton { face, { "TRACKS 1-8" } };
+};
+} // namespace corvan
