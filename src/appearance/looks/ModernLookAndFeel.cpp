@@ -13,6 +13,9 @@ namespace
 {
 juce::Colour litColourOf (const juce::Button& button, const ThemePalette& palette)
 {
+    if (const auto* own = button.getProperties().getVarPointer ("litColour"))
+        return juce::Colour::fromString (own->toString());
+
     const auto& id = button.getComponentID();
 
     if (id.startsWith ("MUTE") || id == "loop_cut")
@@ -217,7 +220,8 @@ void ModernLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int w
                                           juce::Slider& slider)
 {
     const auto travel = juce::Rectangle (x, y, width, height).toFloat();
-    const auto line = slider.getProperties().contains ("mixerFader") ? juce::Colours::white : palette.cDark;
+    const auto whitened = slider.getProperties().contains ("mixerFader") && isDarkColour (palette.cFaderCap);
+    const auto line = whitened ? juce::Colours::white : palette.cDark;
 
     if (style != juce::Slider::LinearVertical)
         ProgramLook::drawLinearSlider (g, x, y, width, height, position, minPosition, maxPosition, style, slider);

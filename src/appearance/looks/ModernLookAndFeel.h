@@ -9,7 +9,8 @@ namespace corvan
 
     A control's component id picks its colour or symbol: the transport keys by their ids; buttons by the prefixes
     "MUTE", "SOLO", "MON" and "AUX" and the ids "loop_cut" and "loop_clear"; knobs by "EQ_", "AUX" and "PAN".
-    The property "labelColour" (hexadecimal ARGB) colours a button's caption, and "mixerFader" whitens a fader's line.
+    The properties "labelColour" and "litColour" (hexadecimal ARGB) colour a button's caption and its face while it is
+    on, and "mixerFader" whitens the line on a fader's cap if that is dark.
 */
 class ModernLookAndFeel : public ProgramLook
 {

@@ -105,11 +105,7 @@ void SharpieLabelLook::drawLabel (juce::Graphics& g, juce::Label& label)
 
     g.setColour (minimal != nullptr ? minimal->palette.cDark : inkColour);
     g.setFont (getLabelFont (label));
-
-    if (minimal != nullptr)
-        g.drawText (label.getText(), area, juce::Justification::centred, false);
-    else
-        g.drawFittedText (label.getText(), area, juce::Justification::centred, 1);
+    g.drawFittedText (label.getText(), area.reduced (2, 0), juce::Justification::centred, 1);
 }
 
 void SharpieLabelLook::drawMarkerStrokes (juce::Graphics& g, juce::Label& label, juce::Rectangle<float> area)

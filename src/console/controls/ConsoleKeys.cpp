@@ -66,9 +66,16 @@ void AutomationKey::show (AutomationMode mode)
 {
     shown = (std::size_t) mode < modeLabels.size() ? mode : AutomationMode::off;
     const auto& label = modeLabels[(std::size_t) shown];
+    const juce::Colour colour (label.argb);
 
+    if (getButtonText() == label.caption)
+        return;
+
+    // Both looks choose the caption's colour on a lit key themselves, so there the face tells the mode.
+    getProperties().set ("litColour", colour.toString());
+    setColour (buttonOnColourId, colour);
+    setCaptionColour (colour);
     setButtonText (label.caption);
-    setCaptionColour (juce::Colour (label.argb));
     setToggleState (shown != AutomationMode::off, juce::dontSendNotification);
 }
 

@@ -26,6 +26,8 @@ TransportBar::TransportBar (Engine& machine, bool isSkinned) : engine (machine),
 
     if (skinned)
         setLookAndFeel (&juce::LookAndFeel::getDefaultLookAndFeel());
+    else
+        recordKey.getProperties().set ("litColour", "ffe74c3c");
 
     tick();
 }

@@ -174,10 +174,17 @@ void MasterMeter::paintFigures (juce::Graphics& g) const
 
 void MasterMeter::paintPeakReadout (juce::Graphics& g) const
 {
+    const auto text = signedLevelText (std::ranges::max (shown.heldPeak));
+    const auto font = monoFont (12.0f);
+    const auto area = box.reduced (6, 4).removeFromTop (12).removeFromRight (font.getStringWidth (text) + 2);
+
+    // An overload takes the right bar up behind the figure, in the same red.
+    g.setColour (minimalLook() != nullptr ? minimalLook()->palette.cMeter : Colours::black);
+    g.fillRect (area);
+
     g.setColour (shown.clipLit ? Colours::red : boxInk());
-    g.setFont (monoFont (12.0f));
-    g.drawText (signedLevelText (std::ranges::max (shown.heldPeak)), box.reduced (6, 4), juce::Justification::topRight,
-                false);
+    g.setFont (font);
+    g.drawText (text, area, juce::Justification::centredRight, false);
 }
 
 void MasterMeter::paintLamp (juce::Graphics& g) const

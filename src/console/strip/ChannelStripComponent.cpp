@@ -280,8 +280,9 @@ void ChannelStripComponent::resized()
     soloButton.setBounds (layout.solo);
     monButton.setBounds (layout.monitor);
     armButton.setBounds (layout.arm);
-    recordLamp.setBounds (layout.arm.getRight() - RecordLamp::size - 1, layout.arm.getBottom() + 2, RecordLamp::size,
-                          RecordLamp::size);
+    recordLamp.setTopLeftPosition (
+        juce::jmax (layout.arm.getCentreX() - recordLamp.getWidth() / 2, layout.fader.getRight()),
+        layout.arm.getBottom() + 2);
     volumeFader.setBounds (layout.fader);
     nameLabel.place (layout.name, style, trackIndex);
 }

@@ -30,6 +30,12 @@ void ArmKey::show (ArmLight light, bool flat)
         setColour (id, light == ArmLight::dim ? dim : bright);
 }
 
+RecordLamp::RecordLamp()
+{
+    setSize (10, 10);
+    setInterceptsMouseClicks (false, false);
+}
+
 void RecordLamp::show (ArmLight newLight)
 {
     if (std::exchange (light, newLight) != newLight)

@@ -28,9 +28,7 @@ public:
 class RecordLamp : public juce::Component
 {
 public:
-    static constexpr int size = 10;
-
-    RecordLamp() { setInterceptsMouseClicks (false, false); }
+    RecordLamp();
 
     void show (ArmLight);
     void paint (juce::Graphics&) override;

@@ -23,7 +23,7 @@ struct CaptionStyle
 CaptionStyle captionStyleOf (const StripStyle& style, const juce::Component& knob)
 {
     if (style.isOnBench())
-        return { 14.0f, 16.0f, 0, benchTextColour() };
+        return { 14.0f, 16.0f, 3, benchTextColour() };
 
     if (style.flat != nullptr)
         return { 11.0f, 16.0f, 1, style.flat->palette.cDark };
