@@ -61,7 +61,10 @@ GlobalSettings::GlobalSettings (Parameters& parameters)
              { "midiClockOut", &parameters.midiClock, startUp, transport },
              { "varispeedMusicalSnap", &varispeedMusicalSnap, reelLoad },
              { "enable3rdPartyPlugins", &enable3rdPartyPlugins, startUp },
-             { "useCustomFoldersOnly", &useCustomFoldersOnly, startUp } };
+             { "useCustomFoldersOnly", &useCustomFoldersOnly, startUp },
+             { "updateHost", &updateHost, startUp },
+             { "siteAddress", &siteAddress, startUp },
+             { "feedbackAddress", &feedbackAddress, startUp } };
 
     for (auto& key : keys)
         if (const auto* flag = std::get_if<Relaxed<bool>*> (&key.setting))

@@ -24,6 +24,11 @@ public:
     Relaxed<bool> transportStartsDevices { true }, deviceBarLaunch { true };
     Relaxed<bool> varispeedMusicalSnap;
 
+    /** The maker's addresses, which only an edit of the file sets. While one is empty, nothing is sent there or opened.
+        The first two have a scheme and a host; the site holds the manual, the skins and the downloads.
+    */
+    juce::String updateHost, siteAddress, feedbackAddress;
+
     /** A reel or a state brings its own values for the parameters that are preferences too; these overrule them. */
     void applyAfterReelLoad() { apply (Occasion::reelLoad); }
     void applyAfterStateRestore() { apply (Occasion::stateRestore); }

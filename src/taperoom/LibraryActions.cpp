@@ -155,24 +155,10 @@ void LibraryActions::takeDroppedFiles (const juce::StringArray& paths)
         importArchives (archives, [] (const juce::String&) {});
 }
 
-/** One that fails does not stop the others. When none has, the callback gets the name of the last. */
+/** When none has failed, the callback gets the name of the last. */
 void LibraryActions::importArchives (const juce::Array<juce::File>& archives, NameCallback onImported)
 {
     const auto lastName = std::make_shared<juce::String>();
-
-    const auto importAll = [into = library, archives, lastName] (const ProgressCallback& report)
-    {
-        auto outcome = juce::Result::ok();
-
-        for (const auto& archive : archives)
-        {
-            const auto [result, name] = into.importZipReel (archive, report);
-            outcome = outcome.wasOk() ? result : outcome;
-            *lastName = name;
-        }
-
-        return outcome;
-    };
 
     const auto onComplete = [this, lastName, onImported] (const juce::Result& result)
     {
@@ -180,7 +166,7 @@ void LibraryActions::importArchives (const juce::Array<juce::File>& archives, Na
             onImported (*lastName);
     };
 
-    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Importing Tape...", false }, importAll),
+    ProgressJob::launch (std::make_unique<ImportThread> (library, archives, lastName),
                          whileAlive (onComplete));
 }
 

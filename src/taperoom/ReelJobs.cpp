@@ -15,6 +15,24 @@ ProgressJob::Work writing (ReelSession::PendingSave save)
 {
     return [save] (const ProgressCallback&) { return save(); };
 }
+
+ProgressJob::Work importing (const ReelLibrary& library, const juce::Array<juce::File>& archives,
+                             std::shared_ptr<juce::String> lastName)
+{
+    return [library, archives, lastName] (const ProgressCallback& report)
+    {
+        auto outcome = juce::Result::ok();
+
+        for (const auto& archive : archives)
+        {
+            const auto [result, name] = library.importZipReel (archive, report);
+            outcome = outcome.wasOk() ? result : outcome;
+            *lastName = name;
+        }
+
+        return outcome;
+    };
+}
 } // namespace
 
 SaveReelThread::SaveReelThread (ReelSession& session, ReelSaveSlot slot, const juce::String& newName)
@@ -45,6 +63,12 @@ OfflineStemExportThread::OfflineStemExportThread (Engine& engine, const StemsReq
 
 BackupThread::BackupThread (const ReelLibrary& library, const juce::String& reelName, const juce::File& target)
     : ProgressJob ({ "Backing up Tape..." }, std::bind_front (&ReelLibrary::zipTapeFolder, library, reelName, target))
+{
+}
+
+ImportThread::ImportThread (const ReelLibrary& library, const juce::Array<juce::File>& archives,
+                            std::shared_ptr<juce::String> lastName)
+    : ProgressJob ({ "Importing Tape...", false }, importing (library, archives, std::move (lastName)))
 {
 }
 } // namespace corvan

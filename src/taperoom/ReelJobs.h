@@ -37,4 +37,10 @@ struct BackupThread : ProgressJob
 {
     BackupThread (const ReelLibrary&, const juce::String& reelName, const juce::File& target);
 };
+
+/** An archive that fails does not stop the others. `lastName` gets the name under which the last one was imported. */
+struct ImportThread : ProgressJob
+{
+    ImportThread (const ReelLibrary&, const juce::Array<juce::File>& archives, std::shared_ptr<juce::String> lastName);
+};
 } // namespace corvan

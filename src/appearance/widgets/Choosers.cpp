@@ -10,6 +10,11 @@ namespace
 {
 using Browser = juce::FileBrowserComponent;
 
+FilesCallback takingFirst (FileCallback onChosen)
+{
+    return [onChosen] (const juce::Array<juce::File>& files) { onChosen (files.getFirst()); };
+}
+
 class ColourPicker : public juce::ColourSelector, private juce::ChangeListener
 {
 public:
@@ -44,19 +49,26 @@ private:
 void FilePicker::chooseToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns,
                                FileCallback onChosen)
 {
-    launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles, std::move (onChosen));
+    launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles, takingFirst (onChosen));
+}
+
+void FilePicker::chooseSeveralToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                                      FilesCallback onChosen)
+{
+    constexpr auto flags = Browser::openMode | Browser::canSelectFiles | Browser::canSelectMultipleItems;
+    launch (title, start, patterns, flags, std::move (onChosen));
 }
 
 void FilePicker::chooseFileOrFolder (const juce::String& title, const juce::File& start, const juce::String& patterns,
                                      FileCallback onChosen)
 {
     launch (title, start, patterns, Browser::openMode | Browser::canSelectFiles | Browser::canSelectDirectories,
-            std::move (onChosen));
+            takingFirst (onChosen));
 }
 
 void FilePicker::chooseFolder (const juce::String& title, const juce::File& start, FileCallback onChosen)
 {
-    launch (title, start, {}, Browser::openMode | Browser::canSelectDirectories, std::move (onChosen));
+    launch (title, start, {}, Browser::openMode | Browser::canSelectDirectories, takingFirst (onChosen));
 }
 
 void FilePicker::chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback onChosen)
@@ -70,16 +82,16 @@ void FilePicker::chooseToSave (const juce::String& title, const juce::File& sugg
     };
 
     launch (title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
-            [=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); });
+            takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); }));
 }
 
 void FilePicker::launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
-                         FileCallback onChosen)
+                         FilesCallback onChosen)
 {
     const auto onClosed = [onChosen] (const juce::FileChooser& closed)
     {
-        if (const auto file = closed.getResult(); file != juce::File())
-            onChosen (file);
+        if (const auto files = closed.getResults(); files.getFirst() != juce::File())
+            onChosen (files);
     };
 
     chooser = std::make_unique<juce::FileChooser> (title, start, patterns);

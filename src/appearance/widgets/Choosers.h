@@ -5,6 +5,7 @@
 namespace corvan
 {
 using FileCallback = std::function<void (const juce::File&)>;
+using FilesCallback = std::function<void (const juce::Array<juce::File>&)>;
 
 /** Asks for one file at a time, without blocking. The callback runs only for a choice, and never after this object
     has gone, so its owner may capture `this`. A new request replaces an open one.
@@ -14,6 +15,8 @@ class FilePicker
 public:
     /** Patterns as in "*.wav;*.aif". */
     void chooseToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns, FileCallback);
+    void chooseSeveralToOpen (const juce::String& title, const juce::File& start, const juce::String& patterns,
+                              FilesCallback);
     void chooseFileOrFolder (const juce::String& title, const juce::File& start, const juce::String& patterns,
                              FileCallback);
     void chooseFolder (const juce::String& title, const juce::File& start, FileCallback);
@@ -23,7 +26,7 @@ public:
 
 private:
     void launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
-                 FileCallback);
+                 FilesCallback);
 
     std::unique_ptr<juce::FileChooser> chooser;
 

@@ -48,6 +48,9 @@ public:
     /** True for a window whose closing would lose something that cannot be made again. */
     virtual bool holdsUnsavedWork() const { return false; }
 
+    /** True for a window that shows a plug-in, a built-in device or a chain of inserts: loading a state closes those. */
+    virtual bool belongsToRack() const { return false; }
+
     /** The program has switched between the skinned and the minimal interface. */
     virtual void interfaceChanged() {}
 

@@ -88,13 +88,18 @@ bool handleWindowKeyPress (juce::DocumentWindow& window, const juce::KeyPress& k
     return true;
 }
 
-void toggleToolWindow (juce::DocumentWindow& window)
+void raiseToolWindow (juce::DocumentWindow& window)
 {
-    if (window.isVisible() && ! window.isMinimised() && window.isActiveWindow())
-        return window.setMinimised (true);
-
     window.setMinimised (false);
     window.setVisible (true);
     window.toFront (true);
+}
+
+void toggleToolWindow (juce::DocumentWindow& window)
+{
+    if (window.isVisible() && ! window.isMinimised() && window.isActiveWindow())
+        window.setMinimised (true);
+    else
+        raiseToolWindow (window);
 }
 } // namespace corvan

@@ -44,6 +44,9 @@ bool isWindowCycleKey (const juce::KeyPress&);
 /** Escape closes the window, which may delete it, and the cycle keys go to the next window. False for any other key. */
 bool handleWindowKeyPress (juce::DocumentWindow&, const juce::KeyPress&);
 
+/** Also when it is minimised or hidden. */
+void raiseToolWindow (juce::DocumentWindow&);
+
 /** Restores a minimised or hidden window, minimises the active one, and raises any other. */
 void toggleToolWindow (juce::DocumentWindow&);
 } // namespace corvan

@@ -15,6 +15,7 @@ public:
     InternalEffectWindow (SpoolvaneDelayAudioProcessor&, const std::shared_ptr<InsertPlugin>&);
     ~InternalEffectWindow() override;
 
+    bool belongsToRack() const override { return true; }
     void interfaceChanged() override { sendLookAndFeelChange(); }
 
 private:

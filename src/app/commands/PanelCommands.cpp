@@ -1,0 +1,111 @@
+#include "app/commands/PanelCommands.h"
+
+#include "settings/SafeAudioSetupWindow.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr auto importPatterns = "*.wav;*.aiff;*.mp3;*.flac";
+
+/** Tool windows would cover a panel. A bench that holds a loop stays, or the loop would be lost. */
+void closeUnlessHoldingWork (ToolWindow& window)
+{
+    if (! window.holdsUnsavedWork())
+        window.closeToolWindow();
+}
+} // namespace
+
+PanelCommands::PanelCommands (const CommandContext& context, ShortcutBindings& bindings)
+    : CommandFamily (context),
+      shortcuts (bindings)
+{
+    commands.add (command::importAudio, [this] { chooseAudioToImport(); });
+    commands.add (command::bounceMix, [this] { bounceMix(); });
+    commands.add (command::settings, [this] { toggleSettings(); });
+}
+
+void PanelCommands::importFiles (juce::StringArray paths)
+{
+    if (paths.isEmpty() || editor.isShowingTapeRoom() || refusesAsReadOnly ("Importing audio is"))
+        return;
+
+    paths.sort (true);
+    panels.close (Panel::importAudio);
+}
+
+bool PanelCommands::isImportable (const juce::String& path)
+{
+    const auto matches = [&path] (const juce::String& pattern) { return path.matchesWildcard (pattern, true); };
+    const auto patterns = juce::StringArray::fromTokens (importPatterns, ";", {});
+    return std::any_of (patterns.begin(), patterns.end(), matches);
+}
+
+void PanelCommands::openAudioSetup (std::function<void()> onClosed)
+{
+    openToolWindow<SafeAudioSetupWindow> (processor.deviceManager, std::move (onClosed));
+}
+
+bool PanelCommands::closeOnPress (const juce::MouseEvent& press)
+{
+    for (const auto which : { Panel::settings, Panel::exportMix })
+    {
+        if (auto* panel = panels.get (which))
+        {
+            if (press.originalComponent != panel && ! panel->isParentOf (press.originalComponent))
+                panels.close (which);
+
+            return true;
+        }
+    }
+
+    return false;
+}
+
+void PanelCommands::chooseAudioToImport()
+{
+    if (refusesAsReadOnly ("Importing audio is"))
+        return;
+
+    const auto import = [this] (const juce::Array<juce::File>& files)
+    {
+        juce::StringArray paths;
+
+        for (const auto& file : files)
+            if (file.existsAsFile())
+                paths.add (file.getFullPathName());
+
+        importFiles (paths);
+    };
+
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    picker.chooseSeveralToOpen ("Import Audio", home, importPatterns, import);
+}
+
+void PanelCommands::bounceMix()
+{
+    if (processor.liveBounce.isBouncing())
+        return finishLiveBounce();
+
+    forEachToolWindow (closeUnlessHoldingWork);
+}
+
+void PanelCommands::finishLiveBounce()
+{
+    if (const auto stopped = processor.liveBounce.stop(); stopped.failed())
+        return reportFailure ("Mixdown Failed", stopped);
+
+    showNotice ("Mixdown Complete", "Live mixdown saved to:\n" + processor.liveBounce.getFile().getFullPathName());
+}
+
+void PanelCommands::toggleSettings()
+{
+    if (editor.isShowingTapeRoom())
+        return openAudioSetup();
+
+    if (panels.get (Panel::settings) != nullptr)
+        return panels.close (Panel::settings);
+
+    forEachToolWindow (closeUnlessHoldingWork);
+}
+} // namespace corvan

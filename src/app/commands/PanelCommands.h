@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/commands/CommandFamily.h"
+#include "settings/ShortcutBindings.h"
+
+namespace corvan
+{
+/** The commands that put a panel over the face or the editor, and what they do instead when they cannot. */
+class PanelCommands : public CommandFamily
+{
+public:
+    PanelCommands (const CommandContext&, ShortcutBindings&);
+
+    /** Every path goes to the import panel, in order of name. */
+    void importFiles (juce::StringArray paths);
+
+    /** By the name alone. */
+    static bool isImportable (const juce::String& path);
+
+    void openAudioSetup (std::function<void()> onClosed = {});
+
+    /** See `CommandDispatcher::closePanelsOnPress`. */
+    bool closeOnPress (const juce::MouseEvent&);
+
+private:
+    void chooseAudioToImport();
+    void bounceMix();
+    void finishLiveBounce();
+    void toggleSettings();
+
+    [[maybe_unused]] ShortcutBindings& shortcuts;
+    FilePicker picker;
+};
+} // namespace corvan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/commands/CommandFamily.h"
+
+namespace corvan
+{
+/** The commands that flip a parameter or a preference, press a key of the face, or clear something in the engine. */
+class SwitchCommands : public CommandFamily
+{
+public:
+    explicit SwitchCommands (const CommandContext&);
+
+private:
+    void clearTapeDefects();
+    void addKey (int commandId, FaceKey);
+    void addParameter (int commandId, Parameter&);
+
+    /** A parameter or a flag that is saved as a preference. */
+    void addPreference (int commandId, Parameter&);
+    void addPreference (int commandId, Relaxed<bool>&);
+};
+} // namespace corvan

@@ -1,0 +1,69 @@
+#include "app/commands/TrackCommands.h"
+
+namespace corvan
+{
+TrackCommands::TrackCommands (const CommandContext& context) : CommandFamily (context)
+{
+    commands.add (command::chooseTrackToErase, [this] { chooseTrack ("Erase Audio", command::eraseTrack); });
+    commands.add (command::chooseTrackToClearAutomation,
+                  [this] { chooseTrack ("Clear Automation", command::clearTrackAutomation); });
+
+    commands.addWithArgument (command::eraseTrack, [this] (int track) { askToErase (track); });
+    commands.addWithArgument (command::clearTrackAutomation, [this] (int track) { clearAutomation (track); });
+}
+
+void TrackCommands::chooseTrack (const juce::String& title, int commandId)
+{
+    juce::StringArray tracks;
+
+    for (int track = 0; track < engine.reel.getNumTracks(); ++track)
+        tracks.add (describeTrack (engine.parameters, track));
+
+    auto alert = showSafeMessageBox (title, "Select a track:", juce::MessageBoxIconType::QuestionIcon);
+    alert->addComboBox ("trackIdx", tracks, "Track:");
+    alert->addConfirmAndCancel ("OK");
+
+    const auto onAnswer = [this, commandId, choice = alert->getComboBoxComponent ("trackIdx")] (int answer)
+    {
+        if (answer == 1)
+            commands.run (commandId, choice->getSelectedItemIndex());
+    };
+
+    showAlert (std::move (alert), whileAlive (onAnswer));
+}
+
+void TrackCommands::askToErase (int track)
+{
+    if (track >= 0)
+        askToConfirm ("Erase Track " + juce::String (track + 1) + "?", "Permanently erase all audio on this track?",
+                      "ERASE", whileAlive ([this, track] { erase (track); }));
+}
+
+void TrackCommands::erase (int track)
+{
+    if (! engine.reel.hasTrack (track))
+        return;
+
+    // Undoing an older splice would bring a piece of the erased audio back.
+    engine.edits.history.clearUndoHistory();
+
+    const ScopedTapeAccess access (engine.locks);
+    engine.reel.clearTrack (track);
+}
+
+void TrackCommands::clearAutomation (int track)
+{
+    if (! engine.reel.hasTrack (track))
+        return;
+
+    engine.automation.flattenAutomationLane (track);
+    engine.automation.setAutomationMode (track, AutomationMode::off);
+    editor.refreshFace();
+}
+
+juce::String describeTrack (const Parameters& parameters, int index)
+{
+    const auto name = parameters.getTrackName (index);
+    return "Track " + juce::String (index + 1) + (name.isEmpty() ? "" : " (" + name + ")");
+}
+} // namespace corvan

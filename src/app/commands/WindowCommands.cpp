@@ -1,0 +1,41 @@
+#include "app/commands/WindowCommands.h"
+
+#include "appearance/designer/SkinEditorWindow.h"
+#include "appearance/designer/ThemeEditorWindow.h"
+#include "console/PerformanceWindow.h"
+#include "console/mixer/FullMixerWindow.h"
+
+namespace corvan
+{
+WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (context)
+{
+    using enum Again;
+
+    addWindow (command::fullMixer, toggles, [this] { return openToolWindow<FullMixerWindow> (processor); });
+    addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
+    addWindow (command::skinEditor, toggles,
+               [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
+    addWindow (themeMenu::editColours, raises,
+               [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); });
+}
+
+WindowCommands::~WindowCommands()
+{
+    closeAllToolWindows();
+}
+
+void WindowCommands::addWindow (int commandId, Again again, std::function<ToolWindow*()> open)
+{
+    const auto show = [&window = toolWindowSlots[commandId], again, open]
+    {
+        if (window == nullptr)
+            window = open();
+        else if (again == Again::toggles)
+            toggleToolWindow (*window);
+        else
+            raiseToolWindow (*window);
+    };
+
+    commands.add (commandId, show);
+}
+} // namespace corvan

@@ -1,0 +1,105 @@
+#include "app/flows/ReelOpening.h"
+
+namespace corvan
+{
+ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver)
+{
+}
+
+void ReelOpening::open (const juce::File& reelFolder)
+{
+    const auto goOn = [this, reelFolder] { checkDeviceRate ({ reelFolder }); };
+
+    if (! saving.hasWorkToLose())
+        return goOn();
+
+    const auto save = [this, goOn] { saving.saveBeforeLeaving (goOn); };
+    const auto discard = [this, reelFolder] { confirmDiscardChanges (reelFolder); };
+
+    ask ({ "Open Reel", saving.offerToSaveBefore ("opening a new reel"), { { "Save", save }, { "Don't Save", discard } } });
+}
+
+void ReelOpening::confirmDiscardChanges (const juce::File& reelFolder)
+{
+    // As in ReelSession::deleteRecovery(), a recovered session keeps the copy that it came from.
+    const Request request { reelFolder, session.isRecovered() ? juce::File() : session.getReelFolder() };
+
+    askToConfirm ("Discard Changes?", "Are you sure you want to discard your unsaved changes?\nThis cannot be undone.",
+                  "Yes, Discard", whileAlive ([this, request] { checkDeviceRate (request); }));
+}
+
+void ReelOpening::checkDeviceRate (const Request& request)
+{
+    constexpr auto headsetRate = 24000.0;
+
+    auto* device = processor.getOpenDevice();
+    const auto rate = device != nullptr ? device->getCurrentSampleRate() : 0.0;
+
+    if (rate <= 0.0 || rate > headsetRate)
+        return checkForRecovery (request);
+
+    const auto disable = [this, request] { switchMicrophoneOff (request); };
+    const auto keep = [this, request] { checkForRecovery (request); };
+
+    ask ({ .title = "Bluetooth Audio",
+           .message = "Bluetooth headset detected.\n\niOS restricts Bluetooth microphones to low-quality 24kHz.\n\n"
+                      "Would you like to automatically disable the microphone to mix in high-quality 48kHz?",
+           .answers = { { "Disable Mic (48kHz)", disable }, { "Keep Mic (24kHz)", keep } },
+           .icon = juce::MessageBoxIconType::WarningIcon,
+           .hasCancelButton = false });
+}
+
+void ReelOpening::switchMicrophoneOff (const Request& request)
+{
+    constexpr int settlingMs = 500;
+
+    auto setup = processor.deviceManager->getAudioDeviceSetup();
+    setup.inputDeviceName.clear();
+    setup.inputChannels.clear();
+    setup.sampleRate = 48000.0;
+    processor.deviceManager->setAudioDeviceSetup (setup, true);
+
+    juce::Timer::callAfterDelay (settlingMs, whileAlive ([this, request] { checkForRecovery (request); }));
+}
+
+void ReelOpening::checkForRecovery (const Request& request)
+{
+    if (request.folder == request.abandoned || ! hasNewerRecovery (request.folder))
+        return load (request, ReelSaveSlot::main);
+
+    const auto recover = [this, request] { load (request, ReelSaveSlot::recovery); };
+    const auto discard = [this, request] { confirmDiscardCrashData (request); };
+
+    ask ({ .title = "Crash Recovery",
+           .message = "An auto-saved version of '" + request.folder.getFileName()
+                      + "' was found from a previous session.\n\n"
+                        "It may contain unsaved audio from a crash.\nRecover this version?",
+           .answers = { { "Recover", recover }, { "Discard", discard } },
+           .icon = juce::MessageBoxIconType::WarningIcon,
+           .hasCancelButton = false,
+           .inTapeRoomLook = true });
+}
+
+void ReelOpening::confirmDiscardCrashData (const Request& request)
+{
+    ask ({ .title = "Discard Unsaved Work?",
+           .message = "Are you sure?\nThis will permanently delete your unsaved crash data.",
+           .answers = { { "Yes, Discard", [this, request] { load (request, ReelSaveSlot::main); } } },
+           .icon = juce::MessageBoxIconType::WarningIcon,
+           .inTapeRoomLook = true });
+}
+
+void ReelOpening::load (const Request& request, ReelSaveSlot slot)
+{
+    closeEditorWindows();
+
+    if (const auto loaded = session.loadReel (request.folder, slot); loaded.failed())
+        return reportFailure ("Open Failed", loaded);
+
+    // Not sooner: after a cancel or a failure the old reel would have stayed open without it.
+    if (request.abandoned != juce::File())
+        deleteRecovery (request.abandoned);
+
+    editor.showLoadedReel();
+}
+} // namespace corvan

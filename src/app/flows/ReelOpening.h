@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/flows/ReelSaving.h"
+
+namespace corvan
+{
+/** The one way by which a reel replaces the open one. It asks about unsaved work, a device at a headset's rate and
+    a recovery copy, in that order, and changes nothing until the last is answered.
+*/
+class ReelOpening : public CommandFamily
+{
+public:
+    ReelOpening (const CommandContext&, ReelSaving&);
+
+    void open (const juce::File& reelFolder);
+
+private:
+    struct Request
+    {
+        juce::File folder;
+
+        /** The reel whose unsaved work the user has given up, if any. */
+        juce::File abandoned;
+    };
+
+    void confirmDiscardChanges (const juce::File& reelFolder);
+    void checkDeviceRate (const Request&);
+    void switchMicrophoneOff (const Request&);
+    void checkForRecovery (const Request&);
+    void confirmDiscardCrashData (const Request&);
+    void load (const Request&, ReelSaveSlot);
+
+    ReelSaving& saving;
+};
+} // namespace corvan

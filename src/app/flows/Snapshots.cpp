@@ -1,0 +1,74 @@
+#include "app/flows/Snapshots.h"
+
+#include "appearance/widgets/ToolWindow.h"
+
+namespace corvan
+{
+namespace
+{
+juce::String labelOf (ReelSaveSlot slot)
+{
+    if (slot == ReelSaveSlot::main)
+        return "Main Mix";
+
+    return slot == ReelSaveSlot::autoSave ? "Auto-Save" : "Slot " + juce::String ((int) slot);
+}
+
+void closeIfOfRack (ToolWindow& window)
+{
+    if (window.belongsToRack())
+        window.closeToolWindow();
+}
+} // namespace
+
+Snapshots::Snapshots (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver)
+{
+    using enum ReelSaveSlot;
+
+    commands.add (command::saveSlot2, [this] { askToSave (snapshot2); });
+    commands.add (command::saveSlot3, [this] { askToSave (snapshot3); });
+    commands.add (command::saveSlot4, [this] { askToSave (snapshot4); });
+
+    commands.add (command::loadMainMix, [this] { askToLoad (main); });
+    commands.add (command::loadAutoSave, [this] { askToLoad (autoSave); });
+    commands.add (command::loadSlot2, [this] { askToLoad (snapshot2); });
+    commands.add (command::loadSlot3, [this] { askToLoad (snapshot3); });
+    commands.add (command::loadSlot4, [this] { askToLoad (snapshot4); });
+}
+
+void Snapshots::askToSave (ReelSaveSlot slot)
+{
+    if (session.isUntitled() || refusesAsReadOnly ("Snapshots are"))
+        return;
+
+    const auto label = labelOf (slot);
+    const auto onSaved = [label] { showNotice ("State Saved", "Mix successfully saved to " + label + "!"); };
+    const auto save = [this, slot, onSaved] { saving.startReelSave ({}, slot, onSaved); };
+
+    ask ({ "Save to " + label + "?",
+           "This will overwrite any existing state in " + label + ".\nAre you sure?",
+           { { "Save State", save } } });
+}
+
+void Snapshots::askToLoad (ReelSaveSlot slot)
+{
+    if (session.isUntitled())
+        return;
+
+    ask ({ "Load " + labelOf (slot) + "?",
+           "This will replace your current unsaved mix in memory with the saved state.\n\n"
+           "To make this state permanent, simply hit 'SAVE REEL' after it loads.",
+           { { "Load State", [this, slot] { load (slot); } } } });
+}
+
+void Snapshots::load (ReelSaveSlot slot)
+{
+    forEachToolWindow (closeIfOfRack);
+
+    if (const auto loaded = session.loadSlot (slot); loaded.failed())
+        return reportFailure ("State Not Loaded", loaded);
+
+    editor.showLoadedReel();
+    showNotice ("State Loaded", labelOf (slot) + " successfully loaded!");
+}
+} // namespace corvan

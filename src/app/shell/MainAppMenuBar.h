@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/commands/CommandDispatcher.h"
+#include "app/shell/Menus.h"
+
+namespace corvan
+{
+/** The main window's menu bar for as long as it lives. It also keeps the window's title in step with the reel. */
+class MainAppMenuBar : public juce::MenuBarModel, private juce::Timer
+{
+public:
+    MainAppMenuBar (SpoolvaneDelayAudioProcessor&, EditorServices&, CommandDispatcher&, juce::DocumentWindow&);
+    ~MainAppMenuBar() override;
+
+    juce::StringArray getMenuBarNames() override { return menus.getNames(); }
+    juce::PopupMenu getMenuForIndex (int, const juce::String& name) override { return menus.build (name); }
+    void menuItemSelected (int commandId, int menuIndex) override;
+
+private:
+    void timerCallback() override;
+
+    SpoolvaneDelayAudioProcessor& processor;
+    CommandDispatcher& commands;
+    juce::DocumentWindow& window;
+    const Menus menus;
+};
+
+/** As in "QVZ Corvan - Song  [SLOT 2]*". */
+juce::String windowTitleFor (const SpoolvaneDelayAudioProcessor&);
+} // namespace corvan

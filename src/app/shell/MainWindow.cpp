@@ -1,0 +1,87 @@
+#include "app/shell/MainWindow.h"
+
+#include "appearance/widgets/ToolWindow.h"
+#include "platform/WindowStacking.h"
+
+namespace corvan
+{
+MainWindow::MainWindow (const juce::String& name, std::unique_ptr<juce::AudioProcessorEditor> editor)
+    : DocumentWindow (name, juce::Colour::greyLevel (240.0f / 255.0f), allButtons, false)
+{
+    constexpr int pollMs = 250;
+
+    setUsingNativeTitleBar (true);
+    setResizable (true, false);
+
+    if (const auto* limits = editor->getConstrainer())
+        setResizeLimits (limits->getMinimumWidth(), limits->getMinimumHeight(), limits->getMaximumWidth(),
+                         limits->getMaximumHeight());
+
+    setContentOwned (editor.release(), true);
+    setBounds (mainDisplayArea());
+    addToDesktop();
+    setVisible (true);
+    setFullScreen (true);
+    startTimer (pollMs);
+}
+
+MainWindow::~MainWindow()
+{
+    clearContentComponent();
+}
+
+void MainWindow::closeButtonPressed()
+{
+    if (onCloseRequested)
+        onCloseRequested();
+}
+
+/** Only the tool windows: hiding a question would cancel it. */
+void MainWindow::minimisationStateChanged (bool isNowMinimised)
+{
+    const auto hide = [this] (ToolWindow& window)
+    {
+        if (window.isShowing())
+        {
+            hiddenWithThis.emplace_back (&window);
+            window.setVisible (false);
+        }
+    };
+
+    if (isNowMinimised)
+        return forEachToolWindow (hide);
+
+    for (auto& window : std::exchange (hiddenWithThis, {}))
+        if (window != nullptr)
+            window->setVisible (true);
+}
+
+bool MainWindow::keyPressed (const juce::KeyPress& key)
+{
+    auto* editor = getContentComponent();
+    return ! editor->hasKeyboardFocus (true) && editor->keyPressed (key);
+}
+
+bool MainWindow::keyStateChanged (bool isKeyDown)
+{
+    auto* editor = getContentComponent();
+    return ! editor->hasKeyboardFocus (true) && editor->keyStateChanged (isKeyDown);
+}
+
+void MainWindow::timerCallback()
+{
+    static const juce::Identifier floating ("floating");
+    const auto appInFront = juce::Process::isForegroundProcess();
+
+    for (int i = 0; i < getNumTopLevelWindows(); ++i)
+    {
+        auto& window = *getTopLevelWindow (i);
+
+        // The window manager forgets the state of a hidden window.
+        if (! window.isVisible())
+            window.getProperties().remove (floating);
+        else if (&window != this && window.getProperties().set (floating, appInFront))
+            setFloating (window, appInFront);
+    }
+}
+} // namespace corvan
