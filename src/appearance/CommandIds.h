@@ -67,6 +67,7 @@ enum Id : int
     eraseTrack = 40,
     clearTrackAutomation = 41,
 
+    reorderTracks = 42,
     createGroup = 43,
     renameGroups = 44,
     deleteAllGroups = 45,

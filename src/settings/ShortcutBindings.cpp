@@ -10,12 +10,26 @@ namespace
 {
 constexpr auto rootTag = "SHORTCUTS";
 
-constexpr std::array<const char*, numShortcutActions> actionNames {
-    "Play / Stop",  "Record Arm",     "Rewind",       "Fast Forward",    "RTZ",
-    "Save Reel",    "Save State 2",   "Save State 3", "Load Auto-Save (Slot 1)", "Load State 2",
-    "Load State 3", "Direct Monitor", "Enable Click", "Show Waveforms",  "Page Tracks",
-    "Musical Keyboard", "Full Mixer", "Splice Bench", "Tape Loop Bench", "Toggle Full Screen"
-};
+constexpr std::array<const char*, numShortcutActions> actionNames { "Play / Stop",
+                                                                    "Record Arm",
+                                                                    "Rewind",
+                                                                    "Fast Forward",
+                                                                    "RTZ",
+                                                                    "Save Reel",
+                                                                    "Save State 2",
+                                                                    "Save State 3",
+                                                                    "Load Auto-Save (Slot 1)",
+                                                                    "Load State 2",
+                                                                    "Load State 3",
+                                                                    "Direct Monitor",
+                                                                    "Enable Click",
+                                                                    "Show Waveforms",
+                                                                    "Page Tracks",
+                                                                    "Musical Keyboard",
+                                                                    "Full Mixer",
+                                                                    "Splice Bench",
+                                                                    "Tape Loop Bench",
+                                                                    "Toggle Full Screen" };
 
 juce::File shortcutsFile()
 {
@@ -98,7 +112,8 @@ void ShortcutBindings::loadShortcuts()
 
     for (const auto* binding : root->getChildIterator())
         if (const auto name = binding->getStringAttribute ("action"); name.isNotEmpty())
-            keys[name] = { fromStoredKeyCode (binding->getIntAttribute ("code")), binding->getIntAttribute ("mods"), 0 };
+            keys[name] = { fromStoredKeyCode (binding->getIntAttribute ("code")), binding->getIntAttribute ("mods"),
+                           0 };
 }
 
 void ShortcutBindings::saveShortcuts() const

@@ -166,8 +166,7 @@ void LibraryActions::importArchives (const juce::Array<juce::File>& archives, Na
             onImported (*lastName);
     };
 
-    ProgressJob::launch (std::make_unique<ImportThread> (library, archives, lastName),
-                         whileAlive (onComplete));
+    ProgressJob::launch (std::make_unique<ImportThread> (library, archives, lastName), whileAlive (onComplete));
 }
 
 void LibraryActions::chooseLibraryFolder()

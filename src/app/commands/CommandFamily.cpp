@@ -17,8 +17,9 @@ CommandFamily::CommandFamily (const CommandContext& context)
 
 void CommandFamily::ask (const Question& question) const
 {
-    auto alert = question.inTapeRoomLook ? std::make_unique<TapeRoomAlert> (question.title, question.message, question.icon)
-                                         : showSafeMessageBox (question.title, question.message, question.icon);
+    auto alert = question.inTapeRoomLook
+                     ? std::make_unique<TapeRoomAlert> (question.title, question.message, question.icon)
+                     : showSafeMessageBox (question.title, question.message, question.icon);
     auto key = juce::KeyPress (juce::KeyPress::returnKey);
     auto number = 0;
 

@@ -10,11 +10,10 @@ juce::String describeSystem()
 
     juce::String text = "\n\n--- System Specs ---\n";
 
-    return text
-           << "OS: " << Stats::getOperatingSystemName() << "\n"
-           << "CPU: " << Stats::getCpuSpeedInMegahertz() << "MHz (" << Stats::getNumCpus() << " cores)\n"
-           << "RAM: " << Stats::getMemorySizeInMegabytes() << "MB\n"
-           << "App Version: " << CORVAN_VERSION << "\n";
+    return text << "OS: " << Stats::getOperatingSystemName() << "\n"
+                << "CPU: " << Stats::getCpuSpeedInMegahertz() << "MHz (" << Stats::getNumCpus() << " cores)\n"
+                << "RAM: " << Stats::getMemorySizeInMegabytes() << "MB\n"
+                << "App Version: " << CORVAN_VERSION << "\n";
 }
 
 void explainLegacyMixBus()

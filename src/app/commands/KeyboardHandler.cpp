@@ -152,7 +152,9 @@ KeyboardHandler::Release KeyboardHandler::perform (ShortcutAction action)
 
     switch (action)
     {
-        case playStop: engine.transport.setTransportState (isStopped ? TransportState::play : TransportState::stop); break;
+        case playStop:
+            engine.transport.setTransportState (isStopped ? TransportState::play : TransportState::stop);
+            break;
         case recordArm: engine.transport.recordButtonPressed(); break;
         case rewind: return wind (TransportState::rewind);
         case fastForward: return wind (TransportState::fastForward);

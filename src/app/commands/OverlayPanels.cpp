@@ -28,9 +28,7 @@ void centreInParent (juce::Component& panel)
 }
 } // namespace
 
-OverlayPanels::OverlayPanels (EditorServices& services) : editor (services)
-{
-}
+OverlayPanels::OverlayPanels (EditorServices& services) : editor (services) {}
 
 OverlayPanels::~OverlayPanels()
 {

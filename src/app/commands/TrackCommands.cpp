@@ -36,28 +36,12 @@ void TrackCommands::askToErase (int track)
 {
     if (track >= 0)
         askToConfirm ("Erase Track " + juce::String (track + 1) + "?", "Permanently erase all audio on this track?",
-                      "ERASE", whileAlive ([this, track] { erase (track); }));
-}
-
-void TrackCommands::erase (int track)
-{
-    if (! engine.reel.hasTrack (track))
-        return;
-
-    // Undoing an older splice would bring a piece of the erased audio back.
-    engine.edits.history.clearUndoHistory();
-
-    const ScopedTapeAccess access (engine.locks);
-    engine.reel.clearTrack (track);
+                      "ERASE", whileAlive ([this, track] { engine.eraseTrack (track); }));
 }
 
 void TrackCommands::clearAutomation (int track)
 {
-    if (! engine.reel.hasTrack (track))
-        return;
-
-    engine.automation.flattenAutomationLane (track);
-    engine.automation.setAutomationMode (track, AutomationMode::off);
+    engine.clearTrackAutomation (track);
     editor.refreshFace();
 }
 

@@ -13,7 +13,6 @@ public:
 private:
     void chooseTrack (const juce::String& title, int commandId);
     void askToErase (int track);
-    void erase (int track);
     void clearAutomation (int track);
 };
 

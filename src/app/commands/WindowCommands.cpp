@@ -3,6 +3,7 @@
 #include "appearance/designer/SkinEditorWindow.h"
 #include "appearance/designer/ThemeEditorWindow.h"
 #include "console/PerformanceWindow.h"
+#include "console/TrackReorderWindow.h"
 #include "console/mixer/FullMixerWindow.h"
 
 namespace corvan
@@ -17,6 +18,8 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
     addWindow (themeMenu::editColours, raises,
                [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); });
+
+    commands.add (command::reorderTracks, [this] { openToolWindow<TrackReorderWindow> (engine); });
 }
 
 WindowCommands::~WindowCommands()

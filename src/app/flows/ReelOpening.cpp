@@ -2,9 +2,7 @@
 
 namespace corvan
 {
-ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver)
-{
-}
+ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
@@ -16,7 +14,9 @@ void ReelOpening::open (const juce::File& reelFolder)
     const auto save = [this, goOn] { saving.saveBeforeLeaving (goOn); };
     const auto discard = [this, reelFolder] { confirmDiscardChanges (reelFolder); };
 
-    ask ({ "Open Reel", saving.offerToSaveBefore ("opening a new reel"), { { "Save", save }, { "Don't Save", discard } } });
+    ask ({ "Open Reel",
+           saving.offerToSaveBefore ("opening a new reel"),
+           { { "Save", save }, { "Don't Save", discard } } });
 }
 
 void ReelOpening::confirmDiscardChanges (const juce::File& reelFolder)

@@ -118,7 +118,8 @@ juce::PopupMenu Menus::edit() const
 
 juce::PopupMenu Menus::snapshots() const
 {
-    const auto exists = [this] (ReelSaveSlot slot) { return hasReel() && stateSlotExists (processor.session.getReelFolder(), slot); };
+    const auto exists = [this] (ReelSaveSlot slot)
+    { return hasReel() && stateSlotExists (processor.session.getReelFolder(), slot); };
 
     juce::PopupMenu menu;
     menu.addSectionHeader ("Save State");
@@ -234,7 +235,7 @@ void Menus::addReadability (juce::PopupMenu& parent) const
 void Menus::addZoom (juce::PopupMenu& parent) const
 {
     const auto setBySkin = skins->isActive();
-    const auto wanted = setBySkin ? (float) skins->optionsInForce().framing.viewZoom : processor.view.mainUiZoom.get();
+    const auto wanted = setBySkin ? skins->optionsInForce().framing.viewZoom : processor.view.mainUiZoom.get();
     const auto zoom = juce::jlimit (smallestZoom, largestZoom, wanted);
 
     juce::PopupMenu menu;
@@ -270,6 +271,7 @@ juce::PopupMenu Menus::track() const
     juce::PopupMenu menu;
     menu.addItem (command::chooseTrackToErase, "Erase Audio from Track...");
     menu.addItem (command::chooseTrackToClearAutomation, "Clear Automation from Track...");
+    menu.addItem (command::reorderTracks, "Reorder Tracks...");
     return menu;
 }
 
