@@ -1,4 +1,5 @@
 #include "harness/ScratchHome.h"
+#include "platform/FileManager.h"
 #include "platform/FileTimes.h"
 #include "platform/KeyCodes.h"
 #include "platform/UserFolders.h"
@@ -59,5 +60,11 @@ TEST (KeyCodes, TranslateToAndFromTheirStoredValues)
     }
 
     EXPECT_EQ (toStoredKeyCode ('R'), 82);
+}
+
+TEST (FileManager, GetsAnAddressThatNoShellCanRun)
+{
+    EXPECT_EQ (fileAddressOf (juce::File ("/Reels/a $(b) `c` \"d\"")),
+               "file:///Reels/a%20%24%28b%29%20%60c%60%20%22d%22");
 }
 } // namespace corvan::test

@@ -22,7 +22,9 @@ std::vector<TrackPeaks::Peak> TrackPeaks::getColumns (double start, double end, 
     const auto unit = isWide ? samplesPerBin : 1;
     const auto unitsWritten = std::ceil ((double) tape.getWrittenExtent() / unit);
 
-    const auto borderOf = [&] (int column) { return std::floor ((start + column * samplesPerColumn) / unit); };
+    const auto borderOf = [&] (int column)
+    { return column < numColumns ? std::floor ((start + column * samplesPerColumn) / unit) : std::ceil (end / unit); };
+
     const auto onTape = [&] (double place) { return (int) std::clamp (place, 0.0, unitsWritten); };
 
     for (int i = 0; i < numColumns; ++i)
@@ -76,7 +78,7 @@ const TrackPeaks::Chunk& TrackPeaks::chunkAt (int index)
 
 TrackPeaks::Peak TrackPeaks::peakOfSamples (int first, int end) const
 {
-    std::array<float, fewestBinsInColumn * samplesPerBin + 1> room;
+    std::array<float, fewestBinsInColumn * samplesPerBin + 2> room;
     const auto samples = std::span (room).first (std::min (room.size(), (std::size_t) (end - first)));
     tape.read (first, samples);
     return peakOf (samples);

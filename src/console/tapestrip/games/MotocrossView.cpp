@@ -117,9 +117,9 @@ void drawOverlay (const ScopeScreen& screen, const TapeMotocrossGame& game)
     else if (game.screen == Screen::outOfTime)
         drawOutOfTime (screen, game);
     else if (game.bike.wipeoutSeconds > 0.0f)
-        screen.write ("WIPEOUT", bannerFont, warningAmber, screen.area);
+        screen.writeOver ("WIPEOUT", bannerFont, warningAmber, screen.area);
     else if (game.bike.overheatSeconds > 0.0f)
-        screen.write ("ENGINE OVERHEATED", bannerFont, warningAmber, screen.area);
+        screen.writeOver ("ENGINE OVERHEATED", bannerFont, warningAmber, screen.area);
 }
 } // namespace
 

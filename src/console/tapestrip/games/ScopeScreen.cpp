@@ -43,7 +43,17 @@ void ScopeScreen::write (const juce::String& text, const juce::Font& font, juce:
 {
     g.setColour (colour);
     g.setFont (font);
-    g.drawText (text, box, justification);
+    g.drawFittedText (text, box.getSmallestIntegerContainer(), justification, 1);
+}
+
+void ScopeScreen::writeOver (const juce::String& text, const juce::Font& font, juce::Colour colour,
+                             juce::Rectangle<float> box, juce::Justification justification) const
+{
+    const juce::Rectangle letters (font.getStringWidthFloat (text), font.getHeight());
+
+    g.setColour (ground.withAlpha (0.85f));
+    g.fillRect (justification.appliedToRectangle (letters, box).expanded (3.0f, 0.0f));
+    write (text, font, colour, box, justification);
 }
 
 void ScopeScreen::writeLine (const juce::String& text, const juce::Font& font, juce::Colour colour, float top) const

@@ -29,6 +29,10 @@ public:
     void write (const juce::String&, const juce::Font&, juce::Colour, juce::Rectangle<float> box,
                 juce::Justification = juce::Justification::centred) const;
 
+    /** The same over a line drawing, which is dimmed behind the letters. */
+    void writeOver (const juce::String&, const juce::Font&, juce::Colour, juce::Rectangle<float> box,
+                    juce::Justification = juce::Justification::centred) const;
+
     /** Centred across the screen, in a band whose top lies at a fraction of the height. */
     void writeLine (const juce::String&, const juce::Font&, juce::Colour, float top) const;
 

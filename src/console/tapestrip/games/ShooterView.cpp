@@ -78,11 +78,14 @@ void drawWalls (const ScopeScreen& screen, const std::vector<WallHit>& hits)
 
     for (std::size_t i = 1; i <= last; ++i)
     {
-        if (isCornerBetween (hits[i - 1], hits[i]))
-            addUpright (i, std::min (hits[i - 1].distance, hits[i].distance));
-        else
-            for (const auto edge : { -1.0f, 1.0f })
-                addLine (outlines, pointOf (i - 1, hits[i - 1].distance, edge), pointOf (i, hits[i].distance, edge));
+        const auto isCorner = isCornerBetween (hits[i - 1], hits[i]);
+        const auto left = hits[i - 1].distance, right = hits[i].distance;
+
+        for (const auto edge : { -1.0f, 1.0f })
+            addLine (outlines, pointOf (i - 1, left, edge), pointOf (i, isCorner ? left : right, edge));
+
+        if (isCorner)
+            addUpright (i, std::min (left, right));
     }
 
     addUpright (0, hits.front().distance);
@@ -195,24 +198,24 @@ void drawHeadsUpDisplay (const ScopeScreen& screen, const TapeShooterGame& game)
     const auto font = monoFont (screen.sized (0.2f, 14.0f, 30.0f));
     const auto level = "LEVEL " + juce::String (game.level);
 
-    screen.write ("HEALTH " + juce::String (game.player.health), font, phosphorGreen, inset, Place::topLeft);
-    screen.write (level + "   SCORE " + juce::String (game.score), font, phosphorGreen, inset, Place::topRight);
+    screen.writeOver ("HEALTH " + juce::String (game.player.health), font, phosphorGreen, inset, Place::topLeft);
+    screen.writeOver (level + "   SCORE " + juce::String (game.score), font, phosphorGreen, inset, Place::topRight);
 
     if (game.screen == TapeShooterGame::Screen::dead)
     {
-        screen.write ("EATEN BY TAPE  -  FIRE TO RESTART", monoFont (screen.sized (0.34f, 18.0f, 40.0f)), phosphorGreen,
-                      screen.area);
+        screen.writeOver ("EATEN BY TAPE  -  FIRE TO RESTART", monoFont (screen.sized (0.34f, 18.0f, 40.0f)),
+                          phosphorGreen, screen.area);
     }
     else if (game.enemies.empty())
     {
-        screen.write (level + " CLEARED!  -  FIRE FOR NEXT", monoFont (screen.sized (0.3f, 16.0f, 34.0f)),
-                      phosphorGreen, screen.area);
+        screen.writeOver (level + " CLEARED!  -  FIRE FOR NEXT", monoFont (screen.sized (0.3f, 16.0f, 34.0f)),
+                          phosphorGreen, screen.area);
     }
     else
     {
-        screen.write ("TAPES LEFT " + juce::String (game.enemies.size()),
-                      monoFont (screen.sized (0.15f, 12.0f, 22.0f), juce::Font::plain), phosphorGreen.withAlpha (0.75f),
-                      inset, Place::bottomLeft);
+        screen.writeOver ("TAPES LEFT " + juce::String (game.enemies.size()),
+                          monoFont (screen.sized (0.15f, 12.0f, 22.0f), juce::Font::plain),
+                          phosphorGreen.withAlpha (0.75f), inset, Place::bottomLeft);
         drawNearestEnemyMarker (screen, game);
     }
 }

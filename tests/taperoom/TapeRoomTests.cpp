@@ -1,0 +1,245 @@
+#include "appearance/widgets/ProgressJob.h"
+#include "harness/FullDisk.h"
+#include "harness/Messages.h"
+#include "harness/ScratchHome.h"
+#include "harness/Views.h"
+#include "support/XmlFiles.h"
+#include "taperoom/NewReelDialog.h"
+#include "taperoom/TapeRoomComponent.h"
+
+#include <gmock/gmock.h>
+
+namespace corvan::test
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TapeRoom : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (library.createNewReel ("Song", {}).wasOk());
+        page.buildReelInfoCards();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ (openAlert(), nullptr);
+        ProgressJob::finishAll();
+        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
+        runPendingMessages();
+    }
+
+    juce::ListBox& list() { return *descendantsOf<juce::ListBox> (page).front(); }
+
+    void search (const juce::String& text)
+    {
+        descendantsOf<juce::TextEditor> (page).front()->setText (text);
+        runPendingMessages();
+    }
+
+    /** Presses a button of the page, types a name into its dialog, and confirms. */
+    void enterName (const juce::String& button, const juce::String& name, const juce::String& confirm)
+    {
+        click (page, button);
+        descendantsOf<juce::TextEditor> (*openAlert()).front()->setText (name);
+        answerAlert (confirm);
+        finishJob();
+    }
+
+    static void finishJob()
+    {
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+    }
+
+    /** Returns the title of the notice. */
+    static juce::String dismissNotice()
+    {
+        const auto title = openAlert() != nullptr ? openAlert()->getName() : juce::String();
+        answerAlert ("OK");
+        return title;
+    }
+
+    std::vector<juce::String> shelf() const
+    {
+        std::vector<juce::String> names;
+
+        for (const auto& card : buildReelInfoCards (library.getLibraryFolder(), {}, ReelOrder::name))
+            names.push_back (card.name);
+
+        return names;
+    }
+
+    juce::File archiveOfSong (const juce::String& fileName) const
+    {
+        EXPECT_TRUE (library.zipTapeFolder ("Song", scratchFile (fileName)).wasOk());
+        return scratchFile (fileName);
+    }
+
+    ReelLibrary library;
+    std::vector<juce::File> opened;
+    juce::Result saveResult = juce::Result::ok();
+
+    TapeRoomComponent page { library, [this] (const juce::File& reel) { opened.push_back (reel); },
+                             [this] (const juce::File&) { return saveResult; } };
+};
+} // namespace
+
+TEST_F (TapeRoom, CreatesAndOpensAReelOfTheChosenFormat)
+{
+    search ("song");
+    click (page, "NEW TAPE");
+
+    auto& dialog = *openAlert();
+    const auto estimate = [&] { return descendantsOf<juce::Label> (dialog).back()->getText(); };
+    EXPECT_EQ (estimate(), "EST. RAM: 807.5 MB   |   DISK: 403.7 MB");
+
+    dialog.getTextEditor ("name")->setText ("  ");
+    dialog.getComboBoxComponent ("len")->setText ("30 Minutes", juce::sendNotificationSync);
+    dialog.getComboBoxComponent ("tracks")->setText ("24 Tracks", juce::sendNotificationSync);
+    EXPECT_EQ (estimate(), "EST. RAM: 7.10 GB   |   DISK: 3.55 GB");
+    answerAlert ("Create");
+
+    ASSERT_THAT (opened, ElementsAre (library.folderOf ("Untitled Tape")));
+    const auto format = ReelFormat::from (*readXmlFile (settingsFileIn (opened[0])));
+    EXPECT_EQ (std::tuple (format.numTracks, format.lengthSeconds, format.sampleRate),
+               std::tuple (24, 1800.0, 44100.0));
+    EXPECT_GE (list().getSelectedRow(), 0) << "the search that hid it is given up";
+}
+
+TEST_F (TapeRoom, TheDeviceLineLeadsToTheDeviceWindowAndBack)
+{
+    std::function<void()> onClosed;
+    page.onShowAudioSetup = [&] (auto continuation) { onClosed = continuation; };
+
+    click (page, "NEW TAPE");
+    answerAlert ("");
+    ASSERT_TRUE (onClosed != nullptr);
+    EXPECT_EQ (openAlert(), nullptr);
+
+    onClosed();
+    EXPECT_EQ (openAlert()->getName(), "Create New Reel");
+    answerAlert ("Cancel");
+    EXPECT_THAT (shelf(), ElementsAre ("Song"));
+}
+
+TEST_F (TapeRoom, EveryDialogRefusesTakenReservedAndUnsafeNames)
+{
+    ASSERT_TRUE (library.createNewReel ("Other", {}).wasOk());
+    search ("song");
+    list().selectRow (0);
+
+    for (const auto& [button, confirm] :
+         { std::pair { "NEW TAPE", "Create" }, { "RENAME", "Rename" }, { "DUPLICATE", "Duplicate" } })
+    {
+        enterName (button, " Other ", confirm);
+        EXPECT_EQ (dismissNotice(), "Name Taken");
+
+        for (const auto* name : { "Untitled", "Song (Recovered)", "../Out", "~" })
+        {
+            enterName (button, name, confirm);
+            EXPECT_EQ (dismissNotice(), "Name Not Allowed") << name;
+        }
+    }
+
+    enterName ("NEW TAPE", "OTHER", "Create");
+    EXPECT_EQ (dismissNotice(), "Name Taken");
+
+    EXPECT_THAT (shelf(), ElementsAre ("Other", "Song"));
+    EXPECT_THAT (opened, IsEmpty());
+}
+
+TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
+{
+    const auto& load = controlNamed<juce::Button> (page, "LOAD TAPE");
+    EXPECT_FALSE (load.isVisible());
+
+    list().selectRow (0);
+    EXPECT_TRUE (load.isVisible());
+
+    enterName ("RENAME", "Ballad", "Rename");
+    enterName ("DUPLICATE", "Ballad Copy", "Duplicate");
+    EXPECT_THAT (shelf(), ElementsAre ("Ballad", "Ballad Copy"));
+
+    search ("copy");
+    list().selectRow (0);
+    click (page, "DELETE TAPE");
+    static_cast<juce::Component*> (openAlert())->userTriedToCloseWindow();
+    runPendingMessages();
+    EXPECT_EQ (shelf().size(), 2u) << "a dismissed question cancels";
+
+    click (page, "DELETE TAPE");
+    answerAlert ("Delete Forever");
+    EXPECT_THAT (shelf(), ElementsAre ("Ballad"));
+    EXPECT_FALSE (load.isVisible());
+}
+
+TEST_F (TapeRoom, SaysSoWhenACopyOrTheSaveBeforeABackupFails)
+{
+    list().selectRow (0);
+
+    {
+        const FullDisk disk;
+        enterName ("DUPLICATE", "Song Copy", "Duplicate");
+    }
+
+    EXPECT_EQ (dismissNotice(), "Tape Not Duplicated");
+    EXPECT_THAT (shelf(), ElementsAre ("Song"));
+
+    saveResult = juce::Result::fail ("The disk is full.");
+    click (page, "BACKUP ZIP");
+    EXPECT_EQ (dismissNotice(), "Backup Failed");
+}
+
+TEST_F (TapeRoom, OpensFoldersPointersAndArchives)
+{
+    const auto outside = scratchFile ("Take 3");
+    ASSERT_TRUE (library.folderOf ("Song").copyDirectoryTo (outside));
+    ASSERT_TRUE (writePointerFile (outside, "Take 3").wasOk());
+    ASSERT_TRUE (writePointerFile (scratchFile ("Mail"), "Lost").wasOk());
+
+    for (const auto& file : { library.folderOf ("Song").getChildFile ("Song.reel"), outside,
+                              outside.getChildFile ("Take 3.reel"), archiveOfSong ("Song.zip"), scratchFile ("Mail") })
+    {
+        page.openTapeFile (file);
+        finishJob();
+    }
+
+    page.selectReel ("song");
+    page.selectReel ("Song");
+
+    EXPECT_THAT (opened, ElementsAre (library.folderOf ("Song"), outside, outside, library.folderOf ("Song (2)"),
+                                      library.folderOf ("Song")));
+
+    page.openTapeFile (scratchFile ("Mail/Lost.reel"));
+    EXPECT_EQ (dismissNotice(), "Missing Audio");
+}
+
+TEST_F (TapeRoom, ShelvesDroppedArchivesWithoutOpeningThemAndReportsABadOne)
+{
+    const auto hostile = scratchFile ("Hostile.zip");
+    juce::ZipFile::Builder builder;
+    builder.addFile (archiveOfSong ("A.zip"), 0, "../escape");
+
+    {
+        juce::FileOutputStream stream (hostile);
+        ASSERT_TRUE (builder.writeToStream (stream, nullptr));
+    }
+
+    const juce::StringArray paths { scratchFile ("A.zip").getFullPathName(), hostile.getFullPathName(),
+                                    archiveOfSong ("B.REEL").getFullPathName(), "/take.wav" };
+
+    EXPECT_FALSE (page.isInterestedInFileDrag ({ paths[3] }));
+    ASSERT_TRUE (page.isInterestedInFileDrag (paths));
+
+    page.filesDropped (paths, 0, 0);
+    finishJob();
+
+    EXPECT_EQ (dismissNotice(), "Import Failed");
+    EXPECT_THAT (shelf(), ElementsAre ("A", "B", "Song"));
+    EXPECT_THAT (opened, IsEmpty());
+}
+} // namespace corvan::test
