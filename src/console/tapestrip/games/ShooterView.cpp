@@ -165,13 +165,12 @@ void drawGun (const ScopeScreen& screen, float flashSeconds)
 }
 
 /** Points down at the nearest enemy, or the way to turn when that is behind. */
-void drawNearestEnemyMarker (const ScopeScreen& screen, const TapeShooterGame& game)
+void drawNearestEnemyMarker (const ScopeScreen& screen, const TapeShooterGame& game, float y)
 {
     const auto distanceTo = [&] (const ShooterEnemy& enemy)
     { return enemy.position.getDistanceSquaredFrom (game.player.position); };
 
     const Sighting seen (game.player, std::ranges::min (game.enemies, {}, distanceTo).position);
-    const auto y = screen.down (0.16f);
     juce::Path marker;
 
     if (seen.depth > 0.05f)
@@ -216,7 +215,7 @@ void drawHeadsUpDisplay (const ScopeScreen& screen, const TapeShooterGame& game)
         screen.writeOver ("TAPES LEFT " + juce::String (game.enemies.size()),
                           monoFont (screen.sized (0.15f, 12.0f, 22.0f), juce::Font::plain),
                           phosphorGreen.withAlpha (0.75f), inset, Place::bottomLeft);
-        drawNearestEnemyMarker (screen, game);
+        drawNearestEnemyMarker (screen, game, inset.getY() + font.getHeight());
     }
 }
 } // namespace
