@@ -73,9 +73,8 @@ public:
     LoopBenches benches { locks, tempo };
 
     TapeEditor edits { reel, locks, status, changes, parameters.parameterTree.state };
-    TrackSwapper swapper { locks,         changes,    reel,
-                           edits.history, parameters, routing,
-                           automation,    groups,     rack.effects.trackInserts };
+    TrackSwapper swapper { locks,      changes, reel,       status, edits.history,
+                           parameters, routing, automation, groups, rack.effects.trackInserts };
 
     RemoteControl remote { transport, reel, parameters, metronome };
     MidiTargets midiTargets { parameters, transport, loopPoints, reel, metronome, rack.instruments, benches };

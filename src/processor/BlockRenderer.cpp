@@ -68,13 +68,17 @@ void BlockRenderer::process (juce::AudioBuffer<float>& audio, juce::MidiBuffer& 
 
 void BlockRenderer::skip (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) noexcept
 {
-    // A key let go during a save would otherwise sound for ever.
+    keepReleasesOf (midi);
+    audio.clear();
+    midi.clear();
+}
+
+/** A key let go while the instruments do not run would otherwise sound for ever. */
+void BlockRenderer::keepReleasesOf (const juce::MidiBuffer& midi) noexcept
+{
     for (const auto event : midi)
         if (releasesNotes (event) && waitingReleases.getNumEvents() < maxWaitingReleases)
             waitingReleases.addEvent (event.data, event.numBytes, 0);
-
-    audio.clear();
-    midi.clear();
 }
 
 void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::MidiBuffer& midi, int start,
@@ -94,7 +98,7 @@ void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::Mid
     control (block);
 
     if (numChannels == 0 || numSamples == 0)
-        return;
+        return keepReleasesOf (buses.instrumentMidi);
 
     render (block);
     finish (block);

@@ -25,6 +25,7 @@ public:
 
 private:
     void skip (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
+    void keepReleasesOf (const juce::MidiBuffer&) noexcept;
     void renderPart (juce::AudioBuffer<float>&, const juce::MidiBuffer&, int start, int numSamples) noexcept;
 
     void control (Block&) noexcept;

@@ -8,7 +8,13 @@ namespace
 thread_local long allocations = 0, frees = 0;
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// GCC announces its sanitizers with macros, and Clang as features.
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer)                  \
+    || __has_feature(thread_sanitizer)
 
 // A sanitizer brings its own heap, and reports every use of it to these two.
 extern "C" void __sanitizer_malloc_hook (const volatile void*, std::size_t)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "harness/Allocations.h"
 #include "harness/Signals.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
+
+#include <deque>
 
 namespace corvan::test
 {
@@ -9,7 +12,11 @@ namespace corvan::test
 class Machine
 {
 public:
-    explicit Machine (double rate = 48000.0, int samplesPerBlock = 256) { startDevice (rate, samplesPerBlock); }
+    explicit Machine (double rate = 48000.0, int samplesPerBlock = 256)
+    {
+        reserveMidi (midi);
+        startDevice (rate, samplesPerBlock);
+    }
 
     void startDevice (double rate, int samplesPerBlock)
     {
@@ -30,6 +37,9 @@ public:
             parameter->set (0.0f);
     }
 
+    /** A cable from the right output to the first input. The round trip is at least a block long; 0 unplugs it. */
+    void plugInLoopback (int roundTripSamples) { cable.assign ((std::size_t) roundTripSamples, 0.0f); }
+
     /** Runs the device and returns its outputs. `input` goes to the first input, followed by silence. */
     juce::AudioBuffer<float> run (double seconds, Samples input = {})
     {
@@ -42,24 +52,46 @@ public:
         {
             const auto count = std::min (blockSize, audio.getNumSamples() - start);
             juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), 2, start, count);
-
-            processor.processBlock (block, midi);
-            midiSent.addEvents (midi, 0, -1, start);
-            midi.clear();
+            runBlock (block, start);
         }
 
         return audio;
     }
 
+    /** One callback, of any shape. What it sends is added to `midiSent` from `timeSamples` on. */
+    void runBlock (juce::AudioBuffer<float>& block, int timeSamples = 0)
+    {
+        const auto cabled = cable.empty() ? 0 : block.getNumSamples();
+
+        for (int i = 0; i < cabled; ++i, cable.pop_front())
+            block.addSample (0, i, cable.front());
+
+        heapCalls += heapCallsIn ([&] { processor.processBlock (block, midi); });
+
+        for (int i = 0; i < cabled; ++i)
+            cable.push_back (block.getSample (1, i));
+
+        midiSent.addEvents (midi, 0, -1, timeSamples);
+        midi.clear();
+    }
+
     /** Arrives with the next block. */
-    void send (const juce::MidiMessage& message) { midi.addEvent (message, 0); }
+    void send (const juce::MidiMessage& message, int sampleInBlock = 0) { midi.addEvent (message, sampleInBlock); }
+
+    void press (TransportState key) { engine.transport.setTransportState (key); }
+
+    /** On the first input, unless another source is named. */
+    void arm (int track, Source source = { Source::Kind::hardware })
+    {
+        engine.routing.tracks[(std::size_t) track].inputSource = source.toCode();
+        engine.reel.track (track).setArmed (true);
+    }
 
     /** Arms the track on the first input, records from where the tape stands, stops, and lets the reels run down. */
     void record (int track, Samples input)
     {
-        engine.routing.tracks[(std::size_t) track].inputSource = 0;
-        engine.reel.track (track).setArmed (true);
-        engine.transport.setTransportState (TransportState::record);
+        arm (track);
+        press (TransportState::record);
         run ((double) input.size() / sampleRate, input);
         stop();
     }
@@ -79,18 +111,24 @@ public:
         return samples;
     }
 
+    /** Leaves the tape playing at full speed, with the heads at this place. */
+    void rollFrom (double tapeSeconds)
+    {
+        press (TransportState::play);
+        run (settlingSeconds);
+        engine.reel.locateAllTracks (tapeSeconds);
+    }
+
     /** Brings the reels up to speed first, so that all of what comes back is at pitch. */
     juce::AudioBuffer<float> playFrom (double tapeSeconds, double seconds)
     {
-        engine.transport.setTransportState (TransportState::play);
-        run (settlingSeconds);
-        engine.reel.locateAllTracks (tapeSeconds);
+        rollFrom (tapeSeconds);
         return run (seconds);
     }
 
     void stop()
     {
-        engine.transport.setTransportState (TransportState::stop);
+        press (TransportState::stop);
         run (settlingSeconds);
     }
 
@@ -99,14 +137,20 @@ public:
     Parameters& parameters = engine.parameters;
 
     double sampleRate = 0.0;
+
+    /** The length of the blocks that run() pushes, which a test may change without telling the processor. */
     int blockSize = 0;
 
     /** What the last run() sent, timed from its start. */
     juce::MidiBuffer midiSent;
 
+    /** How often the callback has allocated or freed memory. */
+    int heapCalls = 0;
+
 private:
     static constexpr double settlingSeconds = 3.0;
 
     juce::MidiBuffer midi;
+    std::deque<float> cable;
 };
 } // namespace corvan::test

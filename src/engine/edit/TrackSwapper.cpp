@@ -35,6 +35,9 @@ bool TrackSwapper::swapTracks (int first, int second) const
     if (first == second || ! reel.hasTrack (first) || ! reel.hasTrack (second))
         return false;
 
+    if (status.isRecording() && (reel.track (first).isArmed() || reel.track (second).isArmed()))
+        return false;
+
     history.clearUndoHistory();
 
     const ScopedTapeAccess access (locks);

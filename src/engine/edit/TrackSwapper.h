@@ -15,6 +15,7 @@ struct TrackSwapper
     EngineLocks& locks;
     ChangeFlag& changes;
     Reel& reel;
+    const TransportStatus& status;
     UndoHistory& history;
     Parameters& parameters;
     Routing& routing;
@@ -24,7 +25,8 @@ struct TrackSwapper
 
     /** Message thread. Exchanges audio, channel settings, names, routing, automation, groups and track inserts.
 
-        Arms and tape defects stay with the track number. False when the two are not different tracks of the reel.
+        Arms and tape defects stay with the track number. False when the two are not different tracks of the reel,
+        or one of them is recording: its take would carry on over the other's audio.
     */
     bool swapTracks (int first, int second) const;
 };

@@ -51,8 +51,12 @@ void LoopBenchHost::loadAudio (const juce::AudioBuffer<float>& audio, int length
 
 void LoopBenchHost::render (Block& block) noexcept
 {
-    auto output = block.partOf (block.buses.benchOutputs[(size_t) index]);
+    auto& bus = block.buses.benchOutputs[(size_t) index];
+    auto output = block.partOf (bus);
     state.render (inputsIn (block.buses), output);
+
+    // A track that records the bench reads it in the next block, which may be longer.
+    bus.clear (block.numSamples, bus.getNumSamples() - block.numSamples);
 }
 
 void LoopBenchHost::monitor (Block& block, float gain) noexcept

@@ -1,5 +1,7 @@
 #include "engine/loop/LoopSignalPath.h"
 
+#include "engine/Headroom.h"
+
 namespace corvan
 {
 namespace
@@ -41,7 +43,7 @@ float limitSoftly (float sample) noexcept
 /** A sample that is not a number would stay in the loop for good. */
 float inputAt (const float* input, int index) noexcept
 {
-    return input != nullptr && std::isfinite (input[index]) ? input[index] : 0.0f;
+    return input != nullptr ? sanitised (input[index]) : 0.0f;
 }
 } // namespace
 

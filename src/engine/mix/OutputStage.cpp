@@ -1,5 +1,7 @@
 #include "engine/mix/OutputStage.h"
 
+#include "engine/Headroom.h"
+
 namespace corvan
 {
 OutputStage::OutputStage (const Routing& outputRouting) : routing (outputRouting) {}
@@ -36,11 +38,10 @@ void OutputStage::send (Block& block) noexcept
     buses.mainOutput.clear (block.numSamples, buses.mainOutput.getNumSamples() - block.numSamples);
 }
 
-void sanitiseBuffer (juce::AudioBuffer<float>& audio, int numSamples) noexcept
+void sanitiseBuffer (juce::AudioBuffer<float>& audio, int numSamples, float ceiling) noexcept
 {
     for (int channel = 0; channel < audio.getNumChannels(); ++channel)
         for (auto& sample : std::span (audio.getWritePointer (channel), (std::size_t) numSamples))
-            if (! (std::abs (sample) <= 1.0f))
-                sample = std::isfinite (sample) ? std::copysign (1.0f, sample) : 0.0f;
+            sample = sanitised (sample, ceiling);
 }
 } // namespace corvan

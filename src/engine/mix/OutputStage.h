@@ -25,6 +25,6 @@ private:
     Relaxed<float> fadeLevel;
 };
 
-/** Turns what is not a finite number into silence, and holds the rest to full scale. */
-void sanitiseBuffer (juce::AudioBuffer<float>&, int numSamples) noexcept;
+/** Turns what is not a finite number into silence, and holds the rest to the ceiling. */
+void sanitiseBuffer (juce::AudioBuffer<float>&, int numSamples, float ceiling = 1.0f) noexcept;
 } // namespace corvan

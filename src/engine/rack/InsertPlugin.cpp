@@ -1,6 +1,8 @@
 #include "engine/rack/InsertPlugin.h"
 
 #include "engine/Block.h"
+#include "engine/Headroom.h"
+#include "engine/mix/OutputStage.h"
 #include "instruments/Catalogue.h"
 
 namespace corvan
@@ -81,6 +83,9 @@ int InsertPlugin::getNumOutputs() const noexcept
 
 void InsertPlugin::run (juce::AudioBuffer<float>& audio, double tempoBpm, const juce::MidiBuffer* midiIn) noexcept
 {
+    // One bad sample would go round in a reverb or an echo for ever, and silence the whole mix.
+    sanitiseBuffer (audio, audio.getNumSamples(), largestInternalSample);
+
     if (instance != nullptr)
     {
         midi.clear();

@@ -39,9 +39,6 @@ struct ShuttleSettings
     bool rolling = false, heldByHand = false;
     float cueLevel = 1.0f;
 
-    /** Rolling tape that is faster than this is still running down from a wind. */
-    float fastestPlayingSpeed = 1.0f;
-
     float gainAt (double speed) const noexcept;
 };
 

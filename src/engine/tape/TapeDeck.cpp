@@ -52,10 +52,7 @@ void TapeDeck::aim (const Block& block) noexcept
 
 void TapeDeck::run (Block& block) noexcept
 {
-    const auto upToSpeed = std::abs (capstan.getMotor().getTransportSpeed()) > upToSpeedShare * std::abs (targetSpeed);
-
-    // With no target, the record key came after aim(), and the tape is not going anywhere yet.
-    const auto writing = status.isRecording() && upToSpeed && targetSpeed != 0.0;
+    const auto writing = status.isRecording() && isAtRecordingSpeed();
 
     auto settings = DeckSettings::forPlayback (parameters);
     setLiveMotion (settings.motion, writing);
@@ -70,13 +67,27 @@ void TapeDeck::run (Block& block) noexcept
     settings.clickGain = status.isRolling() ? parameters.clickVolume.get() : 0.0f;
     settings.shuttle = { .rolling = status.isRolling(),
                          .heldByHand = status.is (TransportState::heldByHand),
-                         .cueLevel = parameters.shuttleVolume.get(),
-                         .fastestPlayingSpeed = std::max (2.5f, 1.25f * parameters.varispeed.get()) };
+                         .cueLevel = parameters.shuttleVolume.get() };
 
     const DeckSignals signals { block.buses.trackInputs.getArrayOfWritePointers(),
                                 block.buses.trackOutputs.getArrayOfWritePointers(),
                                 block.buses.click.getWritePointer (0) };
     render (settings, signals, block.numSamples);
+
+    // A bench may still listen to a track that the reel no longer has.
+    for (int index = reel.getNumTracks(); index < maxTracks; ++index)
+        block.buses.trackOutputs.clear (index, 0, block.numSamples);
+}
+
+bool TapeDeck::isAtRecordingSpeed() const noexcept
+{
+    // With no target, the record key came after aim(), and the tape is not going anywhere yet.
+    if (targetSpeed == 0.0)
+        return false;
+
+    // Reels that still run down from a wind would carry the erase head over seconds of other music.
+    return isPlayingSpeed (capstan.getSmoothedTarget(), targetSpeed)
+           && std::abs (capstan.getMotor().getTransportSpeed()) > upToSpeedShare * std::abs (targetSpeed);
 }
 
 void TapeDeck::render (const DeckSettings& settings, const DeckSignals& signals, int numSamples) noexcept

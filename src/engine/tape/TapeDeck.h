@@ -43,6 +43,7 @@ public:
     double getArmPosition() const noexcept { return armPosition; }
 
 private:
+    bool isAtRecordingSpeed() const noexcept;
     void setLiveMotion (MotionSettings&, bool writing) const noexcept;
     void setLiveChannel (DeckChannel&, int index, bool writing) const noexcept;
     float headGapMs (bool armed, bool writing) const noexcept;

@@ -1,5 +1,6 @@
 #include "engine/tape/TapeTrack.h"
 
+#include "engine/Headroom.h"
 #include "engine/tape/RecordHead.h"
 
 namespace corvan
@@ -113,6 +114,8 @@ void TapeTrack::process (std::span<const TapeStep> steps, std::span<const Elasti
 {
     jassert (! steps.empty() && steps.size() <= maxStretch);
 
+    followTake (steps);
+
     Stretch stretch (steps);
     fillFrom (drive, stretch.used (stretch.drive));
     fillFrom (headGapMs, stretch.used (stretch.headGapMs));
@@ -131,11 +134,22 @@ void TapeTrack::process (std::span<const TapeStep> steps, std::span<const Elasti
     lastOutput = output[steps.size() - 1];
 }
 
+/** A wind or a hand that ends a take would drag the fading head back over it, or far beyond it. */
+void TapeTrack::followTake (std::span<const TapeStep> steps) noexcept
+{
+    const auto strays = [this] (const TapeStep& step) { return ! isPlayingSpeed (step.speed, takeSpeed); };
+
+    if (gate.getTargetValue() > 0.0f)
+        takeSpeed = steps.back().speed;
+    else if (gate.isSmoothing() && std::ranges::any_of (steps, strays))
+        cutFadeOut();
+}
+
 void TapeTrack::takeInput (Stretch& stretch, const float* input) noexcept
 {
-    // One bad sample from a plug-in would otherwise stay in the filters and ruin the rest of the take.
+    // One bad sample from a plug-in or a feedback loop would otherwise stay in the filters and ruin every later take.
     for (std::size_t i = 0; i < stretch.size(); ++i)
-        stretch.input[i] = std::isfinite (input[i]) ? input[i] * settings.inputGain : 0.0f;
+        stretch.input[i] = sanitised (input[i]) * settings.inputGain;
 
     if (settings.eqBeforeTape)
         equaliser.process (stretch.used (stretch.input));

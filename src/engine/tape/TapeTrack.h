@@ -8,6 +8,15 @@
 
 namespace corvan
 {
+/** Tape that is any faster is being wound, or is still running down from a wind. */
+inline constexpr float fastestPlayingSpeed = 2.5f;
+
+/** Whether tape at this speed plays rather than winds, and goes the same way as the other speed. */
+inline bool isPlayingSpeed (double speed, double otherSpeed) noexcept
+{
+    return speed * otherSpeed >= 0.0 && std::abs (speed) <= fastestPlayingSpeed;
+}
+
 /** How the tape moves during one sample, which is the same for every track. */
 struct TapeStep
 {
@@ -97,6 +106,7 @@ private:
     struct Stretch;
     using Ramp = juce::SmoothedValue<float>;
 
+    void followTake (std::span<const TapeStep>) noexcept;
     void takeInput (Stretch&, const float* input) noexcept;
     void saturate (Stretch&) noexcept;
     void placePlayHead (Stretch&) const noexcept;
@@ -118,6 +128,7 @@ private:
 
     TrackSettings settings;
     Ramp headGapMs, drive, tapeShare, gate;
+    double takeSpeed = 0.0;
     bool justPrepared = false;
 
     double sampleRate = 0.0, secondsPerSample = 0.0;

@@ -18,7 +18,9 @@ TEST (TrackSwapper, MovesEverythingButTheArmWithTheAudio)
     AutomationLanes automation (parameters, changes);
     TrackGroups groups (changes);
     const InsertList inserts { std::make_shared<InsertPlugin>(), std::make_shared<InsertPlugin>() };
-    const TrackSwapper swapper { locks, changes, reel, history, parameters, routing, automation, groups, inserts };
+    const TrackSwapper swapper {
+        locks, changes, reel, status, history, parameters, routing, automation, groups, inserts
+    };
 
     ASSERT_TRUE (reel.replaceTape (5, 48000.0, 2000));
     reel.track (1).getBuffer().write (100, std::vector (50, 0.5f));
