@@ -79,6 +79,12 @@ void SpoolvaneDelayAudioProcessorEditor::connectTapeRoom()
     tapeRoom.deviceManager = machine.deviceManager;
     tapeRoom.onShowAudioSetup = [this] (auto onClosed) { commands.openAudioSetup (std::move (onClosed)); };
     tapeRoom.onVersionClicked = [this] { commands.run (command::whatsNew); };
+
+    tapeRoom.updateButton.onClick = [this]
+    {
+        if (const auto& site = engine.settings.siteAddress; site.isNotEmpty())
+            juce::URL (site).launchInDefaultBrowser();
+    };
 }
 
 void SpoolvaneDelayAudioProcessorEditor::resized()

@@ -23,6 +23,8 @@ ConsoleBrowserLook::ConsoleBrowserLook()
         { juce::TextEditor::textColourId, white },
         { juce::TextEditor::outlineColourId, outline },
         { juce::TextEditor::focusedOutlineColourId, accent },
+        { juce::TextEditor::highlightColourId, accent.withAlpha (0.3f) },
+        { juce::CaretComponent::caretColourId, accent },
         { juce::AlertWindow::backgroundColourId, juce::Colour (0xff2b2b2b) },
         { juce::AlertWindow::textColourId, white },
         { juce::Label::textColourId, white }
@@ -78,7 +80,19 @@ void ConsoleBrowserLook::drawAlertBox (juce::Graphics& g, juce::AlertWindow& ale
     g.setColour (juce::Colour (0xff444444));
     g.drawRoundedRectangle (area.reduced (0.5f), corner, 1.0f);
 
-    drawAlertMessage (g, alert, textArea, layout, juce::Colours::white.withAlpha (0.8f), plainFont (14.0f));
+    drawAlertMessage (g, alert, textArea, layout, juce::Colours::white.withAlpha (0.8f), getAlertWindowMessageFont());
+}
+
+juce::Font ConsoleBrowserLook::getAlertWindowMessageFont()
+{
+    return plainFont (14.0f);
+}
+
+void ConsoleBrowserLook::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    g.setColour (findColour (editor.hasKeyboardFocus (true) ? juce::TextEditor::focusedOutlineColourId
+                                                            : juce::TextEditor::outlineColourId));
+    g.drawRect (0, 0, width, height);
 }
 
 TapeRoomAlert::TapeRoomAlert (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)

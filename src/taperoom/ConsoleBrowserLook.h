@@ -21,6 +21,12 @@ public:
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
     void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
                        juce::TextLayout&) override;
+
+    /** Also that of an alert's text fields. */
+    juce::Font getAlertWindowMessageFont() override;
+
+    /** The framework leaves it out inside alerts. */
+    void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
 };
 
 /** An alert in that look. It may outlive the page. */

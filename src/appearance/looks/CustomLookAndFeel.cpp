@@ -39,6 +39,8 @@ constexpr std::pair<int, juce::uint32> lookColours[] = {
     { juce::ListBox::textColourId, 0xffffffff },
     { juce::ListBox::outlineColourId, 0x80808080 },
     { juce::ScrollBar::thumbColourId, 0xffd3d3d3 },
+    { juce::ProgressBar::backgroundColourId, 0xff151515 },
+    { juce::ProgressBar::foregroundColourId, 0xffd0c0b0 },
 };
 
 bool isInAlert (const juce::Component& button)

@@ -132,7 +132,8 @@ void ModernLookAndFeel::applyPaletteToColourIds()
 
     // Left to the framework's dark scheme, these would be white on white or a lit switch as dark as an unlit one.
     getCurrentColourScheme().setUIColour (ColourScheme::widgetBackground, headerColour());
-    paint (palette.cAccent, { juce::TextButton::buttonOnColourId });
+    paint (palette.cAccent, { juce::TextButton::buttonOnColourId, juce::ProgressBar::foregroundColourId });
+    paint (fieldOutline(), { juce::ProgressBar::backgroundColourId });
 
     using Browser = juce::FileBrowserComponent;
     paint (palette.cDark, { juce::FileChooserDialogBox::titleTextColourId });

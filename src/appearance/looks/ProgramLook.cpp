@@ -58,12 +58,13 @@ void ProgramLook::drawAlertMessage (juce::Graphics& g, const juce::AlertWindow& 
     if (const auto* argb = properties.getVarPointer ("bodyTextColour"))
         colour = juce::Colour ((juce::uint32) (juce::int64) *argb);
 
+    constexpr float unsqueezed = 1.0f;
     const auto area = alert.getLocalBounds().reduced (margin, 0).withTrimmedBottom (buttonRowHeight);
     const auto lines = juce::jmax (maxLines, (int) ((float) area.getHeight() / font.getHeight()));
 
     g.setColour (colour);
     g.setFont (font);
     g.drawFittedText (message, area.withTop (juce::jmin (area.getBottom(), messageTop)),
-                      juce::Justification::centredTop, lines);
+                      juce::Justification::centredTop, lines, unsqueezed);
 }
 } // namespace corvan
