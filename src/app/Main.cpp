@@ -1,0 +1,3 @@
+#include "app/shell/SpoolvaneApp.h"
+
+START_JUCE_APPLICATION (corvan::SpoolvaneApp)
