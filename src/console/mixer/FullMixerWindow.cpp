@@ -10,13 +10,8 @@ namespace
 {
 constexpr int minimumWidth = 560, minimumHeight = 360;
 
-struct LastClosed
-{
-    std::optional<juce::Rectangle<int>> bounds;
-    MixerOptions options;
-};
-
-LastClosed lastClosed;
+RememberedBounds lastBounds;
+MixerOptions lastOptions;
 
 /** Flat controls in the colours of the classic ones. */
 ThemePalette simplifiedPalette()
@@ -42,7 +37,7 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
                     .buttons = allButtons,
                     .alwaysOnTop = true }),
       processor (machine),
-      options (lastClosed.options)
+      options (lastOptions)
 {
     const auto display = mainDisplayArea();
 
@@ -50,8 +45,7 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
     setResizable (true, true);
     limits.setSizeLimits (minimumWidth, minimumHeight, juce::jmax (minimumWidth, display.getWidth()),
                           juce::jmax (minimumHeight, display.getHeight()));
-    setBounds (lastClosed.bounds ? lastClosed.bounds->constrainedWithin (display)
-                                 : MixerLayout::firstWindowBounds (processor.engine.reel.getNumTracks(), display));
+    lastBounds.recall (*this, MixerLayout::firstWindowBounds (processor.engine.reel.getNumTracks(), display));
     holdShapeWhileFitting();
 
     onUnhandledKey = [this] (const juce::KeyPress& key) { return forwardKeyToMainEditor (processor, key); };
@@ -60,7 +54,8 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
 
 FullMixerWindow::~FullMixerWindow()
 {
-    lastClosed = { getBounds(), options };
+    lastBounds.remember (*this);
+    lastOptions = options;
 
     skin->removeChangeListener (this);
     clearContentComponent();
