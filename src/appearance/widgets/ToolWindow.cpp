@@ -15,9 +15,28 @@ ToolWindow::ToolWindow (const Style& style)
 
 ToolWindow::~ToolWindow()
 {
+    if (rememberedBounds != nullptr)
+        *rememberedBounds = getBounds();
+
     clearContentComponent();
     removeFromDesktop();
     setConstrainer (nullptr);
+}
+
+void ToolWindow::placeAsLastTime (int firstWidth, int firstHeight)
+{
+    constexpr int leastMargin = 40;
+    static std::map<juce::String, juce::Rectangle<int>> boundsByTitle;
+    rememberedBounds = &boundsByTitle[getName()];
+
+    if (rememberedBounds->isEmpty())
+    {
+        const auto area = mainDisplayArea().reduced (leastMargin);
+        return setBounds (area.withSizeKeepingCentre (firstWidth, firstHeight).getIntersection (area));
+    }
+
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (*rememberedBounds);
+    setBounds (rememberedBounds->constrainedWithin (display != nullptr ? display->userArea : mainDisplayArea()));
 }
 
 void ToolWindow::present()

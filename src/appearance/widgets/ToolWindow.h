@@ -61,11 +61,17 @@ public:
     std::function<bool (const juce::KeyPress&)> onUnhandledKey;
 
 protected:
+    /** For the constructor. The window opens where the last one of its title was closed in this run of the program,
+        and the first time at this size in the middle of the main display.
+    */
+    void placeAsLastTime (int firstWidth, int firstHeight);
+
     /** Installed already; narrow it as needed. */
     SafeWindowConstrainer limits;
 
 private:
     const Keys keys;
+    juce::Rectangle<int>* rememberedBounds = nullptr;
     WindowSizeKeeper sizeKeeper { *this };
 };
 
