@@ -6,6 +6,7 @@
 #include "support/XmlFiles.h"
 
 #include <future>
+#include <thread>
 
 namespace corvan
 {
@@ -83,13 +84,24 @@ void ReelReader::restore (Engine& engine) const
 
 void ReelReader::restoreTapes (Reel& reel, float age) const
 {
-    for (int index = 0; index < reel.getNumTracks(); ++index)
+    // Most of the time goes on finding memory for the audio, which threads can do side by side.
+    constexpr int numReaders = 4;
+
+    const auto readTracksFrom = [&] (int first)
     {
-        readTrack (trackFileIn (folder, index), reel.track (index).getBuffer(), reel.getSampleRate());
-        reel.track (index).getDefects().assumeAge (age);
-    }
+        for (auto index = first; index < reel.getNumTracks(); index += numReaders)
+            readTrack (trackFileIn (folder, index), reel.track (index).getBuffer(), reel.getSampleRate());
+    };
+
+    std::vector<std::jthread> readers;
+
+    for (int first = 0; first < numReaders; ++first)
+        readers.emplace_back (readTracksFrom, first);
 
     readDefects (defectsFileIn (folder), reel);
+
+    for (auto& track : reel.tracks())
+        track.getDefects().assumeAge (age);
 }
 
 void ReelReader::restoreCounter (Engine& engine) const

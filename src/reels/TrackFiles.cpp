@@ -111,8 +111,12 @@ void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
         source.readNext (chunk);
 
         // Silence stays blank tape, which costs no memory.
-        if (std::ranges::any_of (chunk, [] (float sample) { return std::abs (sample) > 0.0f; }))
-            tape.write (start, chunk);
+        if (std::ranges::none_of (chunk, [] (float sample) { return std::abs (sample) > 0.0f; }))
+            continue;
+
+        // Several times cheaper than a fault for each page.
+        tape.prefault ({ start, start + (int) chunk.size() });
+        tape.write (start, chunk);
     }
 
     tape.setWrittenExtent (length);

@@ -67,23 +67,37 @@ void decodeInto (std::string_view characters, juce::MemoryBlock& block) noexcept
 }
 } // namespace
 
-juce::String toBlockText (const void* data, std::size_t numBytes)
+void writeBlockText (juce::OutputStream& out, const void* data, std::size_t numBytes)
 {
-    const auto size = std::to_string (numBytes) + '.';
-    const auto length = size.size() + (numBytes * 8 + bitsPerCharacter - 1) / bitsPerCharacter;
-
-    juce::HeapBlock<char> text (length + 4);
-    auto* next = std::ranges::copy (size, text.get()).out;
+    constexpr std::size_t groupsPerPiece = 1 << 14;
+    std::vector<char> piece (4 * std::min (groupsPerPiece, numBytes / 3 + 1));
     const auto* bytes = static_cast<const std::uint8_t*> (data);
 
-    for (auto groups = numBytes / 3; groups > 0; --groups, bytes += 3, next += 4)
-        encodeThreeBytes (bytes, next);
+    out << (juce::int64) numBytes << '.';
+
+    for (auto groupsLeft = numBytes / 3; groupsLeft > 0;)
+    {
+        const auto groups = std::min (groupsPerPiece, groupsLeft);
+
+        for (auto *next = piece.data(), *end = next + 4 * groups; next != end; bytes += 3, next += 4)
+            encodeThreeBytes (bytes, next);
+
+        out.write (piece.data(), 4 * groups);
+        groupsLeft -= groups;
+    }
 
     std::array<std::uint8_t, 3> rest {};
     std::copy_n (bytes, numBytes % 3, rest.begin());
-    encodeThreeBytes (rest.data(), next);
+    encodeThreeBytes (rest.data(), piece.data());
+    out.write (piece.data(), (numBytes % 3 * 8 + bitsPerCharacter - 1) / bitsPerCharacter);
+}
 
-    return { juce::CharPointer_UTF8 (text.get()), juce::CharPointer_UTF8 (text.get() + length) };
+juce::String toBlockText (const void* data, std::size_t numBytes)
+{
+    constexpr std::size_t roomForSize = 32;
+    juce::MemoryOutputStream text (numBytes / 3 * 4 + roomForSize);
+    writeBlockText (text, data, numBytes);
+    return text.toUTF8();
 }
 
 juce::String toBlockText (const juce::MemoryBlock& block)

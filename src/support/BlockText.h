@@ -14,6 +14,9 @@ namespace corvan
 juce::String toBlockText (const void* data, std::size_t numBytes);
 juce::String toBlockText (const juce::MemoryBlock&);
 
+/** The same text, without ever holding all of it. */
+void writeBlockText (juce::OutputStream&, const void* data, std::size_t numBytes);
+
 /** Nothing when the text has no size, or claims one below zero or above `maxBytes`. Missing characters read as 0. */
 [[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::size_t maxBytes);
 

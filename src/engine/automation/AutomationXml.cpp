@@ -25,8 +25,7 @@ void forEachSavedChannel (const AutomationLanes& lanes, int numTracks, Write wri
             continue;
 
         const auto cells = lanes.copyLane (channel);
-        write (channel, (int) lanes.getAutomationMode (channel),
-               toBlockText (cells.data(), std::span (cells).size_bytes()));
+        write (channel, (int) lanes.getAutomationMode (channel), std::span (cells));
 
         if (! juce::MessageManager::existsAndIsCurrentThread())
             juce::Thread::sleep (backgroundPauseMs);
@@ -38,12 +37,12 @@ std::unique_ptr<juce::XmlElement> writeAutomation (const AutomationLanes& lanes,
 {
     auto automation = std::make_unique<juce::XmlElement> ("AUTOMATION");
 
-    const auto addTrack = [&] (int channel, int mode, const juce::String& data)
+    const auto addTrack = [&] (int channel, int mode, std::span<const float> cells)
     {
         auto* track = automation->createNewChildElement ("TRACK");
         track->setAttribute ("id", channel);
         track->setAttribute ("mode", mode);
-        track->setAttribute ("data", data);
+        track->setAttribute ("data", toBlockText (cells.data(), cells.size_bytes()));
     };
 
     forEachSavedChannel (lanes, numTracks, addTrack);
@@ -52,10 +51,11 @@ std::unique_ptr<juce::XmlElement> writeAutomation (const AutomationLanes& lanes,
 
 void writeAutomationDocument (const AutomationLanes& lanes, int numTracks, juce::OutputStream& out)
 {
-    const auto writeTrack = [&] (int channel, int mode, const juce::String& data)
+    const auto writeTrack = [&] (int channel, int mode, std::span<const float> cells)
     {
         out << "  <TRACK id=\"" << channel << "\" mode=\"" << mode << "\" data=\"";
-        out << data.toRawUTF8() << "\"/>\r\n";
+        writeBlockText (out, cells.data(), cells.size_bytes());
+        out << "\"/>\r\n";
     };
 
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<AUTOMATION>\r\n";
