@@ -13,6 +13,9 @@ static_assert (std::endian::native == std::endian::little, "Defects are stored a
 constexpr int shortestFileSamples = 4096;
 constexpr int chunkSamples = 1 << 15;
 
+/** Memory comes far more cheaply in stretches this long than page by page. */
+constexpr int prefaultSamples = 1 << 22;
+
 /** A worker stands back this often, so that a long save leaves room for the other threads. */
 constexpr int chunksBetweenPauses = 30;
 
@@ -104,6 +107,7 @@ void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
     // Rounding must not take a sample off a length that comes out whole.
     const auto length = (int) std::min<double> (source.getLength() + 1.0e-3, tape.getLength());
     std::vector<float> buffer ((std::size_t) source.getChunkLength());
+    auto readyUntil = 0;
 
     for (int start = 0; start < length; start += source.getChunkLength())
     {
@@ -114,8 +118,12 @@ void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
         if (std::ranges::none_of (chunk, [] (float sample) { return std::abs (sample) > 0.0f; }))
             continue;
 
-        // Several times cheaper than a fault for each page.
-        tape.prefault ({ start, start + (int) chunk.size() });
+        if (start + (int) chunk.size() > readyUntil)
+        {
+            readyUntil = std::min (length, start + prefaultSamples);
+            tape.prefault ({ start, readyUntil });
+        }
+
         tape.write (start, chunk);
     }
 
