@@ -101,11 +101,6 @@ TapeRoomAlert::TapeRoomAlert (const juce::String& title, const juce::String& mes
     setLookAndFeel (&look.get());
 }
 
-TapeRoomAlert::~TapeRoomAlert()
-{
-    setLookAndFeel (nullptr);
-}
-
 void showTapeRoomWarning (const juce::String& title, const juce::String& message)
 {
     showNotice (std::make_unique<TapeRoomAlert> (title, message, juce::MessageBoxIconType::WarningIcon));

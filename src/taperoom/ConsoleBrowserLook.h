@@ -29,16 +29,20 @@ public:
     void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
 };
 
+/** A base, because the look has to outlive the window. Taking it off instead would lay the window out again, round
+    controls that a derived dialog has already destroyed.
+*/
+struct BrowserLookHolder
+{
+    const juce::SharedResourcePointer<ConsoleBrowserLook> look;
+};
+
 /** An alert in that look. It may outlive the page. */
-class TapeRoomAlert : public SafeAlertWindow
+class TapeRoomAlert : private BrowserLookHolder, public SafeAlertWindow
 {
 public:
     TapeRoomAlert (const juce::String& title, const juce::String& message,
                    juce::MessageBoxIconType = juce::MessageBoxIconType::NoIcon);
-    ~TapeRoomAlert() override;
-
-private:
-    const juce::SharedResourcePointer<ConsoleBrowserLook> look;
 };
 
 void showTapeRoomWarning (const juce::String& title, const juce::String& message);

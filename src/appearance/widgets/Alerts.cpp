@@ -31,7 +31,13 @@ std::unique_ptr<SafeAlertWindow> showSafeMessageBox (const juce::String& title, 
 void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)> onAnswer)
 {
     auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
-    alert.release()->enterModalState (true, callback, true);
+    auto* window = alert.release();
+    window->enterModalState (true, callback, true);
+
+    // The framework gives the focus to a button, so that what the user types would be lost.
+    for (auto* child : window->getChildren())
+        if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
+            return child->grabKeyboardFocus();
 }
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)
@@ -84,8 +90,5 @@ void askForText (std::unique_ptr<SafeAlertWindow> alert, const TextQuestion& que
     };
 
     showAlert (std::move (alert), onAnswer);
-
-    if (field->isShowing())
-        field->grabKeyboardFocus();
 }
 } // namespace corvan
