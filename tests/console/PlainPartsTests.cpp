@@ -138,8 +138,8 @@ TEST (MixerLayout, ScrollsOnlyWhatIsWiderThanTheView)
     EXPECT_EQ (MixerLayout::scrolling (24, { 1200, 1000 }).sheet.toString(), "0 0 2252 1000");
     EXPECT_EQ (MixerLayout::scrolling (8, { 1200, 1000 }).sheet.toString(), "0 0 1200 1000");
 
-    for (const auto& [numStrips, width] : { std::pair { 1, 700 }, { 8, 751 }, { 24, 1880 } })
-        EXPECT_EQ (MixerLayout::firstWindowBounds (numStrips, { 1920, 1080 }).getWidth(), width);
+    for (const auto& [numStrips, width] : { std::pair { 1, 700 }, { 8, 751 }, { 24, 1840 } })
+        EXPECT_EQ (MixerLayout::firstWindowSize (numStrips, { 1920, 1080 }).getWidth(), width);
 }
 
 TEST (MixerCounter, CountsEitherSideOfZero)

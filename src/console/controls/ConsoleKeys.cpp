@@ -23,7 +23,7 @@ ConsoleKey::ConsoleKey (const juce::String& caption, const juce::String& tooltip
 {
     setLookAndFeel (&look.get());
     setWantsKeyboardFocus (false);
-    setLitFace ({});
+    takeColours();
 }
 
 ConsoleKey::~ConsoleKey()
@@ -33,9 +33,15 @@ ConsoleKey::~ConsoleKey()
 
 void ConsoleKey::setLitFace (std::optional<juce::Colour> face)
 {
-    setColour (buttonColourId, face.value_or (stockKeyFace));
-    setColour (buttonOnColourId, face ? face->darker (0.2f) : stockKeyFacePressed);
-    setCaptionColour (face ? juce::Colours::white : juce::Colours::black);
+    if (std::exchange (litFace, face) != face)
+        takeColours();
+}
+
+void ConsoleKey::takeColours()
+{
+    setColour (buttonColourId, litFace.value_or (stockKeyFace));
+    setColour (buttonOnColourId, litFace ? litFace->darker (0.2f) : stockKeyFacePressed);
+    setCaptionColour (litFace ? juce::Colours::white : juce::Colours::black);
 }
 
 void ConsoleKey::setCaptionColour (juce::Colour colour)
@@ -73,7 +79,7 @@ void AutomationKey::show (AutomationMode mode)
 
     // Both looks choose the caption's colour on a lit key themselves, so there the face tells the mode.
     getProperties().set ("litColour", colour.toString());
-    setColour (buttonOnColourId, colour);
+    setColour (buttonOnColourId, colour.interpolatedWith (stockKeyFace, 0.45f));
     setCaptionColour (colour);
     setButtonText (label.caption);
     setToggleState (shown != AutomationMode::off, juce::dontSendNotification);
@@ -112,7 +118,7 @@ void IndicatorKey::show (const juce::String& caption, juce::Colour colour)
 {
     setButtonText (caption);
 
-    if (isColourSpecified (textColourOffId) && findColour (textColourOffId) == colour)
+    if (std::exchange (captionColour, colour) == colour)
         return;
 
     // The minimal look takes a caption's colour from the property alone.

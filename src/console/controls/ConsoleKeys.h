@@ -19,7 +19,10 @@ protected:
     void setCaptionColour (juce::Colour);
 
 private:
+    void takeColours();
+
     const juce::SharedResourcePointer<ConsoleButtonLook> look;
+    std::optional<juce::Colour> litFace;
 };
 
 /** A key that shows a switch of the reel and flips it. Its `onClick` runs after a click, and for no other change. */
@@ -62,5 +65,8 @@ public:
     IndicatorKey (const juce::String& name, const juce::String& tooltip, juce::Colour face);
 
     void show (const juce::String& caption, juce::Colour);
+
+private:
+    std::optional<juce::Colour> captionColour;
 };
 } // namespace corvan

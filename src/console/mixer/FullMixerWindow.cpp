@@ -10,7 +10,6 @@ namespace
 {
 constexpr int minimumWidth = 560, minimumHeight = 360;
 
-RememberedBounds lastBounds;
 MixerOptions lastOptions;
 
 /** Flat controls in the colours of the classic ones. */
@@ -45,7 +44,9 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
     setResizable (true, true);
     limits.setSizeLimits (minimumWidth, minimumHeight, juce::jmax (minimumWidth, display.getWidth()),
                           juce::jmax (minimumHeight, display.getHeight()));
-    lastBounds.recall (*this, MixerLayout::firstWindowBounds (processor.engine.reel.getNumTracks(), display));
+
+    const auto first = MixerLayout::firstWindowSize (processor.engine.reel.getNumTracks(), display);
+    placeAsLastTime (first.getWidth(), first.getHeight());
     holdShapeWhileFitting();
 
     onUnhandledKey = [this] (const juce::KeyPress& key) { return forwardKeyToMainEditor (processor, key); };
@@ -54,7 +55,6 @@ FullMixerWindow::FullMixerWindow (SpoolvaneDelayAudioProcessor& machine)
 
 FullMixerWindow::~FullMixerWindow()
 {
-    lastBounds.remember (*this);
     lastOptions = options;
 
     skin->removeChangeListener (this);

@@ -69,6 +69,10 @@ void MixerContent::timerCallback()
     if (strips.size() != processor.engine.reel.getNumTracks())
         rebuildStrips();
 
+    // Knobs and faders are drawn from cached pictures, which a new theme has to replace.
+    if (const auto* flat = minimalLook(); flat != nullptr && std::exchange (shownTheme, flat->palette) != flat->palette)
+        sendLookAndFeelChange();
+
     for (auto* strip : strips)
         strip->tick();
 

@@ -36,6 +36,7 @@ private:
     const bool skinned = minimalLook() == nullptr;
     MixerOptions options;
     MenuGesture gesture;
+    ThemePalette shownTheme;
 
     /** The holder has the strips at their design size, and is scaled on to the sheet that the viewport shows. */
     juce::Component sheet, holder;

@@ -36,14 +36,14 @@ MixerLayout MixerLayout::scrolling (int numStrips, juce::Rectangle<int> view)
     return centredOn (view.withWidth (juce::jmax (width, view.getWidth())), numStrips, height, scale);
 }
 
-juce::Rectangle<int> MixerLayout::firstWindowBounds (int numStrips, juce::Rectangle<int> display)
+juce::Rectangle<int> MixerLayout::firstWindowSize (int numStrips, juce::Rectangle<int> display)
 {
-    constexpr auto titleBar = 28, scrollBar = 18, lowest = 360, narrowest = 700, margins = 40;
+    // The margin leaves room for the window's frame, on whichever side of its bounds the system puts that.
+    constexpr auto margin = 40, scrollBar = 8, narrowest = 700;
 
-    const auto height = juce::jmax (display.getHeight() - titleBar, lowest);
-    const auto needed = scrolling (numStrips, { 0, height - scrollBar }).sheet.getWidth();
-    const auto width = needed < narrowest ? narrowest : juce::jmin (needed, display.getWidth() - margins);
+    const auto room = display.reduced (margin).withZeroOrigin();
+    const auto needed = scrolling (numStrips, { 0, room.getHeight() - scrollBar }).sheet.getWidth();
 
-    return display.withTrimmedTop (titleBar).withSizeKeepingCentre (width, height);
+    return room.withWidth (juce::jmin (juce::jmax (needed, narrowest), room.getWidth()));
 }
 } // namespace corvan

@@ -16,7 +16,7 @@ struct MixerLayout
     static MixerLayout scrolling (int numStrips, juce::Rectangle<int> view);
 
     /** As high as the display allows, and wide enough for all strips if they fit on it. */
-    static juce::Rectangle<int> firstWindowBounds (int numStrips, juce::Rectangle<int> display);
+    static juce::Rectangle<int> firstWindowSize (int numStrips, juce::Rectangle<int> display);
 
     juce::Rectangle<int> designBounds() const noexcept { return { numStrips * stripWidth, (int) stripHeight }; }
     juce::AffineTransform transform() const noexcept

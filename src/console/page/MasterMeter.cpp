@@ -2,6 +2,7 @@
 
 #include "appearance/Fonts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
+#include "appearance/skins/SkinColours.h"
 #include "console/controls/ValueTexts.h"
 
 namespace corvan
@@ -192,7 +193,10 @@ void MasterMeter::paintLamp (juce::Graphics& g) const
     const juce::Rectangle caption (areaWidth - 30, 3, 30, 10);
     const juce::Rectangle lamp ((float) areaWidth - 20.0f, (float) headroom, 8.0f, 8.0f);
 
-    g.setColour (Colours::grey);
+    const auto* flat = minimalLook();
+    const auto ink = flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::knobCaption, Colours::white);
+
+    g.setColour (ink.withAlpha (0.6f));
     g.setFont (plainFont (10.0f));
     g.drawText (shown.unityGain ? "PEAK" : "CLIP", caption, juce::Justification::centred, false);
 

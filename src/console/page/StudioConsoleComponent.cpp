@@ -130,16 +130,15 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
     const float scale = processor.view.mainUiTextScale;
     const auto* flat = minimalLook();
     const auto font = boldFont (14.0f * scale);
-    const auto x = layout.masterMeter.getX();
+    const auto x = layout.masterMeter.getX(), ruleY = wideLayout ? 23 : 30;
     const auto chalk = juce::Colours::white.withAlpha (0.9f);
 
     g.setColour (flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::sectionLabel, chalk));
     g.setFont (font);
-    g.drawText (title, x, wideLayout ? 1 : 10, juce::roundToInt (150.0f * scale), juce::roundToInt (20.0f * scale),
-                juce::Justification::centredLeft);
+    g.drawSingleLineText (title, x, ruleY - 6);
 
     g.setColour (flat != nullptr ? flat->palette.cDark.withAlpha (0.2f) : chalk);
-    g.fillRect (x, wideLayout ? 23 : 30, font.getStringWidth (title), 2);
+    g.fillRect (x, ruleY, font.getStringWidth (title), 2);
 }
 
 void StudioConsoleComponent::paintMasterFaderMarks (juce::Graphics& g)

@@ -26,8 +26,9 @@ void ArmKey::show (ArmLight light, bool flat)
 
     setToggleState (light != ArmLight::off, juce::dontSendNotification);
 
-    for (const auto id : { juce::TextButton::textColourOnId, juce::TextButton::buttonOnColourId })
-        setColour (id, light == ArmLight::dim ? dim : bright);
+    if (const auto colour = light == ArmLight::dim ? dim : bright; std::exchange (litColour, colour) != colour)
+        for (const auto id : { juce::TextButton::textColourOnId, juce::TextButton::buttonOnColourId })
+            setColour (id, colour);
 }
 
 RecordLamp::RecordLamp()

@@ -22,6 +22,9 @@ public:
     ArmKey();
 
     void show (ArmLight, bool flat);
+
+private:
+    juce::Colour litColour;
 };
 
 /** The lamp that goes with the key where that is a picture, and cannot light up itself. */

@@ -13,7 +13,8 @@ using juce::Colours::black, juce::Colours::white;
 
 struct CaptionStyle
 {
-    float fontHeight, lineHeight;
+    float fontHeight;
+    int lineHeight;
 
     /** How far the caption reaches up into its knob's bounds. */
     int overlap;
@@ -23,12 +24,12 @@ struct CaptionStyle
 CaptionStyle captionStyleOf (const StripStyle& style, const juce::Component& knob)
 {
     if (style.isOnBench())
-        return { 14.0f, 16.0f, 3, benchTextColour() };
+        return { 14.0f, 16, 3, benchTextColour() };
 
     if (style.flat != nullptr)
-        return { 11.0f, 16.0f, 1, style.flat->palette.cDark };
+        return { 11.0f, 16, 1, style.flat->palette.cDark };
 
-    return { 10.0f, 12.0f, 3, skinColour (SkinColourSlot::knobCaption, knob.findColour (juce::Label::textColourId)) };
+    return { 10.0f, 12, 3, skinColour (SkinColourSlot::knobCaption, knob.findColour (juce::Label::textColourId)) };
 }
 
 void drawGroove (juce::Graphics& g, juce::Rectangle<float> fader)
@@ -78,8 +79,9 @@ void StripPanel::drawKnobCaption (juce::Graphics& g, const juce::Component& knob
         return;
 
     const auto caption = captionStyleOf (style, knob);
-    const juce::Rectangle area (knob.getX() - overhang, knob.getBottom() - caption.overlap,
-                                knob.getWidth() + 2 * overhang, (int) std::ceil (caption.lineHeight * style.textScale));
+
+    // Larger text grows both ways, so that it keeps clear of the next knob.
+    const auto area = knob.getBounds().expanded (overhang, 0).withY (knob.getBottom() - caption.overlap).withHeight (caption.lineHeight);
 
     g.setFont (boldFont (caption.fontHeight * style.textScale));
 
