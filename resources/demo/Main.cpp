@@ -90,6 +90,7 @@ void setUpMachine (Engine& engine)
     parameters.echoTimeMs.set (dottedEighthMs);
     parameters.echoFeedback.set (0.35f);
     parameters.aux2Pan.set (-0.4f);
+    parameters.parameterTree.state.setProperty ("ShowMaskingTape", true, nullptr);
 }
 
 juce::Result writeDemoReel (const juce::File& archive)

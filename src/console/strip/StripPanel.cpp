@@ -81,7 +81,10 @@ void StripPanel::drawKnobCaption (juce::Graphics& g, const juce::Component& knob
     const auto caption = captionStyleOf (style, knob);
 
     // Larger text grows both ways, so that it keeps clear of the next knob.
-    const auto area = knob.getBounds().expanded (overhang, 0).withY (knob.getBottom() - caption.overlap).withHeight (caption.lineHeight);
+    const auto area = knob.getBounds()
+                          .expanded (overhang, 0)
+                          .withY (knob.getBottom() - caption.overlap)
+                          .withHeight (caption.lineHeight);
 
     g.setFont (boldFont (caption.fontHeight * style.textScale));
 
