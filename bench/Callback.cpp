@@ -10,6 +10,9 @@ using test::Machine;
 
 constexpr double takeStartSeconds = 4.0, takeSeconds = 20.0;
 
+/** Twice round the take, so that a recording meets blank tape and then its own first pass. */
+constexpr int blocksTimed = 7500;
+
 void useAllTracks (Machine& machine)
 {
     const ScopedTapeAccess access (machine.engine.locks);
@@ -86,7 +89,7 @@ void loopBenches10 (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (play24);
-BENCHMARK (record24);
-BENCHMARK (loopBenches10);
+BENCHMARK (play24)->Iterations (blocksTimed);
+BENCHMARK (record24)->Iterations (blocksTimed);
+BENCHMARK (loopBenches10)->Iterations (blocksTimed);
 } // namespace corvan::bench

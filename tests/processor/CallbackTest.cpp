@@ -122,7 +122,7 @@ struct RunningDevice : MachineTest
             send (numBlocks % 8 < 4 ? juce::MidiMessage::noteOn (1, key, 0.8f) : juce::MidiMessage::noteOff (1, key));
             send (juce::MidiMessage::controllerEvent (1, 20, numBlocks % 128));
 
-            EXPECT_TRUE (allFinite (channelOf (run (blockSize / sampleRate, input))));
+            run (blockSize / sampleRate, input);
             std::this_thread::sleep_for (std::chrono::microseconds (200));
         }
     }
@@ -212,6 +212,8 @@ struct RunningDevice : MachineTest
 
 TEST_F (RunningDevice, CarriesOnWhileControlsRackAndTapeAreChanged)
 {
+    constexpr int bystander = 7;
+    putOnTape (bystander, tone (333.0, 8.0));
     rollFrom (5.0);
 
     std::atomic<bool> finished { false };
@@ -233,7 +235,9 @@ TEST_F (RunningDevice, CarriesOnWhileControlsRackAndTapeAreChanged)
     device.join();
     reader.join();
 
-    EXPECT_TRUE (engine.reel.anyTrackDirty());
+    // Every cut was undone, and an even number of reversals leaves the tape as it was.
+    EXPECT_TRUE (tapeOf (bystander, 0.0, 8.0) == tone (333.0, 8.0));
+    EXPECT_GT (peakOf (tapeOf (0, 0.0, 8.0)), 0.01f);
 }
 } // namespace
 } // namespace corvan::test

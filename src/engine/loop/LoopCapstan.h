@@ -36,7 +36,7 @@ public:
         return std::clamp (std::abs (settings.speed), 0.25f, 3.0f);
     }
 
-    Motion next() noexcept
+    forcedinline Motion next() noexcept
     {
         const auto now =
             std::max (leastSpeed, (handSpeed.getNextValue() + speed.getNextValue()) * factor.getNextValue());

@@ -19,7 +19,8 @@ public:
     void beginBlock() noexcept;
 
     /** One sample. `seconds` is the place on the defect map. */
-    float read (const DefectMap& defects, TapeView tape, double position, double seconds, double speed) noexcept
+    forcedinline float read (const DefectMap& defects, TapeView tape, double position, double seconds,
+                             double speed) noexcept
     {
         moveToCell (defects, DefectMap::cellsUpTo (seconds));
         const auto sample = tape.interpolate (position + nextOffset (speed));

@@ -24,7 +24,7 @@ public:
 
     float getNoiseLevel() const noexcept { return noiseLevel.getCurrentValue(); }
 
-    float process (float sample, double speed) noexcept
+    forcedinline float process (float sample, double speed) noexcept
     {
         return finish (voiced (filters, sample), hissShareAt (speed));
     }
@@ -36,12 +36,12 @@ public:
     static float hissShareAt (double speed) noexcept { return std::min (std::abs ((float) speed), 1.0f); }
 
 private:
-    /** De-emphasis, high-pass, low shelf, peak and high shelf. */
     using Filters = std::array<Biquad, 5>;
 
     static forcedinline float voiced (Filters& chain, float sample) noexcept
     {
-        return std::apply ([=] (auto&... filter) mutable { return ((sample = filter.process (sample)), ...); }, chain);
+        auto& [deEmphasis, highPass, low, peak, high] = chain;
+        return high.process (peak.process (low.process (highPass.process (deEmphasis.process (sample)))));
     }
 
     forcedinline float finish (float sample, float hissShare) noexcept

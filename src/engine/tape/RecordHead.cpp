@@ -63,12 +63,20 @@ void RecordHead::eraseAhead (const ElasticWrite& place, float keep) noexcept
 void RecordHead::spread (const ElasticWrite& place, float sample) noexcept
 {
     const auto first = place.index - ElasticWrite::reach;
-    const auto range =
-        Range::withStartAndLength (first, (int) place.weights.size()).getIntersectionWith ({ 0, (int) samples.size() });
+    const auto whole = Range::withStartAndLength (first, (int) place.weights.size());
+    const auto range = whole.getIntersectionWith ({ 0, (int) samples.size() });
     auto* const data = samples.data();
 
-    for (auto i = range.getStart(); i < range.getEnd(); ++i)
-        TapeBuffer::store (data[i], data[i] + sample * place.weights[(std::size_t) (i - first)]);
+    const auto add = [&] (int tap)
+    { TapeBuffer::store (data[first + tap], data[first + tap] + sample * place.weights[(std::size_t) tap]); };
+
+    // Away from the ends of the tape the count is fixed, and the loop can be unrolled.
+    if (range == whole)
+        for (int tap = 0; tap < (int) place.weights.size(); ++tap)
+            add (tap);
+    else
+        for (auto i = range.getStart(); i < range.getEnd(); ++i)
+            add (i - first);
 
     touch (range);
 }

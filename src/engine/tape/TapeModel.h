@@ -38,7 +38,7 @@ struct TapeModel
     }
 
     /** The sample to write. Hiss goes with it only when `recording`. */
-    float saturate (float sample, float drive, bool recording) noexcept
+    forcedinline float saturate (float sample, float drive, bool recording) noexcept
     {
         return noiseEnabled && recording
                    ? saturator.processWithNoise (sample, drive, amplifier.getNoiseLevel(), head.getWander())
@@ -46,7 +46,7 @@ struct TapeModel
     }
 
     /** The whole playback chain, for one sample. `seconds` is the place on the defect map. */
-    float readDefectMap (TapeView tape, double position, double seconds, double speed) noexcept
+    forcedinline float readDefectMap (TapeView tape, double position, double seconds, double speed) noexcept
     {
         return amplifier.process (head.read (defects, tape, position, seconds, speed), speed);
     }
