@@ -98,6 +98,9 @@ void SpoolvaneDelayAudioProcessorEditor::refreshFace()
 {
     sendLookAndFeelChange();
     resized();
+
+    // The menu bar is in the theme's colours too.
+    getTopLevelComponent()->repaint();
 }
 
 void SpoolvaneDelayAudioProcessorEditor::showPage (juce::Component& page)

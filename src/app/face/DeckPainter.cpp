@@ -60,6 +60,11 @@ juce::Rectangle<int> DeckPainter::areaOfMovingParts (const DeckGeometry& deck)
     return juce::Rectangle (-328, -90, 656, 275) + deck.centre.roundToInt();
 }
 
+juce::Rectangle<int> DeckPainter::areaBetweenReels (const DeckGeometry& deck)
+{
+    return juce::Rectangle (-96, -90, 192, 184) + deck.centre.roundToInt();
+}
+
 DeckPainter::Area DeckPainter::headBody (const DeckGeometry& deck, float alongPlate)
 {
     constexpr auto width = 28.0f, height = 36.0f;

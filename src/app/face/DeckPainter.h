@@ -22,6 +22,9 @@ public:
     /** All that the moving parts can cover. */
     static juce::Rectangle<int> areaOfMovingParts (const geometry::DeckGeometry&);
 
+    /** The part of that which holds nothing but the sign for reversed tape. */
+    static juce::Rectangle<int> areaBetweenReels (const geometry::DeckGeometry&);
+
 protected:
     using Point = juce::Point<float>;
     using Area = juce::Rectangle<float>;

@@ -40,10 +40,20 @@ void DeckView::follow()
     }
 
     if (latest.differsVisiblyFrom (shown))
-    {
-        shown = latest;
-        repaint();
-    }
+        showLatest();
+}
+
+void DeckView::showLatest()
+{
+    juce::RectangleList changed (getBounds());
+
+    if (latest.reversed == shown.reversed)
+        changed.subtract (DeckPainter::areaBetweenReels (deck));
+
+    for (auto area : changed)
+        repaint (area - getPosition());
+
+    shown = latest;
 }
 
 void DeckView::paint (juce::Graphics& g)

@@ -21,6 +21,8 @@ public:
     void lookAndFeelChanged() override { painter.reset(); }
 
 private:
+    void showLatest();
+
     const Engine& engine;
     geometry::DeckGeometry deck;
     std::unique_ptr<DeckPainter> painter;

@@ -10,9 +10,10 @@ constexpr int stepsPerMove = 48, stepMs = 16;
 constexpr int travel = 40;
 } // namespace
 
-DustCoverComponent::DustCoverComponent (bool startsDown) : height (startsDown ? 0.0f : 1.0f)
+DustCoverComponent::DustCoverComponent (juce::Component& canvas, bool startsDown) : height (startsDown ? 0.0f : 1.0f)
 {
     height.reset (stepsPerMove);
+    canvas.addChildComponent (this);
     updateVisibility();
 }
 
@@ -59,7 +60,7 @@ void DustCoverComponent::paint (juce::Graphics& g)
 
 bool DustCoverComponent::hitTest (int x, int y)
 {
-    return juce::Rectangle<int>::leftTopRightBottom (901, 72, 1460, 363).contains (x, y);
+    return geometry::glassCoverArea.withLeft (901).withTop (72).contains (x, y);
 }
 
 void DustCoverComponent::mouseDown (const juce::MouseEvent& event)

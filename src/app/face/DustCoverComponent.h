@@ -9,7 +9,8 @@ namespace corvan
 class DustCoverComponent : public juce::Component, private juce::Timer
 {
 public:
-    explicit DustCoverComponent (bool startsDown);
+    /** Adds itself to the canvas. */
+    DustCoverComponent (juce::Component& canvas, bool startsDown);
 
     /** It slides up and fades, then hides itself. */
     void liftDustCover() { moveTo (true); }

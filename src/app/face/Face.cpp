@@ -6,14 +6,13 @@ namespace corvan
 {
 Face::Face (SpoolvaneDelayAudioProcessor& processor, FaceLooks& looks, CommandReceiver& commands, bool dustCoverDown)
     : context { processor, processor.engine, looks, commands, faceContainer },
-      dustCover (dustCoverDown)
+      dustCover (faceContainer, dustCoverDown)
 {
     addAndMakeVisible (scenery);
     addAndMakeVisible (faceContainer);
     addChildComponent (crtOverlay);
 
     faceContainer.addAndMakeVisible (deck, 0);
-    faceContainer.addChildComponent (dustCover);
 
     transport.onLocated = [this] (double seconds) { strip.bringIntoView (seconds); };
 }
@@ -33,7 +32,7 @@ void Face::layOut (FaceVariant variant)
     scenery.setBounds (getLocalBounds());
     scenery.repaint();
     crtOverlay.setBounds (getLocalBounds());
-    crtOverlay.setVisible (plan.isMinimal() && context.looks.themes.isWireframeMode());
+    crtOverlay.setVisible (context.looks.themes.isWireframeMode());
     dustCover.setBounds (plan.canvas);
     dustCover.setFitted (! plan.isMinimal());
 

@@ -20,6 +20,15 @@ class Face : public juce::Component
     juce::Component faceContainer;
     const FaceContext context;
 
+    Scenery scenery { context.processor, plan };
+    CrtScanlineOverlay crtOverlay;
+
+    /** The controls lie on the canvas in the order in which they are made, from here to the end of the class. */
+    DeckView deck { context.engine };
+    TapeKnobs knobs { context };
+    TransportKeys transport { context };
+    ToolRow tools { context };
+
 public:
     Face (SpoolvaneDelayAudioProcessor&, FaceLooks&, CommandReceiver&, bool dustCoverDown);
 
@@ -37,17 +46,9 @@ public:
 
     MixingDesk desk { context };
     StripTools strip { context };
+    DustCoverComponent dustCover;
     ReelKeys reelKeys { context };
     FaceLearn learn { context, *this };
-    DustCoverComponent dustCover;
     FaceMouse mouse { context.engine, plan, faceContainer, dustCover };
-
-private:
-    Scenery scenery { context.processor, plan };
-    DeckView deck { context.engine };
-    TapeKnobs knobs { context };
-    TransportKeys transport { context };
-    ToolRow tools { context };
-    CrtScanlineOverlay crtOverlay;
 };
 } // namespace corvan

@@ -31,7 +31,6 @@ FaceLearn::FaceLearn (const FaceContext& context, juce::Component& editor)
       learn (context.engine.midi.learn),
       map (context.engine.midi.map)
 {
-    midiLearnButton.setLookAndFeel (nullptr);
     midiLearnButton.setColours (stockKeyFace, juce::Colours::white, juce::Colours::black);
     midiLearnButton.onClick = [this] { setLearning (midiLearnButton.getToggleState()); };
     midiLearnButton.onRightClick = [this] { showKeyMenu(); };

@@ -42,6 +42,16 @@ juce::Rectangle<int> betweenTransportAndKnobs (const geometry::FaceLayout& contr
     return { keys.getCentreX() - 75, keys.getBottom() + (gap - height) / 2, 150, height };
 }
 
+/** The keys above the chassis are the first thing that zooming in cuts off. */
+void keepTopKeysInSight (FacePlan& plan)
+{
+    constexpr int leastMargin = 2;
+    const auto visibleTop = juce::Point<float>().transformedBy (plan.toEditor.inverted()).y;
+
+    for (auto* key : { &plan.controls.eject, &plan.controls.midiLearn, &plan.mixdownKey })
+        key->setY (std::max (key->getY(), (int) std::ceil (visibleTop) + leastMargin));
+}
+
 FacePlan skinnedPlan()
 {
     return { .variant = FaceVariant::skinned,
@@ -89,6 +99,7 @@ FacePlan planFace (FaceVariant variant, juce::Rectangle<int> editorBounds, const
 
     plan.toEditor =
         fitCanvas (plan.canvas.toFloat(), editorBounds.toFloat(), plan.isMinimal() ? SkinFraming() : framing);
+    keepTopKeysInSight (plan);
     return plan;
 }
 } // namespace corvan

@@ -18,7 +18,7 @@ public:
 private:
     void drawPlate (juce::Graphics& g, Area plate) override
     {
-        g.setColour (metal.darker (0.4f));
+        g.setColour (edge);
         g.fillRoundedRectangle (plate.expanded (2.0f), 4.0f);
         g.setColour (metal);
         g.fillRoundedRectangle (plate, 4.0f);
@@ -54,7 +54,7 @@ private:
     void drawGuide (juce::Graphics& g, Point centre) override
     {
         fillCircle (g, centre, guideRadius, metal);
-        g.setColour (metal.darker (0.3f));
+        g.setColour (edge);
         g.drawEllipse (circle (centre, guideRadius), 2.0f);
         fillCircle (g, centre, 0.4f * guideRadius, metal.darker (0.7f));
     }
@@ -63,7 +63,7 @@ private:
     {
         g.setColour (metal.darker (0.1f));
         g.fillPath (arm.bar);
-        g.setColour (metal.darker (0.4f));
+        g.setColour (edge);
         g.strokePath (arm.bar, juce::PathStrokeType (1.0f));
 
         fillCircle (g, arm.pivot, armRollerRadius, metal.darker (0.8f));
@@ -93,6 +93,7 @@ private:
 
     const ThemePalette palette;
     const Colour metal = palette.cTransport, tapeColour = palette.cReel.darker (0.55f);
+    const Colour edge = palette.isDark ? metal.brighter (0.2f) : metal.darker (0.4f);
     juce::Image stripes { juce::Image::ARGB, 20, 20, false };
 };
 

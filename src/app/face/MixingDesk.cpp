@@ -33,8 +33,7 @@ void MixingDesk::layOut (const FacePlan& plan)
 
 void MixingDesk::showBankFrom (int firstTrack)
 {
-    const auto numTracks = engine.reel.getNumTracks();
-
+    numTracks = engine.reel.getNumTracks();
     trackBankOffset = firstTrack < numTracks ? firstTrack : 0;
     trackBankButton.setButtonText ("TRACKS " + juce::String (trackBankOffset + 1) + "-"
                                    + juce::String (std::min (numTracks, trackBankOffset + tracksPerBank)));
@@ -43,6 +42,9 @@ void MixingDesk::showBankFrom (int firstTrack)
 
 void MixingDesk::follow()
 {
+    if (numTracks != engine.reel.getNumTracks())
+        showBankFrom (trackBankOffset);
+
     legacyBusBadge.setVisible (! engine.parameters.isUnityGain());
     followMasterInserts();
 }

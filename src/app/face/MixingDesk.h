@@ -29,7 +29,7 @@ private:
     FaceKnob<> masterFader { face, engine.parameters.masterVolume };
     LegacyBusBadge legacyBusBadge;
     FaceButton masterFxButton { face, { "MASTER FX", "Open Master Bus Inserts" } };
-    int trackBankOffset = 0;
+    int trackBankOffset = 0, numTracks = 0;
 
 public:
     FaceButton trackBankButton { face, { "TRACKS 1-8" } };

@@ -19,6 +19,11 @@ void addParameterSlider (juce::Slider& slider, juce::Component& canvas, const Pa
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     slider.setPopupDisplayEnabled (true, false, &canvas, popupHoverMs);
     slider.setDoubleClickReturnValue (true, ranged.convertFrom0to1 (ranged.getDefaultValue()));
+
+    // A parameter without steps would show seven decimals.
+    if (slider.getInterval() == 0.0)
+        slider.textFromValueFunction = [] (double value) { return juce::String (value, 2); };
+
     canvas.addAndMakeVisible (slider);
 }
 

@@ -20,6 +20,9 @@ TempoPopup::TempoPopup (Engine& machine)
     addSlider (tempoSlider);
     addSlider (volumeSlider);
 
+    volumeSlider.textFromValueFunction = [] (double volume) { return juce::String (volume, 2); };
+    volumeSlider.updateText();
+
     tempoSlider.setRange (Metronome::slowestBpm, Metronome::fastestBpm, 1.0);
     tempoSlider.setValue (engine.tempo.projectTempo, juce::dontSendNotification);
     tempoSlider.onDragEnd = [this] { applyTempo(); };

@@ -33,12 +33,15 @@ private:
 };
 
 /** The pop-up in a box that points at a key. It hides itself when it is dismissed. Unlike a box that the framework
-    launches and owns, it cannot outlive the engine.
+    launches and owns, it cannot outlive the engine. It lies inside a parent, since a window of its own would have black
+    corners on a desktop without transparency.
 */
 class TempoCallOut
 {
 public:
-    TempoCallOut (Engine& engine, juce::Component& key) : popup (engine), box (popup, key.getScreenBounds(), nullptr)
+    TempoCallOut (Engine& engine, juce::Component& key, juce::Component& parent)
+        : popup (engine),
+          box (popup, parent.getLocalArea (&key, key.getLocalBounds()), &parent)
     {
         box.enterModalState (true);
     }

@@ -5,7 +5,7 @@ namespace corvan
 ToolRow::ToolRow (const FaceContext& context) : face (context)
 {
     click.onClick = [this] { engine.metronome.setClickTrack (click.getToggleState()); };
-    click.onRightClick = [this] { tempoCallOut.emplace (engine, click); };
+    click.onRightClick = [this] { tempoCallOut.emplace (engine, click, *face.canvas.getParentComponent()); };
     soundOnSound.onClick = [this] { switchSoundOnSound (soundOnSound.getToggleState()); };
     punch.onClick = [this] { switchPunch (punch.getToggleState()); };
     clearDefects.onClick = [this] { engine.reel.clearAllDefects(); };

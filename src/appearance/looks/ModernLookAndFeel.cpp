@@ -163,6 +163,12 @@ void ModernLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& b
         g.setColour (on ? juce::Colours::white : palette.cDark);
     }
 
+    // The symbols grow with the large keys of the wide layout.
+    constexpr auto ordinaryKeyHeight = 50.0f;
+    const auto growth = std::max (1.0f, (float) bounds.getHeight() / ordinaryKeyHeight);
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.addTransform (juce::AffineTransform::scale (growth, growth, centre.x, centre.y));
+
     const auto recordDot = juce::Rectangle (8.0f, 8.0f).withCentre (centre);
 
     if (button.getComponentID() != "rec_button")
@@ -263,6 +269,14 @@ void ModernLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& aler
 
     drawAlertMessage (g, alert, textArea, layout, juce::Colour (palette.isDark ? 0xebffffff : 0xff222222),
                       plainFont (16.0f));
+}
+
+void ModernLookAndFeel::drawMenuBarBackground (juce::Graphics& g, int width, int height, bool isMouseOver,
+                                               juce::MenuBarComponent& bar)
+{
+    // The framework's bar is translucent, and the window behind it does not follow the theme.
+    g.fillAll (palette.cBg);
+    ProgramLook::drawMenuBarBackground (g, width, height, isMouseOver, bar);
 }
 
 void ModernLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)

@@ -35,6 +35,8 @@ public:
 
     void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
                        juce::TextLayout&) override;
+    void drawMenuBarBackground (juce::Graphics&, int width, int height, bool isMouseOver,
+                                juce::MenuBarComponent&) override;
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
     void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int width, int height, int titleX,
                                      int titleWidth, const juce::Image* icon, bool titleOnLeft) override;

@@ -7,16 +7,14 @@ namespace
 constexpr int pollMs = 50;
 }
 
-MidiLearn::MidiLearn (MidiMap& midiMap) : map (midiMap)
-{
-    startTimer (pollMs);
-}
+MidiLearn::MidiLearn (MidiMap& midiMap) : map (midiMap) {}
 
 void MidiLearn::armMidiLearn (const juce::String& target)
 {
     midiLearnTarget = target;
     capturedKey = noMidiLearnKey;
     midiLearnArmed = true;
+    startTimer (pollMs);
 }
 
 void MidiLearn::disarmMidiLearn()
@@ -24,6 +22,7 @@ void MidiLearn::disarmMidiLearn()
     midiLearnArmed = false;
     capturedKey = noMidiLearnKey;
     midiLearnTarget.clear();
+    stopTimer();
 }
 
 bool MidiLearn::capture (MidiLearnKey key) noexcept
@@ -45,6 +44,7 @@ void MidiLearn::pollMidiLearn()
     if (key == noMidiLearnKey)
         return;
 
+    stopTimer();
     const auto target = std::exchange (midiLearnTarget, {});
     const auto currentTargets = map.getTargetsOf (key);
 
