@@ -68,6 +68,13 @@ SafeAudioSetupWindow::~SafeAudioSetupWindow()
         std::ignore = writeXmlFile (audioDeviceSettingsFile(), *state);
 }
 
+/** It has no native frame, and may be the colour of the page behind it. */
+void SafeAudioSetupWindow::paintOverChildren (juce::Graphics& g)
+{
+    g.setColour (getBackgroundColour().contrasting (0.25f));
+    g.drawRect (getLocalBounds());
+}
+
 void SafeAudioSetupWindow::closeButtonPressed()
 {
     const auto callback = onClosed;

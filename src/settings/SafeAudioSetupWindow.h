@@ -17,6 +17,7 @@ public:
     explicit SafeAudioSetupWindow (juce::AudioDeviceManager*, std::function<void()> onClosed = {});
     ~SafeAudioSetupWindow() override;
 
+    void paintOverChildren (juce::Graphics&) override;
     void closeButtonPressed() override;
     void interfaceChanged() override;
 

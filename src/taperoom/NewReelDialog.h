@@ -34,5 +34,6 @@ private:
     const double sampleRate;
     juce::TextButton deviceButton;
     juce::Label stats;
+    juce::TooltipWindow tooltips { this };
 };
 } // namespace corvan

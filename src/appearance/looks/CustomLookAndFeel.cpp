@@ -39,6 +39,9 @@ constexpr std::pair<int, juce::uint32> lookColours[] = {
     { juce::ListBox::textColourId, 0xffffffff },
     { juce::ListBox::outlineColourId, 0x80808080 },
     { juce::ScrollBar::thumbColourId, 0xffd3d3d3 },
+    { juce::AlertWindow::backgroundColourId, 0xff2b2b2b },
+    { juce::FileBrowserComponent::currentPathBoxBackgroundColourId, 0xff151515 },
+    { juce::FileBrowserComponent::filenameBoxBackgroundColourId, 0xff151515 },
     { juce::ProgressBar::backgroundColourId, 0xff151515 },
     { juce::ProgressBar::foregroundColourId, 0xffd0c0b0 },
 };
@@ -50,7 +53,8 @@ bool isInAlert (const juce::Component& button)
 
 bool isInUtilityWindow (const juce::Component& button)
 {
-    if (button.findParentComponentOfClass<juce::AudioDeviceSelectorComponent>() != nullptr)
+    if (button.findParentComponentOfClass<juce::AudioDeviceSelectorComponent>() != nullptr
+        || button.findParentComponentOfClass<juce::FileChooserDialogBox>() != nullptr)
         return true;
 
     const auto* window = button.findParentComponentOfClass<juce::DocumentWindow>();
@@ -110,6 +114,9 @@ CustomLookAndFeel::CustomLookAndFeel()
 {
     for (const auto& [id, argb] : lookColours)
         setColour (id, juce::Colour (argb));
+
+    // The framework's title bars, which would be slate blue.
+    getCurrentColourScheme().setUIColour (ColourScheme::widgetBackground, juce::Colour (0xff1a1a1a));
 }
 
 std::optional<CustomLookAndFeel::KeyPictures> CustomLookAndFeel::transportPicturesFor (const juce::String& componentId)

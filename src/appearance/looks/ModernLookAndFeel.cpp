@@ -141,7 +141,8 @@ void ModernLookAndFeel::applyPaletteToColourIds()
     paint (findColour (juce::TextEditor::textColourId),
            { juce::Label::textWhenEditingColourId, juce::DirectoryContentsDisplayComponent::textColourId,
              Browser::currentPathBoxTextColourId, Browser::currentPathBoxArrowColourId,
-             Browser::filenameBoxTextColourId });
+             Browser::filenameBoxTextColourId, juce::ToggleButton::tickColourId,
+             juce::ToggleButton::tickDisabledColourId });
 }
 
 void ModernLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background,
