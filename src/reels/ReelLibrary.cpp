@@ -218,12 +218,22 @@ bool ReelLibrary::isArchive (const juce::File& file)
 
 ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const ProgressCallback& onProgress) const
 {
+    const auto noReel = juce::Result::fail (archive.getFileName().quoted() + " is not a reel archive, or is damaged.");
+
     if (! isArchive (archive))
-        return { juce::Result::fail (archive.getFileName().quoted() + " is not a reel archive, or is damaged."), {} };
+        return { noReel, {} };
 
     const auto name = freeNameLike (archive.getFileNameWithoutExtension());
     const auto unpacked = Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress);
-    return { unpacked, unpacked.wasOk() ? name : juce::String() };
+
+    if (unpacked.failed())
+        return { unpacked, {} };
+
+    if (isReelFolder (folderOf (name)))
+        return { unpacked, name };
+
+    folderOf (name).deleteRecursively();
+    return { noReel, {} };
 }
 
 juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const

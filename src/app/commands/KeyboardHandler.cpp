@@ -1,6 +1,7 @@
 #include "app/commands/KeyboardHandler.h"
 
 #include "appearance/widgets/TypingKeys.h"
+#include "platform/WindowStates.h"
 
 namespace corvan
 {
@@ -163,7 +164,7 @@ KeyboardHandler::Release KeyboardHandler::perform (ShortcutAction action)
         case enableClick: engine.metronome.toggleClickTrack(); break;
         case showWaveforms: engine.parameters.showWave.toggle(); break;
         case pageTracks: editor.pressKey (FaceKey::trackBank); break;
-        case toggleFullScreen: flipFullScreen(); break;
+        case toggleFullScreen: toggleMaximised (*editor.getEditor().getTopLevelComponent()); break;
         default: commands.run (actionCommands.at (action));
     }
 
@@ -185,12 +186,6 @@ KeyboardHandler::Release KeyboardHandler::wind (TransportState direction)
         if (engine.status.is (direction))
             engine.transport.setTransportState (TransportState::stop);
     };
-}
-
-void KeyboardHandler::flipFullScreen()
-{
-    if (auto* window = editor.getEditor().findParentComponentOfClass<juce::ResizableWindow>())
-        window->setFullScreen (! window->isFullScreen());
 }
 
 void KeyboardHandler::hold (const juce::KeyPress& key, const std::function<Release()>& press)

@@ -32,7 +32,6 @@ private:
     bool runFixedKey (const juce::KeyPress&);
     Release perform (ShortcutAction);
     Release wind (TransportState direction);
-    void flipFullScreen();
 
     /** Runs `press` unless the key is repeating, and what that returns when the key goes up. */
     void hold (const juce::KeyPress&, const std::function<Release()>& press);

@@ -1,12 +1,17 @@
 #include "app/shell/MainWindow.h"
 
 #include "appearance/widgets/ToolWindow.h"
-#include "platform/WindowStacking.h"
+#include "platform/WindowStates.h"
 
 namespace corvan
 {
+namespace
+{
+const juce::Colour lightGrey (0xfff0f0f0), darkGrey (0xff202020);
+} // namespace
+
 MainWindow::MainWindow (const juce::String& name, std::unique_ptr<juce::AudioProcessorEditor> editor)
-    : DocumentWindow (name, juce::Colour::greyLevel (240.0f / 255.0f), allButtons, false)
+    : DocumentWindow (name, lightGrey, allButtons, false)
 {
     constexpr int pollMs = 250;
 
@@ -18,7 +23,8 @@ MainWindow::MainWindow (const juce::String& name, std::unique_ptr<juce::AudioPro
                          limits->getMaximumHeight());
 
     setContentOwned (editor.release(), true);
-    setBounds (mainDisplayArea());
+    centreWindowOnMainDisplay (*this);
+    lookAndFeelChanged();
     addToDesktop();
     setVisible (true);
     setFullScreen (true);
@@ -28,6 +34,14 @@ MainWindow::MainWindow (const juce::String& name, std::unique_ptr<juce::AudioPro
 MainWindow::~MainWindow()
 {
     clearContentComponent();
+}
+
+/** The menu bar is translucent, so the background decides whether its lettering can be read. */
+void MainWindow::lookAndFeelChanged()
+{
+    DocumentWindow::lookAndFeelChanged();
+    const auto hasLightLettering = findColour (juce::TextButton::textColourOffId).getPerceivedBrightness() > 0.5f;
+    setBackgroundColour (hasLightLettering ? darkGrey : lightGrey);
 }
 
 void MainWindow::closeButtonPressed()
@@ -69,6 +83,13 @@ bool MainWindow::keyStateChanged (bool isKeyDown)
 }
 
 void MainWindow::timerCallback()
+{
+    // On X11 the framework does not report this by itself.
+    minimisationStateChanged (isMinimised());
+    floatOtherWindows();
+}
+
+void MainWindow::floatOtherWindows()
 {
     static const juce::Identifier floating ("floating");
     const auto appInFront = juce::Process::isForegroundProcess();

@@ -16,6 +16,7 @@ public:
 
     std::function<void()> onCloseRequested;
 
+    void lookAndFeelChanged() override;
     void closeButtonPressed() override;
     void minimisationStateChanged (bool isNowMinimised) override;
 
@@ -25,6 +26,7 @@ public:
 
 private:
     void timerCallback() override;
+    void floatOtherWindows();
 
     WindowSizeKeeper sizeKeeper { *this };
     std::vector<SafePointer<juce::Component>> hiddenWithThis;

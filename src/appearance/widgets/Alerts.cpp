@@ -30,14 +30,13 @@ std::unique_ptr<SafeAlertWindow> showSafeMessageBox (const juce::String& title, 
 
 void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)> onAnswer)
 {
-    auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
-    auto* window = alert.release();
-    window->enterModalState (true, callback, true);
+    // Or a button would get the focus, which may reach the window only later, and what the user types would be lost.
+    for (auto* child : alert->getChildren())
+        if (dynamic_cast<juce::TextEditor*> (child) != nullptr)
+            child->setExplicitFocusOrder (1);
 
-    // The framework gives the focus to a button, so that what the user types would be lost.
-    for (auto* child : window->getChildren())
-        if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
-            return child->grabKeyboardFocus();
+    auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
+    alert.release()->enterModalState (true, callback, true);
 }
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)

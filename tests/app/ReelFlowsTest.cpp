@@ -1,0 +1,238 @@
+#include "app/Studio.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/MainAppMenuBar.h"
+#include "harness/ScratchHome.h"
+
+namespace corvan::test
+{
+namespace
+{
+class ReelFlows : public Studio
+{
+protected:
+    void recordTake() { putOnTape (0, sine (440.0, 0.1, sampleRate)); }
+    bool hasTake() const { return peakOf (tapeOf (0, 0.0, 0.1)) > 0.4f; }
+    juce::String title() const { return windowTitleFor (processor); }
+
+    /** Leaves "Song" as a crash would, and opens another reel. */
+    void crashWithATake()
+    {
+        recordTake();
+        settingsFileIn (song).setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::minutes (5));
+        ASSERT_TRUE (session.saveReel (ReelSaveSlot::recovery));
+        ASSERT_TRUE (session.loadReel (makeReel ("Other")));
+    }
+
+    void askToQuit()
+    {
+        commands.requestQuit ([this] { mayQuit = true; });
+    }
+
+    void handOver (const juce::File& file, const std::function<bool()>& isDone)
+    {
+        commands.openReelFile (file);
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! ProgressJob::isAnyRunning() && isDone(); }));
+    }
+
+    const juce::File song = library.folderOf ("Song");
+    bool mayQuit = false;
+};
+
+TEST_F (ReelFlows, NeitherADismissedQuestionNorAFailedSaveLeavesTheReel)
+{
+    struct WayOut
+    {
+        std::function<void()> start;
+        juce::String question, save;
+    };
+
+    makeReel ("Other");
+    recordTake();
+    const auto window = SomeWindow::open();
+    ASSERT_TRUE (song.deleteRecursively() && song.create());
+
+    for (const auto& way : { WayOut { [&] { askToQuit(); }, "Save Changes?", "Save" },
+                             WayOut { [&] { commands.run (command::ejectReel); }, "Eject Reel", "Save & Eject" },
+                             WayOut { [&] { commands.openReel (library.folderOf ("Other")); }, "Open Reel", "Save" } })
+    {
+        way.start();
+        dismiss (way.question);
+        way.start();
+        answer (way.question, way.save);
+        answer ("Save Failed", "OK");
+
+        EXPECT_EQ (title(), "QVZ Corvan - Song*") << way.question;
+        EXPECT_TRUE (hasTake() && window != nullptr && ! mayQuit && ! services.isShowingTapeRoom()) << way.question;
+    }
+
+    commands.run (command::saveSlot2);
+    answer ("Save to Slot 2?", "Save State");
+    answer ("Save Failed", "OK");
+    EXPECT_EQ (asked(), "");
+}
+
+TEST_F (ReelFlows, ReturnSavesBeforeEjecting)
+{
+    recordTake();
+    const auto window = SomeWindow::open();
+    commands.run (command::ejectReel);
+    static_cast<juce::Component*> (openAlert())->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    ASSERT_TRUE (runMessagesUntil ([&] { return services.isShowingTapeRoom(); }));
+
+    EXPECT_EQ (window, nullptr);
+    EXPECT_EQ (title(), "QVZ Corvan");
+    EXPECT_EQ (menus.getNames(), juce::StringArray ("File", "Setup", "Help"));
+
+    engine.reel.clearTrack (0);
+    commands.openReel (song);
+    EXPECT_TRUE (hasTake());
+}
+
+TEST_F (ReelFlows, DiscardedWorkKeepsItsRecoveryCopyUntilAnotherReelHasOpened)
+{
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery);
+    ASSERT_TRUE (settingsFileIn (makeReel ("Damaged")).replaceWithText ("<PARAM"));
+    recordTake();
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::recovery));
+
+    const auto discardFor = [&] (const juce::String& name)
+    {
+        commands.openReel (library.folderOf (name));
+        answer ("Open Reel", "Don't Save");
+        answer ("Discard Changes?", "Yes, Discard");
+    };
+
+    discardFor ("Damaged");
+    answer ("Open Failed", "OK");
+    EXPECT_EQ (title(), "QVZ Corvan - Song*");
+    EXPECT_TRUE (recovery.exists());
+
+    discardFor (makeReel ("Other").getFileName());
+    EXPECT_EQ (title(), "QVZ Corvan - Other");
+    EXPECT_FALSE (recovery.exists());
+}
+
+TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
+{
+    crashWithATake();
+    makeReel ("Song Copy");
+
+    handOver (song.getChildFile ("Song.reel"), [] { return openAlert() != nullptr; });
+    dismiss ("Crash Recovery");
+    commands.openReel (song);
+    answer ("Crash Recovery", "Discard");
+    answer ("Discard Unsaved Work?", "Cancel");
+    EXPECT_EQ (title(), "QVZ Corvan - Other");
+
+    commands.openReel (song);
+    answer ("Crash Recovery", "Recover");
+    EXPECT_EQ (title(), "QVZ Corvan - Song (Recovered)*");
+    EXPECT_TRUE (hasTake());
+
+    commands.run (command::saveReel);
+    answer ("Save Recovered Reel", "Save as Copy");
+    EXPECT_EQ (title(), "QVZ Corvan - Song Copy (2)");
+    EXPECT_FALSE (trackFileIn (song, 0).exists());
+}
+
+TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)
+{
+    makeReel ("Other");
+
+    for (const auto* name : { "Other", "Untitled", "../Song", "Take (Recovered)" })
+    {
+        commands.run (command::saveReelAs);
+        answerWithText ("Save As...", name, "Save");
+        answer ("Name Taken", "OK");
+    }
+
+    commands.keyPressed ({ 'S', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0 });
+    answerWithText ("Save As...", "  Second Take ", "Save");
+    EXPECT_EQ (title(), "QVZ Corvan - Second Take");
+}
+
+TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRack)
+{
+    const juce::StringArray loadSlot2 { "Edit", "Snapshots (Save States)", "Load Slot 2" };
+    EXPECT_FALSE (itemAt (loadSlot2).isEnabled);
+
+    recordTake();
+    choose ({ "Edit", "Snapshots (Save States)", "Save State to Slot 2" });
+    answer ("Save to Slot 2?", "Save State");
+    answer ("State Saved", "OK");
+
+    choose ({ "Track", "Erase Audio from Track..." });
+    answer ("Erase Audio", "OK");
+    answer ("Erase Track 1?", "ERASE");
+    EXPECT_FALSE (hasTake());
+
+    const auto plain = SomeWindow::open(), ofRack = SomeWindow::open (SomeWindow::Kind::ofRack);
+    choose (loadSlot2);
+    answer ("Load Slot 2?", "Load State");
+    answer ("State Loaded", "OK");
+
+    EXPECT_TRUE (hasTake() && plain != nullptr && ofRack == nullptr);
+    EXPECT_EQ (title(), "QVZ Corvan - Song  [SLOT 2]*");
+
+    commands.run (command::loadSlot3);
+    answer ("Load Slot 3?", "Load State");
+    answer ("State Not Loaded", "OK");
+}
+
+TEST_F (ReelFlows, AReadOnlyReelRefusesSavesAndImportsAndOffersOnlyToDiscard)
+{
+    commands.openReel (makeReel ("Old", 44100.0));
+    recordTake();
+
+    for (const auto id : { command::saveReel, command::saveSlot3, command::importAudio })
+    {
+        commands.run (id);
+        answer ("Read Only Mode", "OK");
+    }
+
+    askToQuit();
+    answer ("Save Changes?", "Save");
+    answer ("Save Failed", "OK");
+    EXPECT_FALSE (mayQuit);
+
+    commands.run (command::ejectReel);
+    EXPECT_EQ (openAlert()->getNumButtons(), 2);
+    answer ("Eject Reel", "Eject (Discard Changes)");
+    EXPECT_TRUE (services.isShowingTapeRoom());
+}
+
+TEST_F (ReelFlows, OnlyAnImportedArchiveIsDeletedFromTheTemporaryFolder)
+{
+    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto archive = temporary.getChildFile ("Song.zip"), kept = scratchFile ("Song.zip");
+    const auto pointer = temporary.getChildFile ("Lost.reel"), foreign = temporary.getChildFile ("Photos.zip");
+
+    ASSERT_TRUE (library.zipTapeFolder ("Song", archive) && archive.copyFileTo (kept) && pointer.create());
+    juce::ZipFile::Builder photos;
+    photos.addFile (kept, 0, "photo.jpg");
+    ASSERT_TRUE (photos.writeToStream (*foreign.createOutputStream(), nullptr));
+
+    handOver (archive, [&] { return title() == "QVZ Corvan - Song (2)"; });
+    handOver (kept, [&] { return title() == "QVZ Corvan - Song (3)"; });
+    handOver (pointer, [] { return openAlert() != nullptr; });
+    answer ("Missing Audio Files", "OK");
+    handOver (foreign, [] { return openAlert() != nullptr; });
+    answer ("Import Failed", "OK");
+
+    EXPECT_FALSE (archive.exists());
+    EXPECT_TRUE (kept.exists() && pointer.exists() && foreign.exists());
+}
+
+TEST_F (ReelFlows, TheCommandLineNamesAReelByPathOrUrl)
+{
+    const auto pointer = makeReel ("Two Words").getChildFile ("Two Words.reel");
+    const auto path = pointer.getFullPathName();
+
+    for (const auto& text : { path, " " + path.quoted(), "file://" + path.replace (" ", "%20") })
+        EXPECT_EQ (reelFileNamedBy (text), pointer) << text;
+
+    for (const auto& text : { juce::String(), path + "x.reel", settingsFileIn (song).getFullPathName() })
+        EXPECT_FALSE (reelFileNamedBy (text)) << text;
+}
+} // namespace
+} // namespace corvan::test

@@ -1,0 +1,199 @@
+#include "journeys/Program.h"
+
+#include "harness/ScratchHome.h"
+#include "platform/ChildProcesses.h"
+#include "support/AudioFiles.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace corvan::test
+{
+namespace
+{
+void xdotool (const juce::StringArray& arguments)
+{
+    runTool ("xdotool", arguments);
+}
+
+void addTimes (juce::StringArray& keys, const juce::String& key, int count)
+{
+    while (--count >= 0)
+        keys.add (key);
+}
+} // namespace
+
+void waitUntil (const juce::String& what, const std::function<bool()>& condition, std::chrono::seconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+
+    while (! condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error ("Waited in vain for " + what.toStdString());
+
+        std::this_thread::sleep_for (50ms);
+    }
+}
+
+juce::String runTool (const juce::String& name, const juce::StringArray& arguments)
+{
+    auto command = arguments;
+    command.insert (0, name);
+    return runProcess (juce::File ("/usr/bin/env"), command).output;
+}
+
+Program::Program (const juce::File& toOpen, Audio audio)
+{
+    const auto path = toOpen.getFullPathName().toStdString();
+    const auto* server = audio == Audio::none ? "JACK_DEFAULT_SERVER=none" : "--";
+    processId = fork();
+
+    if (processId == 0)
+    {
+        prctl (PR_SET_PDEATHSIG, SIGKILL);
+        execlp ("env", "env", server, CORVAN_PROGRAM, path.empty() ? nullptr : path.c_str(), nullptr);
+        _exit (EXIT_FAILURE);
+    }
+}
+
+Program::~Program()
+{
+    kill();
+}
+
+bool Program::hasWindow (const juce::String& title) const
+{
+    return findWindow (title).has_value();
+}
+
+void Program::expectWindow (const juce::String& title)
+{
+    const auto hasFocus = [&]
+    {
+        window = findWindow (title).value_or ("");
+
+        if (window.isEmpty())
+            return false;
+
+        xdotool ({ "windowactivate", window });
+        return runTool ("xdotool", { "getwindowfocus" }).trim() == window;
+    };
+
+    waitUntil ("the window " + title.quoted(), hasFocus);
+}
+
+void Program::press (const juce::StringArray& keys)
+{
+    auto arguments = keys;
+    arguments.insert (0, "key");
+    xdotool (arguments);
+}
+
+void Program::type (const juce::String& text)
+{
+    xdotool ({ "type", "--", text });
+}
+
+void Program::click (juce::Point<int> place)
+{
+    xdotool ({ "mousemove", "--window", window, juce::String (place.x), juce::String (place.y), "click", "1" });
+}
+
+void Program::chooseFromMenu (int menu, std::initializer_list<int> steps)
+{
+    std::optional<juce::String> shown;
+
+    // The bar loses keys while it changes from one menu to the next.
+    const auto hasNextMenu = [&]
+    {
+        const auto found = findWindow ("menu");
+        return found && std::exchange (shown, found) != found;
+    };
+
+    click ({ 15, 12 });
+    waitUntil ("the first menu", hasNextMenu);
+
+    while (--menu >= 0)
+    {
+        press ({ "Right" });
+        waitUntil ("the next menu", hasNextMenu);
+    }
+
+    juce::StringArray keys;
+
+    // A sub-menu opens on its first item.
+    for (const auto& step : steps)
+    {
+        const auto isSubMenu = &step != steps.begin();
+        addTimes (keys, "Right", isSubMenu ? 1 : 0);
+        addTimes (keys, "Down", isSubMenu ? step - 1 : step);
+    }
+
+    keys.add ("Return");
+    press (keys);
+}
+
+void Program::answer (const juce::String& title, int button)
+{
+    expectWindow (title);
+
+    juce::StringArray keys;
+    addTimes (keys, "Tab", button);
+    keys.add ("Return");
+    press (keys);
+    waitUntilGone (title);
+}
+
+void Program::closeWindow()
+{
+    runTool ("wmctrl", { "-i", "-c", window });
+}
+
+void Program::waitUntilGone (const juce::String& title) const
+{
+    waitUntil ("the end of " + title.quoted(), [&] { return ! hasWindow (title); });
+}
+
+std::vector<float> Program::listen (int seconds) const
+{
+    const auto file = scratchFile ("heard.wav");
+    const auto ports = juce::StringArray::fromLines (runTool ("jack_lsp", { ":out_1" }));
+    runTool ("jack_rec", { "-f", file.getFullPathName(), "-d", juce::String (seconds), "-b", "24", ports[0] });
+
+    const auto heard = readAudioFile (file).value();
+    const auto* samples = heard.samples.getReadPointer (0);
+    return { samples, samples + heard.samples.getNumSamples() };
+}
+
+int Program::waitForExit()
+{
+    auto status = 0;
+    waitUntil ("the end of the program", [&] { return waitpid (processId, &status, WNOHANG) == processId; });
+    processId = 0;
+    return WIFEXITED (status) ? WEXITSTATUS (status) : -1;
+}
+
+void Program::kill()
+{
+    if (processId > 0)
+    {
+        ::kill (processId, SIGKILL);
+        waitpid (std::exchange (processId, 0), nullptr, 0);
+    }
+}
+
+std::optional<juce::String> Program::findWindow (const juce::String& title) const
+{
+    const auto found = runTool ("xdotool", { "search", "--onlyvisible", "--pid", juce::String (processId) });
+
+    for (const auto& id : juce::StringArray::fromTokens (found.trim(), false))
+        if (runTool ("xdotool", { "getwindowname", id }).trimEnd() == title)
+            return id;
+
+    return {};
+}
+} // namespace corvan::test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <chrono>
+#include <optional>
+
+/** Drives the built program from outside, on the display and the JACK server of `scripts/with-desktop`. Whatever waits
+    throws when its patience runs out, which fails the test.
+*/
+namespace corvan::test
+{
+using namespace std::chrono_literals;
+
+/** The time-out is long because only a failing test reaches it. */
+void waitUntil (const juce::String& what, const std::function<bool()>& condition, std::chrono::seconds timeout = 60s);
+
+/** Runs a tool to its end, and returns what it printed. */
+juce::String runTool (const juce::String& name, const juce::StringArray& arguments);
+
+enum class Audio
+{
+    jack,
+    none
+};
+
+/** One launch of the program, in the test's home folder. It is killed if it still runs when this goes. */
+class Program
+{
+public:
+    explicit Program (const juce::File& toOpen = {}, Audio = Audio::jack);
+    ~Program();
+
+    bool hasWindow (const juce::String& title) const;
+
+    /** Waits for a window or a question with exactly this title, and gives it the focus for what follows. */
+    void expectWindow (const juce::String& title);
+
+    /** Keys as xdotool names them, such as "ctrl+s". */
+    void press (const juce::StringArray& keys);
+    void type (const juce::String& text);
+
+    /** Measured from the top left corner of the window that was last expected; the menu bar counts as inside. */
+    void click (juce::Point<int>);
+
+    /** Opens a menu of the main window, counted from 0, and goes down by items that are enabled, from 1. A further
+        step goes into the sub-menu.
+    */
+    void chooseFromMenu (int menu, std::initializer_list<int> steps);
+
+    /** Waits for the question, presses one of its buttons, counted from 0, and waits until it has gone. */
+    void answer (const juce::String& title, int button);
+
+    /** As the window manager's close button does, to the window that was last expected. */
+    void closeWindow();
+
+    void waitUntilGone (const juce::String& title) const;
+
+    /** What the program plays on its first output. */
+    std::vector<float> listen (int seconds) const;
+
+    /** Returns the exit code, or -1 after a crash. */
+    int waitForExit();
+
+    /** As a crash would end it. */
+    void kill();
+
+private:
+    std::optional<juce::String> findWindow (const juce::String& title) const;
+
+    int processId = 0;
+    juce::String window;
+
+    JUCE_DECLARE_NON_COPYABLE (Program)
+};
+} // namespace corvan::test

@@ -1,0 +1,176 @@
+#include "harness/Signals.h"
+#include "journeys/Program.h"
+#include "platform/UserFolders.h"
+#include "reels/ReelLibrary.h"
+#include "support/XmlFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+constexpr int fileMenu = 0, transportMenu = 6;
+constexpr int quitWithoutReel = 2, reverseTape = 10;
+
+class Journey : public testing::Test
+{
+protected:
+    juce::File pointerOf (const juce::String& name) const
+    {
+        return library.folderOf (name).getChildFile (name + pointerExtension);
+    }
+
+    juce::File makeReel (const juce::String& name) const
+    {
+        EXPECT_TRUE (library.createNewReel (name, { 8, 48000.0, 300.0 }));
+        return pointerOf (name);
+    }
+
+    /** The change that these journeys make to a reel. */
+    static void reverse (Program& program, const juce::String& title)
+    {
+        program.expectWindow (title);
+        program.chooseFromMenu (transportMenu, { reverseTape });
+        program.expectWindow (title + "*");
+    }
+
+    bool isSavedReversed (const juce::String& name) const
+    {
+        const auto settings = readXmlFile (settingsFileIn (library.folderOf (name)));
+        const auto* parameter = settings != nullptr ? settings->getChildByAttribute ("id", "REVERSE") : nullptr;
+        return parameter != nullptr && parameter->getDoubleAttribute ("value") > 0.5;
+    }
+
+    const ReelLibrary library;
+};
+
+TEST_F (Journey, FirstStartInstallsItsContentWithJackAndWithNoDevice)
+{
+    for (const auto audio : { Audio::jack, Audio::none })
+    {
+        ASSERT_TRUE (settingsFolder().deleteRecursively() && library.folderOf ("Demo").deleteRecursively());
+
+        Program program ({}, audio);
+        program.expectWindow ("QVZ Corvan");
+        waitUntil ("the demo reel", [&] { return isReelFolder (library.folderOf ("Demo")); });
+
+        EXPECT_EQ (runTool ("jack_lsp", {}).contains (":out_1"), audio == Audio::jack);
+
+        for (const auto* name : { "shortcuts.xml", "modern_theme.xml", "session.lock", "Skins" })
+            EXPECT_TRUE (settingsFolder().getChildFile (name).exists()) << name;
+
+        program.chooseFromMenu (fileMenu, { quitWithoutReel });
+        EXPECT_EQ (program.waitForExit(), 0);
+        EXPECT_FALSE (settingsFolder().getChildFile ("session.lock").exists());
+    }
+}
+
+TEST_F (Journey, ANewReelIsSavedOnQuittingAndOpensAgain)
+{
+    constexpr juce::Point newTapeButton (160, 120);
+
+    Program first;
+    first.expectWindow ("QVZ Corvan");
+    first.click (newTapeButton);
+    first.expectWindow ("Create New Reel");
+    first.type ("Night Song");
+    first.press ({ "Return" });
+    reverse (first, "QVZ Corvan - Night Song");
+
+    first.closeWindow();
+    first.expectWindow ("Save Changes?");
+    first.closeWindow();
+    first.waitUntilGone ("Save Changes?");
+
+    first.expectWindow ("QVZ Corvan - Night Song*");
+    first.closeWindow();
+    first.answer ("Save Changes?", 0);
+    EXPECT_EQ (first.waitForExit(), 0);
+    EXPECT_TRUE (isSavedReversed ("Night Song"));
+
+    Program second (pointerOf ("Night Song"));
+    reverse (second, "QVZ Corvan - Night Song");
+    second.press ({ "ctrl+s" });
+    second.expectWindow ("QVZ Corvan - Night Song");
+    EXPECT_FALSE (isSavedReversed ("Night Song"));
+}
+
+TEST_F (Journey, TheDemoPlaysAtTheSpaceBar)
+{
+    constexpr juce::Point firstReel (100, 270);
+    Program program;
+
+    // The list is empty until the demo has been unpacked.
+    const auto opensDemo = [&]
+    {
+        program.click (firstReel);
+        program.press ({ "Return" });
+        return program.hasWindow ("QVZ Corvan - Demo");
+    };
+
+    program.expectWindow ("QVZ Corvan");
+    waitUntil ("the demo reel", opensDemo);
+    EXPECT_LT (rmsOf (program.listen (1)), 0.001);
+
+    program.press ({ "space" });
+    waitUntil ("music", [&] { return rmsOf (program.listen (1)) > 0.03; });
+
+    program.press ({ "space" });
+    waitUntil ("silence", [&] { return rmsOf (program.listen (1)) < 0.001; });
+    EXPECT_TRUE (program.hasWindow ("QVZ Corvan - Demo"));
+}
+
+TEST_F (Journey, WorkIsRecoveredAfterTheProgramIsKilled)
+{
+    Program killed (makeReel ("Song"));
+    reverse (killed, "QVZ Corvan - Song");
+    waitUntil (
+        "the recovery copy", [&] { return hasNewerRecovery (library.folderOf ("Song")); }, 180s);
+    killed.kill();
+
+    Program program (pointerOf ("Song"));
+    program.answer ("Crash Recovery", 0);
+    program.expectWindow ("QVZ Corvan - Song (Recovered)*");
+    program.press ({ "ctrl+s" });
+    program.answer ("Save Recovered Reel", 0);
+    program.expectWindow ("QVZ Corvan - Song");
+
+    EXPECT_TRUE (isSavedReversed ("Song"));
+    EXPECT_FALSE (hasNewerRecovery (library.folderOf ("Song")));
+}
+
+TEST_F (Journey, ASecondLaunchHandsItsReelOverAndUnsavedWorkIsAskedAbout)
+{
+    Program program (makeReel ("First"), Audio::none);
+    reverse (program, "QVZ Corvan - First");
+
+    EXPECT_EQ (Program (makeReel ("Second")).waitForExit(), 0);
+    program.answer ("Open Reel", 1);
+    program.answer ("Discard Changes?", 0);
+    program.expectWindow ("QVZ Corvan - Second");
+
+    EXPECT_FALSE (isSavedReversed ("First"));
+}
+
+TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)
+{
+    const auto folder = library.folderOf ("Song");
+
+    Program program (makeReel ("Song"));
+    reverse (program, "QVZ Corvan - Song");
+    ASSERT_TRUE (folder.deleteRecursively() && folder.create());
+
+    program.closeWindow();
+    program.answer ("Save Changes?", 0);
+    program.answer ("Save Failed", 0);
+    program.expectWindow ("QVZ Corvan - Song*");
+
+    ASSERT_TRUE (folder.deleteFile());
+    program.closeWindow();
+    program.answer ("Save Changes?", 0);
+    EXPECT_EQ (program.waitForExit(), 0);
+    EXPECT_TRUE (isSavedReversed ("Song"));
+}
+} // namespace
+} // namespace corvan::test
