@@ -1,5 +1,9 @@
 #include "app/commands/HelpCommands.h"
 
+#include "tools/info/AboutPanel.h"
+#include "tools/info/SpecialThanksPanel.h"
+#include "tools/info/WhatsNewPanel.h"
+
 namespace corvan
 {
 namespace
@@ -16,6 +20,12 @@ juce::String describeSystem()
                 << "App Version: " << CORVAN_VERSION << "\n";
 }
 
+/** The names on the thanks panel, in alphabetical order. */
+juce::StringArray supporters()
+{
+    return {};
+}
+
 void explainLegacyMixBus()
 {
     showNotice ("Legacy Mix Bus",
@@ -29,6 +39,10 @@ void explainLegacyMixBus()
 
 HelpCommands::HelpCommands (const CommandContext& context) : CommandFamily (context)
 {
+    commands.add (command::about, [this] { showPanel<AboutPanel> (Panel::about, engine.settings.siteAddress); });
+    commands.add (command::specialThanks,
+                  [this] { showPanel<SpecialThanksPanel> (Panel::specialThanks, supporters()); });
+    commands.add (command::whatsNew, [this] { showPanel<WhatsNewPanel> (Panel::whatsNew); });
     commands.add (command::manual, [this] { openManual(); });
     commands.add (command::sendFeedback, [this] { composeFeedbackMail(); });
     commands.add (command::explainLegacyMixBus, explainLegacyMixBus);

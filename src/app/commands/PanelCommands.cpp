@@ -1,6 +1,8 @@
 #include "app/commands/PanelCommands.h"
 
 #include "settings/SafeAudioSetupWindow.h"
+#include "tools/transfer/ExportPanel.h"
+#include "tools/transfer/ImportPanel.h"
 
 namespace corvan
 {
@@ -31,7 +33,18 @@ void PanelCommands::importFiles (juce::StringArray paths)
         return;
 
     paths.sort (true);
-    panels.close (Panel::importAudio);
+    juce::Array<juce::File> files;
+
+    for (const auto& path : paths)
+        files.add (juce::File (path));
+
+    const auto close = [this, closePanel = panels.closerOf (Panel::importAudio)]
+    {
+        closePanel();
+        editor.refreshFace();
+    };
+
+    panels.show (Panel::importAudio, std::make_unique<ImportPanel> (engine, files, close));
 }
 
 bool PanelCommands::isImportable (const juce::String& path)
@@ -85,17 +98,13 @@ void PanelCommands::chooseAudioToImport()
 void PanelCommands::bounceMix()
 {
     if (processor.liveBounce.isBouncing())
-        return finishLiveBounce();
+        return finishLiveMixdown (processor.liveBounce);
+
+    if (editor.isShowingTapeRoom())
+        return;
 
     forEachToolWindow (closeUnlessHoldingWork);
-}
-
-void PanelCommands::finishLiveBounce()
-{
-    if (const auto stopped = processor.liveBounce.stop(); stopped.failed())
-        return reportFailure ("Mixdown Failed", stopped);
-
-    showNotice ("Mixdown Complete", "Live mixdown saved to:\n" + processor.liveBounce.getFile().getFullPathName());
+    panels.show (Panel::exportMix, std::make_unique<ExportPanel> (processor, panels.closerOf (Panel::exportMix)));
 }
 
 void PanelCommands::toggleSettings()

@@ -25,7 +25,6 @@ public:
 private:
     void chooseAudioToImport();
     void bounceMix();
-    void finishLiveBounce();
     void toggleSettings();
 
     [[maybe_unused]] ShortcutBindings& shortcuts;

@@ -5,6 +5,8 @@
 #include "console/PerformanceWindow.h"
 #include "console/TrackReorderWindow.h"
 #include "console/mixer/FullMixerWindow.h"
+#include "tools/locators/LocatorsWindow.h"
+#include "tools/overview/WaveformOverviewWindow.h"
 
 namespace corvan
 {
@@ -14,6 +16,8 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
 
     addWindow (command::fullMixer, toggles, [this] { return openToolWindow<FullMixerWindow> (processor); });
     addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
+    addWindow (command::locators, toggles, [this] { return openToolWindow<LocatorsWindow> (processor); });
+    addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });
     addWindow (command::skinEditor, toggles,
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
     addWindow (themeMenu::editColours, raises,

@@ -71,7 +71,8 @@ void FilePicker::chooseFolder (const juce::String& title, const juce::File& star
     launch (title, start, {}, Browser::openMode | Browser::canSelectDirectories, takingFirst (onChosen));
 }
 
-void FilePicker::chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback onChosen)
+void FilePicker::chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback onChosen,
+                               std::function<void()> onCancelled)
 {
     const auto extension = suggestion.getFileExtension();
 
@@ -82,16 +83,26 @@ void FilePicker::chooseToSave (const juce::String& title, const juce::File& sugg
     };
 
     launch (title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
-            takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); }));
+            takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); }),
+            std::move (onCancelled));
+}
+
+void FilePicker::chooseFolderToFill (const juce::String& title, const juce::File& suggestion, FileCallback onChosen,
+                                     std::function<void()> onCancelled)
+{
+    launch (title, suggestion, {}, Browser::saveMode | Browser::canSelectDirectories, takingFirst (onChosen),
+            std::move (onCancelled));
 }
 
 void FilePicker::launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
-                         FilesCallback onChosen)
+                         FilesCallback onChosen, std::function<void()> onCancelled)
 {
-    const auto onClosed = [onChosen] (const juce::FileChooser& closed)
+    const auto onClosed = [onChosen, onCancelled] (const juce::FileChooser& closed)
     {
         if (const auto files = closed.getResults(); files.getFirst() != juce::File())
             onChosen (files);
+        else if (onCancelled)
+            onCancelled();
     };
 
     chooser = std::make_unique<juce::FileChooser> (title, start, patterns);

@@ -22,11 +22,16 @@ public:
     void chooseFolder (const juce::String& title, const juce::File& start, FileCallback);
 
     /** The callback gets a file with the suggestion's extension that is either new or agreed to be replaced. */
-    void chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback);
+    void chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback,
+                       std::function<void()> onCancelled = {});
+
+    /** The folder need not exist yet. */
+    void chooseFolderToFill (const juce::String& title, const juce::File& suggestion, FileCallback,
+                             std::function<void()> onCancelled);
 
 private:
     void launch (const juce::String& title, const juce::File& start, const juce::String& patterns, int flags,
-                 FilesCallback);
+                 FilesCallback, std::function<void()> onCancelled = {});
 
     std::unique_ptr<juce::FileChooser> chooser;
 

@@ -21,7 +21,7 @@ class ProgressJob::Window : public SafeAlertWindow
 public:
     explicit Window (const Style& style) : SafeAlertWindow (style.title, style.status)
     {
-        getProperties().set ("bodyText", " ");
+        getProperties().set ("bodyText", style.bodyText);
         setEscapeKeyCancels (false);
         addProgressBarComponent (shownProgress);
 

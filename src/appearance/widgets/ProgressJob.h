@@ -20,8 +20,8 @@ public:
         juce::String title;
         bool canCancel = true;
 
-        /** For screen readers: the looks draw only the title and the bar. */
-        juce::String status = " ";
+        /** The first is for screen readers; the looks draw the second. */
+        juce::String status = " ", bodyText = " ";
     };
 
     /** Runs on the worker. The bar is endless until the first report; a report answers false after a cancel. */

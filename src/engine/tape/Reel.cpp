@@ -148,6 +148,16 @@ void Reel::setPositionSamples (double samples) noexcept
         samples > 0.0 ? std::min (samples, std::max (maxReelSeconds * sampleRate, (double) getLengthSamples())) : 0.0;
 }
 
+int Reel::getLongestExtent() const noexcept
+{
+    auto longest = 0;
+
+    for (const auto& each : tracks())
+        longest = std::max (longest, each.getBuffer().getWrittenExtent());
+
+    return longest;
+}
+
 bool Reel::anyTrackArmed() const noexcept
 {
     return std::ranges::any_of (tracks(), &TapeTrack::isArmed);

@@ -41,6 +41,9 @@ public:
     int getLengthSamples() const noexcept { return track (0).getBuffer().getLength(); }
     double getLengthSeconds() const noexcept { return getLengthSamples() / getSampleRate(); }
 
+    /** Just past the last sample that any track holds. */
+    int getLongestExtent() const noexcept;
+
     bool hasTrack (int index) const noexcept { return juce::isPositiveAndBelow (index, getNumTracks()); }
 
     /** Any index below `maxTracks`. A track that the reel does not have has no tape. */

@@ -2,8 +2,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <future>
-
 namespace corvan
 {
 namespace
@@ -36,22 +34,6 @@ std::vector<TrackPeaks::Peak> TrackPeaks::getColumns (double start, double end, 
         if (from < to)
             columns[(std::size_t) i] = isWide ? peakOfBins (from, to) : peakOfSamples (from, to);
     }
-
-    return columns;
-}
-
-std::vector<std::vector<TrackPeaks::Peak>> TrackPeaks::getColumns (std::span<TrackPeaks> tracks, double start,
-                                                                   double end, int numColumns)
-{
-    std::vector<std::future<std::vector<Peak>>> readings;
-
-    for (auto& track : tracks)
-        readings.push_back (std::async ([&] { return track.getColumns (start, end, numColumns); }));
-
-    std::vector<std::vector<Peak>> columns;
-
-    for (auto& reading : readings)
-        columns.push_back (reading.get());
 
     return columns;
 }

@@ -25,9 +25,6 @@ public:
     */
     std::vector<Peak> getColumns (double start, double end, int numColumns);
 
-    /** The same for several tracks, in their order. A full reel is gigabytes, so each is read on a thread of its own. */
-    static std::vector<std::vector<Peak>> getColumns (std::span<TrackPeaks>, double start, double end, int numColumns);
-
     static constexpr int samplesPerBin = 128;
 
 private:

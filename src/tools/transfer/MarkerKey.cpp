@@ -1,0 +1,36 @@
+#include "tools/transfer/MarkerKey.h"
+
+namespace corvan
+{
+MarkerKey::MarkerKey (const TransportStatus& transport, const Texts& wording)
+    : TextButton (wording.caption),
+      status (transport),
+      texts (wording)
+{
+    constexpr int tickMs = 33;
+
+    take (readMarkers());
+    startTimer (tickMs);
+}
+
+void MarkerKey::take (juce::Range<double> markers)
+{
+    seen = markers;
+
+    const auto areSet = markers.getLength() > LoopPoints::shortestLoopSeconds;
+    setEnabled (areSet);
+    setAlpha (areSet ? 1.0f : 0.6f);
+    setTooltip (areSet ? texts.tooltip : texts.tooltipWithoutMarkers);
+}
+
+void MarkerKey::timerCallback()
+{
+    if (const auto markers = readMarkers(); markers != seen)
+    {
+        take (markers);
+
+        if (isEnabled())
+            onMarkers (markers);
+    }
+}
+} // namespace corvan
