@@ -287,6 +287,34 @@ TEST (Reverb, DiesAwayInItsDecayTime)
     }
 }
 
+TEST (ReverbAndEcho, SoundTheSameAfterRestingAsIfTheyHadRunOn)
+{
+    // A click, a rest in which the controls move, and a second click.
+    const auto renderOver = [] (EffectType type, float floor)
+    {
+        const auto effect = prepared (type);
+        effect->settings.revDecay.set (0);
+        effect->settings.echoTime.set (1000);
+        effect->settings.echoFb.set (0.02f);
+
+        std::vector<float> click ((std::size_t) (8.0 * rate), floor);
+        click[300] = 0.5f;
+        auto output = through (*effect, click);
+
+        effect->settings.revType.set (3);
+        effect->settings.revMix.set (1);
+        effect->settings.echoTime.set (200);
+        std::ranges::rotate (click, click.end() - (int) rate);
+        std::ranges::copy (through (*effect, Samples (click).first ((std::size_t) (2.0 * rate))),
+                           std::back_inserter (output));
+        return output;
+    };
+
+    // The faint offset keeps them at work.
+    for (const auto type : { EffectType::reverb, EffectType::tapeEcho })
+        EXPECT_LT (largestDifference (renderOver (type, 0.0f), renderOver (type, 1.0e-7f)), 1.0e-5) << (int) type;
+}
+
 TEST (MultiModulator, HasSevenDifferentModesAndChangesBetweenThemWithoutAClick)
 {
     const auto modulator = prepared (EffectType::multiModulator);

@@ -21,6 +21,9 @@ constexpr Algorithm algorithms[] = {
     { 0.9f, 9.0f, 14000.0f, 1800.0f, DelayNetwork::Space { .size = 1.1f, .preDelayMs = 14.0f, .wanderMs = 0.3f } },
     { 2.5f, 30.0f, 16000.0f, 2000.0f, DelayNetwork::Space { .size = 1.9f, .preDelayMs = 45.0f, .wanderMs = 1.4f } },
 };
+
+/** Twice the way through the largest space. */
+constexpr double longestGapSeconds = 0.6;
 } // namespace
 
 std::vector<Control*> AnalogReverbEngine::getControls()
@@ -35,6 +38,7 @@ void AnalogReverbEngine::prepare (double sampleRate, int)
     network.prepare (sampleRate);
     algorithm.prepare (sampleRate);
     mixer.prepare (sampleRate);
+    tail.prepare (sampleRate, longestGapSeconds);
 }
 
 void AnalogReverbEngine::reset() noexcept
@@ -72,12 +76,21 @@ void AnalogReverbEngine::process (juce::AudioBuffer<float>& buffer, double) noex
 {
     setParameters();
 
+    if (tail.canSkip (buffer))
+    {
+        network.skip (buffer.getNumSamples());
+        algorithm.skip (buffer.getNumSamples());
+        mixer.skip (buffer.getNumSamples());
+        return;
+    }
+
     const auto reverberate = [this, isSpace = algorithms[algorithm.getMode()].space.has_value()] (Stereo input)
     {
         const auto fade = algorithm.nextGain();
         const auto sent = scaled (input, fade);
         const auto wet = isSpace ? network.process (sent) : springs.process (monoOf (sent));
 
+        tail.hear (input, wet);
         return mixer.blend (input, scaled (wet, fade));
     };
 

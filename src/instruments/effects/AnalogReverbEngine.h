@@ -3,6 +3,7 @@
 #include "instruments/Effect.h"
 #include "instruments/effects/DelayNetwork.h"
 #include "instruments/effects/SpringTank.h"
+#include "instruments/effects/TailWatch.h"
 
 namespace corvan
 {
@@ -22,5 +23,6 @@ private:
     DelayNetwork network;
     ModeSwitch algorithm;
     WetDryMixer mixer;
+    TailWatch tail;
 };
 } // namespace corvan

@@ -117,4 +117,10 @@ Stereo DelayNetwork::process (Stereo input) noexcept
 
     return output;
 }
+
+void DelayNetwork::skip (int numSamples) noexcept
+{
+    for (auto& line : lines)
+        line.wander.advance (numSamples);
+}
 } // namespace corvan

@@ -26,6 +26,9 @@ public:
     void set (float decaySeconds, float dampingHz) noexcept;
     Stereo process (Stereo input) noexcept;
 
+    /** Lets time pass in a silent network. */
+    void skip (int numSamples) noexcept;
+
 private:
     static constexpr std::size_t numLines = 8, numDiffusers = 4;
 

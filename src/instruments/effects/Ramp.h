@@ -63,6 +63,7 @@ public:
 
     int getMode() const noexcept { return mode; }
     float nextGain() noexcept { return fade.next(); }
+    void skip (int numSamples) noexcept { fade.skip (numSamples); }
 
 private:
     static constexpr int noMode = -1;

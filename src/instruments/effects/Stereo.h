@@ -63,6 +63,12 @@ public:
         return { input[0] * dryGain + wet[0] * wetLeft.next(), input[1] * dryGain + wet[1] * wetRight.next() };
     }
 
+    void skip (int numSamples) noexcept
+    {
+        for (auto* gain : { &dry, &wetLeft, &wetRight })
+            gain->skip (numSamples);
+    }
+
 private:
     Ramp dry, wetLeft, wetRight;
 };

@@ -45,6 +45,7 @@ void TapeEchoEngine::prepare (double newSampleRate, int)
     feedback.prepare (sampleRate);
     inputGain.prepare (sampleRate);
     mixer.prepare (sampleRate);
+    tail.prepare (sampleRate, tapeSeconds);
     reset();
 }
 
@@ -93,9 +94,25 @@ float TapeEchoEngine::nextDelaySamples() noexcept
     return (delaySeconds.next() + waver) * (float) sampleRate;
 }
 
+void TapeEchoEngine::skip (int numSamples) noexcept
+{
+    for (auto* ramp : { &delaySeconds, &wowSeconds, &feedback, &inputGain })
+        ramp->skip (numSamples);
+
+    wow.advance (numSamples);
+    flutter.advance (numSamples);
+    mixer.skip (numSamples);
+}
+
 void TapeEchoEngine::process (juce::AudioBuffer<float>& buffer, double tempoBpm) noexcept
 {
     setParameters (tempoBpm);
+
+    if (tail.canSkip (buffer))
+    {
+        skip (buffer.getNumSamples());
+        return;
+    }
 
     const auto echo = [this] (Stereo input)
     {
@@ -109,6 +126,7 @@ void TapeEchoEngine::process (juce::AudioBuffer<float>& buffer, double tempoBpm)
             channel.tape.push (roundOff (input[side] * recorded + wet[side] * returned));
         }
 
+        tail.hear (input, wet);
         return mixer.blend (input, wet);
     };
 

@@ -3,7 +3,7 @@
 #include "instruments/Effect.h"
 #include "instruments/dsp/Lfo.h"
 #include "instruments/effects/DelayLine.h"
-#include "instruments/effects/Stereo.h"
+#include "instruments/effects/TailWatch.h"
 #include "instruments/effects/ToneFilter.h"
 
 namespace corvan
@@ -26,11 +26,13 @@ private:
 
     void setParameters (double tempoBpm) noexcept;
     float nextDelaySamples() noexcept;
+    void skip (int numSamples) noexcept;
 
     std::array<Channel, 2> channels;
     Lfo wow, flutter;
     Ramp delaySeconds, wowSeconds, feedback, inputGain;
     WetDryMixer mixer;
+    TailWatch tail;
     double sampleRate = 0.0;
 };
 } // namespace corvan
