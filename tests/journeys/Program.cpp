@@ -103,25 +103,12 @@ void Program::click (juce::Point<int> place)
     xdotool ({ "mousemove", "--window", window, juce::String (place.x), juce::String (place.y), "click", "1" });
 }
 
-void Program::chooseFromMenu (int menu, std::initializer_list<int> steps)
+void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
 {
-    std::optional<juce::String> shown;
+    constexpr int barMiddle = 12;
 
-    // The bar loses keys while it changes from one menu to the next.
-    const auto hasNextMenu = [&]
-    {
-        const auto found = findWindow ("menu");
-        return found && std::exchange (shown, found) != found;
-    };
-
-    click ({ 15, 12 });
-    waitUntil ("the first menu", hasNextMenu);
-
-    while (--menu >= 0)
-    {
-        press ({ "Right" });
-        waitUntil ("the next menu", hasNextMenu);
-    }
+    click ({ (int) menu, barMiddle });
+    waitUntil ("the menu", [this] { return hasWindow ("menu"); });
 
     juce::StringArray keys;
 

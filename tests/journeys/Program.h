@@ -24,6 +24,20 @@ enum class Audio
     none
 };
 
+/** By where each lies in the bar while a reel is open. The arrow keys would not do: the bar loses some of them. */
+enum class Menu
+{
+    file = 24,
+    edit = 73,
+    view = 127,
+    tools = 185,
+    track = 247,
+    groups = 314,
+    transport = 395,
+    setup = 471,
+    help = 531
+};
+
 /** One launch of the program, in the test's home folder. It is killed if it still runs when this goes. */
 class Program
 {
@@ -43,10 +57,8 @@ public:
     /** Measured from the top left corner of the window that was last expected; the menu bar counts as inside. */
     void click (juce::Point<int>);
 
-    /** Opens a menu of the main window, counted from 0, and goes down by items that are enabled, from 1. A further
-        step goes into the sub-menu.
-    */
-    void chooseFromMenu (int menu, std::initializer_list<int> steps);
+    /** Goes down a menu of the main window by its enabled items, counted from 1. A further step enters a sub-menu. */
+    void chooseFromMenu (Menu, std::initializer_list<int> steps);
 
     /** Waits for the question, presses one of its buttons, counted from 0, and waits until it has gone. */
     void answer (const juce::String& title, int button);

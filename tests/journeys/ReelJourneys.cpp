@@ -10,7 +10,6 @@ namespace corvan::test
 {
 namespace
 {
-constexpr int fileMenu = 0, transportMenu = 6;
 constexpr int quitWithoutReel = 2, reverseTape = 10;
 
 class Journey : public testing::Test
@@ -31,7 +30,7 @@ protected:
     static void reverse (Program& program, const juce::String& title)
     {
         program.expectWindow (title);
-        program.chooseFromMenu (transportMenu, { reverseTape });
+        program.chooseFromMenu (Menu::transport, { reverseTape });
         program.expectWindow (title + "*");
     }
 
@@ -60,7 +59,7 @@ TEST_F (Journey, FirstStartInstallsItsContentWithJackAndWithNoDevice)
         for (const auto* name : { "shortcuts.xml", "modern_theme.xml", "session.lock", "Skins" })
             EXPECT_TRUE (settingsFolder().getChildFile (name).exists()) << name;
 
-        program.chooseFromMenu (fileMenu, { quitWithoutReel });
+        program.chooseFromMenu (Menu::file, { quitWithoutReel });
         EXPECT_EQ (program.waitForExit(), 0);
         EXPECT_FALSE (settingsFolder().getChildFile ("session.lock").exists());
     }
