@@ -7,6 +7,7 @@
 #include "console/mixer/FullMixerWindow.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
+#include "tools/splice/CollageWindow.h"
 
 namespace corvan
 {
@@ -15,6 +16,7 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     using enum Again;
 
     addWindow (command::fullMixer, toggles, [this] { return openToolWindow<FullMixerWindow> (processor); });
+    addWindow (command::spliceBench, toggles, [this] { return openToolWindow<CollageWindow> (processor); });
     addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
     addWindow (command::locators, toggles, [this] { return openToolWindow<LocatorsWindow> (processor); });
     addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });

@@ -40,11 +40,6 @@ void WindowSizeKeeper::timerCallback()
         window.setBoundsConstrained (window.getBounds());
 }
 
-void RememberedBounds::recall (juce::Component& window, juce::Rectangle<int> firstBounds) const
-{
-    window.setBounds (bounds.has_value() ? bounds->constrainedWithin (mainDisplayArea()) : firstBounds);
-}
-
 juce::Rectangle<int> mainDisplayArea()
 {
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();

@@ -29,19 +29,6 @@ private:
     juce::Rectangle<int> lastChecked;
 };
 
-/** Where a kind of window was last closed, for the rest of the run. Keep it in a static variable. */
-class RememberedBounds
-{
-public:
-    void remember (const juce::Component& window) { bounds = window.getBounds(); }
-
-    /** Puts the window there, within the main display, or at `firstBounds` when none has been closed yet. */
-    void recall (juce::Component& window, juce::Rectangle<int> firstBounds) const;
-
-private:
-    std::optional<juce::Rectangle<int>> bounds;
-};
-
 /** The main display without its task bar; a likely area when there is no display. */
 juce::Rectangle<int> mainDisplayArea();
 

@@ -1,0 +1,326 @@
+#include "tools/splice/SpliceBench.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr double shortestRegionSeconds = 0.001, seamFadeSeconds = 0.006;
+constexpr double marginSeconds = 0.5, shortestUsedSeconds = 4.0, rowToleranceSeconds = 1.0;
+
+/** What the scissors must leave on either side. */
+constexpr double shortestPieceSeconds = 0.02;
+constexpr int shortestPieceSamples = 64;
+
+bool isBlankFrom (const TapeBuffer& tape, int start)
+{
+    constexpr auto faintest = 1.0e-5f;
+    std::array<float, 4096> chunk;
+
+    for (; start < tape.getWrittenExtent(); start += (int) chunk.size())
+    {
+        tape.read (start, chunk);
+
+        if (std::ranges::any_of (chunk, [] (float sample) { return std::abs (sample) > faintest; }))
+            return false;
+    }
+
+    return true;
+}
+} // namespace
+
+SpliceBench::SpliceBench (Engine& engineToEdit) : engine (engineToEdit)
+{
+    measureTape();
+    reconcileSegments();
+}
+
+void SpliceBench::followEngine()
+{
+    if (edits.history.retireIfStale())
+    {
+        undoRetiredNotice = true;
+        clearSelection();
+    }
+
+    // The row waits for the end of a take: only then is it known whether it still fits.
+    if (engine.status.isRecording() || currentTapeState() == knownTape)
+        return;
+
+    clearSelection();
+    measureTape();
+    reconcileSegments();
+}
+
+void SpliceBench::reconcileSegments()
+{
+    if (rowFitsTape())
+        return;
+
+    row.reset (usedLength);
+    knownTape.pieces = edits.segments.pieces;
+    clearSelection();
+}
+
+bool SpliceBench::rowFitsTape() const
+{
+    const auto total = row.getTotalLength(), tolerance = samplesIn (rowToleranceSeconds);
+
+    if (total == 0 || total - usedLength > tolerance)
+        return false;
+
+    // Blank tape behind the row is no reason to lose it: every save and load adds a second to each track.
+    const auto isBlankBehindRow = [&] (const TapeTrack& track)
+    { return isBlankFrom (track.getBuffer(), total + samplesIn (marginSeconds)); };
+
+    return usedLength - total <= tolerance || std::ranges::all_of (engine.reel.tracks(), isBlankBehindRow);
+}
+
+void SpliceBench::setTool (SpliceTool newTool)
+{
+    tool = newTool;
+    selectRegion (tool == SpliceTool::select ? region : Range());
+}
+
+void SpliceBench::selectPiece (std::optional<int> index)
+{
+    selectedPiece = index;
+    region = index.has_value() ? row.placeOf (*index) : Range();
+}
+
+void SpliceBench::selectRegion (Range range)
+{
+    selectedPiece.reset();
+    region = range;
+}
+
+void SpliceBench::deselect()
+{
+    setTool (SpliceTool::hand);
+}
+
+void SpliceBench::cutSpliceAt (int sample)
+{
+    const auto index = row.pieceAt (sample);
+
+    if (! index.has_value())
+        return;
+
+    const auto place = row.placeOf (*index);
+    const auto shortest = std::max (shortestPieceSamples, samplesIn (shortestPieceSeconds));
+
+    if (sample - place.getStart() < shortest || place.getEnd() - sample < shortest)
+        return;
+
+    undoRetiredNotice = false;
+    edits.pushSpliceUndo();
+    row.splitAt (sample);
+    clearSelection();
+    refreshAfterPieceEdit();
+}
+
+void SpliceBench::movePiece (int index, int dropSample)
+{
+    const auto place = row.placeOf (index);
+    const auto target = row.nearestBoundary (dropSample);
+
+    if (! edits.moveRange (secondsAt (place.getStart()), secondsAt (place.getEnd()), secondsAt (row.boundary (target))))
+        return;
+
+    row.moveSegment (index, target);
+    clearSelection();
+    refreshAfterPieceEdit();
+}
+
+void SpliceBench::liftOutPiece (int index)
+{
+    if (! cutOut (row.placeOf (index)))
+        return;
+
+    row.removeSegment (index);
+    refreshAfterPieceEdit();
+}
+
+void SpliceBench::reverse()
+{
+    if (getRegion().isEmpty() || ! edits.reverseRange (secondsAt (region.getStart()), secondsAt (region.getEnd())))
+        return;
+
+    if (selectedPiece.has_value())
+        row[*selectedPiece].reversed = ! row[*selectedPiece].reversed;
+
+    refreshAfterPieceEdit();
+}
+
+void SpliceBench::cut()
+{
+    if (getRegion().isEmpty())
+        return;
+
+    if (selectedPiece.has_value())
+        liftOutPiece (*selectedPiece);
+    else if (cutOut (region))
+        refreshAfterEdit();
+}
+
+bool SpliceBench::cutOut (Range range)
+{
+    if (! edits.cutRange (secondsAt (range.getStart()), secondsAt (range.getEnd()), seamFadeSamples()))
+        return false;
+
+    clearSelection();
+    return true;
+}
+
+void SpliceBench::spliceIn()
+{
+    reconcileSegments();
+
+    const auto clipLength = (int) edits.source.getClipboard().size();
+    const auto place = getRegion().isEmpty() ? Range::emptyRange ((int) engine.reel.getPositionSamples()) : region;
+    const auto start = secondsAt (place.getStart()), end = secondsAt (place.getEnd());
+
+    if (! (place.isEmpty() ? edits.insertRange (start) : edits.replaceRange (start, end)))
+        return;
+
+    measureTape();
+
+    if (place.isEmpty() || selectedPiece.has_value())
+    {
+        if (! place.isEmpty())
+            row.removeSegment (*selectedPiece);
+
+        row.insertSplicedSegment (place.getStart(), clipLength);
+
+        // The clip may have pushed the end of the row off the reel, or out over blank tape.
+        row.trimTo (usedLength);
+    }
+
+    clearSelection();
+    refreshAfterEdit();
+}
+
+void SpliceBench::scramble (ScrambleOptions options)
+{
+    if (getRegion().isEmpty())
+        return setTool (SpliceTool::select);
+
+    options.fadeSamples = seamFadeSamples();
+    edits.scrambleRange (secondsAt (region.getStart()), secondsAt (region.getEnd()), options);
+    deselect();
+    refreshAfterEdit();
+}
+
+juce::Result SpliceBench::undo()
+{
+    const auto result = edits.undoLastEdit();
+    clearSelection();
+    refreshAfterEdit();
+    return result;
+}
+
+juce::Result SpliceBench::loadReelB (const juce::File& file)
+{
+    const auto result = edits.source.loadSpliceSource (file);
+
+    if (result.wasOk())
+        cueReelB (0);
+
+    return result;
+}
+
+void SpliceBench::grabClip()
+{
+    if (const auto range = getReelBRegion(); ! range.isEmpty())
+        edits.source.copySourceRangeToClipboard (secondsAt (range.getStart()), secondsAt (range.getEnd()));
+}
+
+void SpliceBench::cueReelB (int sample)
+{
+    reelBCue = sample;
+    reelBRegion = {};
+
+    if (edits.source.isPreviewing())
+        edits.source.startSourcePreview (secondsAt (reelBCue));
+}
+
+int SpliceBench::getReelBPosition() const noexcept
+{
+    return edits.source.isPreviewing() ? edits.source.getPreviewPosition() : reelBCue;
+}
+
+void SpliceBench::playPressed()
+{
+    if (isReelBInHand())
+    {
+        engine.transport.setTransportState (TransportState::stop);
+        edits.source.startSourcePreview (secondsAt (reelBCue));
+    }
+    else
+    {
+        edits.source.stopSourcePreview();
+        engine.transport.setTransportState (TransportState::play);
+    }
+}
+
+void SpliceBench::stopPressed()
+{
+    edits.source.stopSourcePreview();
+    engine.transport.setTransportState (TransportState::stop);
+}
+
+void SpliceBench::togglePlay()
+{
+    if (isReelBInHand() && edits.source.isPreviewing())
+        edits.source.stopSourcePreview();
+    else if (! isReelBInHand() && engine.status.isRolling())
+        stopPressed();
+    else
+        playPressed();
+}
+
+int SpliceBench::seamFadeSamples() const noexcept
+{
+    return cleanSeams ? samplesIn (seamFadeSeconds) : 0;
+}
+
+SpliceBench::Range SpliceBench::asRegion (Range range) const noexcept
+{
+    return secondsAt (range.getLength()) > shortestRegionSeconds ? range : Range();
+}
+
+void SpliceBench::measureTape()
+{
+    knownTape = currentTapeState();
+    auto recorded = 0;
+
+    for (const auto& track : engine.reel.tracks())
+        recorded = std::max (recorded, track.getBuffer().getWrittenExtent());
+
+    usedLength = std::max (samplesIn (shortestUsedSeconds),
+                           std::min (recorded + samplesIn (marginSeconds), engine.reel.getLengthSamples()));
+    ++timesMeasured;
+}
+
+void SpliceBench::refreshAfterEdit()
+{
+    measureTape();
+    reconcileSegments();
+    edits.segments.storeCollageSegments();
+}
+
+void SpliceBench::refreshAfterPieceEdit()
+{
+    measureTape();
+    edits.segments.storeCollageSegments();
+}
+
+SpliceBench::TapeState SpliceBench::currentTapeState() const
+{
+    TapeState state { .pieces = edits.segments.pieces };
+
+    for (const auto& track : engine.reel.tracks())
+        state.revisions.push_back (track.getBuffer().getRevision());
+
+    return state;
+}
+} // namespace corvan

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "appearance/widgets/HelpPage.h"
+
+namespace corvan
+{
+class SpliceHelpWindow : public HelpWindow
+{
+public:
+    SpliceHelpWindow();
+};
+} // namespace corvan

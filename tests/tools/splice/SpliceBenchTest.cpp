@@ -1,0 +1,283 @@
+#include "SpliceFixture.h"
+#include "tools/splice/SpliceTexts.h"
+
+namespace corvan::test
+{
+namespace
+{
+using testing::ElementsAre;
+
+struct SpliceEdits : SpliceFixture
+{
+    void splitAt (std::initializer_list<int> samples)
+    {
+        for (const auto sample : samples)
+            bench.cutSpliceAt (sample);
+    }
+
+    SpliceBench bench { engine };
+};
+
+TEST_F (SpliceEdits, TheRowCoversWhatIsRecordedAndOutlastsASmallChangeOfLength)
+{
+    EXPECT_THAT (lengths(), ElementsAre (used));
+
+    splitAt ({ second });
+    machine.putOnTape (2, ramp (1, second), 10.0);
+    bench.followEngine();
+    EXPECT_THAT (lengths(), ElementsAre (second, used - second));
+
+    machine.putOnTape (2, Tape { 0.5f }, 11.0);
+    bench.followEngine();
+    EXPECT_THAT (lengths(), ElementsAre (used + second + 1));
+
+    for (int track = 0; track < 3; ++track)
+        engine.eraseTrack (track);
+
+    bench.followEngine();
+    EXPECT_THAT (lengths(), ElementsAre (4 * second));
+}
+
+TEST_F (SpliceEdits, ScissorsSplitTheRowAloneAndKeepClearOfOtherSplices)
+{
+    const auto before = tapes();
+    pieces[0].reversed = true;
+
+    splitAt ({ second, second + 881, second - 881, 881, used, used - 881 });
+    EXPECT_THAT (lengths(), ElementsAre (second, used - second));
+
+    splitAt ({ second + 882 });
+    EXPECT_THAT (lengths(), ElementsAre (second, 882, used - second - 882));
+    EXPECT_TRUE (std::ranges::all_of (pieces, &Segment::reversed));
+    EXPECT_EQ (bench.getNumUndoSteps(), 2);
+
+    EXPECT_TRUE (bench.undo().wasOk());
+    EXPECT_THAT (lengths(), ElementsAre (second, used - second));
+    EXPECT_TRUE (tapes() == before);
+}
+
+TEST_F (SpliceEdits, PiecesAndAudioStayTogetherToTheSample)
+{
+    // Places that come back one short when they are turned into seconds and truncated.
+    std::vector<int> places;
+
+    for (int sample = second; places.size() < 3; ++sample)
+    {
+        if ((int) ((double) sample / second * second) != sample)
+        {
+            places.push_back (sample);
+            bench.cutSpliceAt (std::exchange (sample, sample + second));
+        }
+    }
+
+    const auto a = places[0], b = places[1], c = places[2];
+    bench.cleanSeams = false;
+
+    bench.selectPiece (1);
+    bench.reverse();
+    EXPECT_EQ (sampleAt (a - 1), mark (a));
+    EXPECT_EQ (sampleAt (a), mark (b));
+    EXPECT_EQ (sampleAt (b), mark (b + 1));
+    EXPECT_TRUE (pieces[1].reversed);
+
+    bench.reverse();
+    EXPECT_FALSE (pieces[1].reversed);
+
+    bench.movePiece (0, c);
+    EXPECT_THAT (lengths(), ElementsAre (b - a, c - b, a, used - c));
+    EXPECT_EQ (sampleAt (0), mark (a + 1));
+    EXPECT_EQ (sampleAt (c - 1), mark (a));
+
+    bench.liftOutPiece (2);
+    EXPECT_THAT (lengths(), ElementsAre (b - a, c - b, used - c));
+    EXPECT_EQ (sampleAt (c - a), mark (c + 1));
+    EXPECT_EQ (sampleAt (c - a, 1), mark (c - 6 * second));
+}
+
+TEST_F (SpliceEdits, APieceLandsOnTheNearestSpliceUnlessThatIsItsOwn)
+{
+    splitAt ({ second, 3 * second, 6 * second });
+
+    for (const auto drop : { 3 * second, 6 * second, 2 * second + 1 })
+        bench.movePiece (2, drop);
+
+    EXPECT_EQ (bench.getNumUndoSteps(), 3);
+
+    bench.movePiece (2, 2 * second);
+    EXPECT_THAT (lengths(), ElementsAre (second, 3 * second, 2 * second, used - 6 * second));
+    EXPECT_EQ (sampleAt (second), mark (3 * second + 1));
+}
+
+TEST_F (SpliceEdits, CleanFadesTheSeamOfACut)
+{
+    constexpr int fade = 264;
+    bench.selectRegion ({ second, 4 * second });
+    bench.cut();
+
+    EXPECT_EQ (sampleAt (second), 0.0f);
+    EXPECT_LT (sampleAt (second + fade - 1), mark (4 * second + fade));
+    EXPECT_EQ (sampleAt (second + fade), mark (4 * second + fade + 1));
+    EXPECT_THAT (lengths(), ElementsAre (used - 3 * second));
+    EXPECT_TRUE (bench.getRegion().isEmpty());
+}
+
+TEST_F (SpliceEdits, TheClipReplacesTheSelectedPiece)
+{
+    splitAt ({ second, 3 * second });
+    pieces[1].speed = Segment::Speed::fast;
+    grabClip (bench, { 100, 5100 });
+
+    bench.selectPiece (1);
+    bench.spliceIn();
+
+    EXPECT_EQ (pieces[1], (Segment { .lengthSamples = 5000, .splicedIn = true }));
+    EXPECT_EQ (sampleAt (second, 3), mark (firstOfReelB + 100));
+    EXPECT_EQ (sampleAt (second + 5000), mark (3 * second + 1));
+}
+
+TEST_F (SpliceEdits, WithoutASelectionTheClipGoesInAtThePlayHead)
+{
+    grabClip (bench, { 0, second });
+
+    const std::pair<int, std::vector<int>> cases[] { { 0, { second, used } },
+                                                     { 777, { 777, second, used - 777 } },
+                                                     { 20 * second, { 20 * second, second } },
+                                                     { 30 * second - 9, { 30 * second - 9, 9 } } };
+
+    for (const auto& [position, expected] : cases)
+    {
+        bench.locate (position);
+        bench.spliceIn();
+        bench.reconcileSegments();
+
+        EXPECT_EQ (lengths(), expected);
+        EXPECT_TRUE (pieces[position == 0 ? 0 : 1].splicedIn);
+        EXPECT_EQ (sampleAt (position), mark (firstOfReelB));
+        EXPECT_TRUE (bench.undo().wasOk());
+    }
+}
+
+TEST_F (SpliceEdits, ACollageOnABlankReelKeepsItsPieces)
+{
+    engine.eraseTrack (0);
+    engine.eraseTrack (1);
+    bench.followEngine();
+
+    grabClip (bench, { 0, 2 * second });
+    bench.spliceIn();
+    EXPECT_THAT (lengths(), ElementsAre (2 * second, 2 * second));
+
+    bench.liftOutPiece (1);
+    bench.reconcileSegments();
+    EXPECT_THAT (pieces, ElementsAre (Segment { .lengthSamples = 2 * second, .splicedIn = true }));
+}
+
+TEST_F (SpliceEdits, CommandsThatLackWhatTheyNeedChangeNothing)
+{
+    const auto before = tapes();
+
+    bench.selectPiece (0);
+    bench.grabClip();
+    bench.spliceIn();
+    EXPECT_TRUE (bench.loadReelB (temporaryFolder()).failed());
+
+    bench.selectRegion ({ 0, 44 });
+    bench.reverse();
+    bench.cut();
+    bench.scramble ({});
+
+    EXPECT_EQ (bench.getTool(), SpliceTool::select);
+    EXPECT_EQ (bench.getNumUndoSteps(), 0);
+    EXPECT_THAT (pieces, ElementsAre (Segment { used }));
+    EXPECT_TRUE (tapes() == before);
+}
+
+TEST_F (SpliceEdits, ARunOfEditsSurvivesSaveAndLoadAndUndoingItRestoresTheTape)
+{
+    auto& session = machine.processor.session;
+    const auto original = tapes();
+
+    splitAt ({ 50021, 130003, 260111, 350377 });
+    bench.selectPiece (1);
+    bench.reverse();
+    bench.movePiece (4, 0);
+    bench.liftOutPiece (3);
+    grabClip (bench, { 1234, 60000 });
+    bench.selectPiece (1);
+    bench.spliceIn();
+    bench.locate (20000);
+    bench.spliceIn();
+    bench.selectRegion ({ 250000, 400000 });
+    bench.scramble ({ .pieces = 12, .chaos = 1.0f });
+
+    const auto edited = tapes();
+    const auto editedPieces = pieces;
+    ASSERT_EQ (bench.getNumUndoSteps(), 10);
+    ASSERT_GT (pieces.size(), 10u);
+    ASSERT_TRUE (session.saveReel().wasOk());
+
+    while (bench.getNumUndoSteps() > 0)
+        ASSERT_TRUE (bench.undo().wasOk());
+
+    EXPECT_TRUE (tapes() == original);
+    EXPECT_THAT (pieces, ElementsAre (Segment { used }));
+
+    // The bench stays open over the load, with a piece of the old tape selected.
+    bench.selectPiece (0);
+    ASSERT_TRUE (session.loadSlot (ReelSaveSlot::main).wasOk());
+    bench.followEngine();
+
+    const auto isSameIn16Bits = [] (float loaded, float saved) { return std::abs (loaded - saved) <= 0x1p-15f; };
+
+    for (std::size_t track = 0; track < edited.size(); ++track)
+        EXPECT_TRUE (std::ranges::equal (tapes()[track], edited[track], isSameIn16Bits)) << track;
+
+    EXPECT_EQ (pieces, editedPieces);
+    EXPECT_TRUE (bench.getRegion().isEmpty());
+    EXPECT_FALSE (engine.hasUnsavedChanges());
+}
+
+TEST_F (SpliceEdits, TheStatusLineFollowsTheSelectionAndTellsOfARetiredHistory)
+{
+    EXPECT_EQ (spliceStatusText (bench), "HAND  -  click a piece; drag to move");
+
+    grabClip (bench, { 0, second });
+    bench.selectRegion ({ second, 5 * second / 2 });
+    bench.reverse();
+    EXPECT_EQ (spliceStatusText (bench), "SEL 1.0-2.5s  -  press SCRAMBLE  |  clip ready  |  undo x1");
+
+    machine.record (2, sine (440.0, 0.2, second));
+    bench.followEngine();
+    EXPECT_EQ (spliceStatusText (bench),
+               "HAND  -  click a piece; drag to move  |  clip ready  |  undo retired (tape recorded over)");
+}
+
+TEST_F (SpliceEdits, TheTransportKeysBelongToTheReelInHand)
+{
+    ASSERT_TRUE (bench.loadReelB (writeReelB()).wasOk());
+    bench.togglePlay();
+    EXPECT_TRUE (engine.status.is (TransportState::play));
+
+    bench.focus = SpliceBench::Focus::reelB;
+    bench.cueReelB (second);
+    bench.togglePlay();
+    machine.run (0.5);
+    EXPECT_TRUE (engine.status.is (TransportState::stop));
+    EXPECT_EQ (spliceTimeText (bench), "B 0:01.50");
+
+    bench.cueReelB (0);
+    machine.run (0.25);
+    EXPECT_EQ (spliceTimeText (bench), "B 0:00.25");
+
+    bench.togglePlay();
+    EXPECT_FALSE (bench.getSource().isPreviewing());
+}
+
+TEST (SpliceTime, ReadsInMinutesAndHundredths)
+{
+    EXPECT_EQ (formatBenchTime (65.234), "1:05.23");
+    EXPECT_EQ (formatBenchTime (59.999), "1:00.00");
+    EXPECT_EQ (formatBenchTime (-3.0), "0:00.00");
+}
+} // namespace
+} // namespace corvan::test
