@@ -9,7 +9,8 @@ namespace
 constexpr int refreshMs = 50;
 constexpr double keyZoom = 1.5;
 
-void repaintHead (juce::Component& bench, juce::Rectangle<int> strip, std::optional<float> from, std::optional<float> to)
+void repaintHead (juce::Component& bench, juce::Rectangle<int> strip, std::optional<float> from,
+                  std::optional<float> to)
 {
     constexpr int reach = 3;
 

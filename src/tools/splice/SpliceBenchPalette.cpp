@@ -36,7 +36,8 @@ SpliceBenchPalette skinnedPalette()
     const auto plate = skinColour (SkinColourSlot::benchPlate, Colour (0xff8f9a90));
     const auto tape = skinBenchColour (SkinColourSlot::tapePath, stockTape);
 
-    const auto stockOr = [&] (juce::uint32 stock, Colour derived) { return tape == stockTape ? Colour (stock) : derived; };
+    const auto stockOr = [&] (juce::uint32 stock, Colour derived)
+    { return tape == stockTape ? Colour (stock) : derived; };
     const auto tapeShade = stockOr (0xff452f1c, tape.darker (0.8f));
     const auto reelB = stockOr (0xff6a5a4e, tape.withMultipliedSaturation (0.45f).darker (0.1f));
     const auto selection = stockOr (0xfffff0c8, tape.contrasting (0.75f));

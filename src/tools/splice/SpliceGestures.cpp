@@ -37,9 +37,7 @@ void SpliceGestures::pressMainTape()
 
     switch (bench.getTool())
     {
-        case SpliceTool::scissors:
-            bench.cutSpliceAt (anchorSample);
-            break;
+        case SpliceTool::scissors: bench.cutSpliceAt (anchorSample); break;
 
         case SpliceTool::hand:
             mode = Mode::holdingPiece;

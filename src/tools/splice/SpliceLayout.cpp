@@ -19,7 +19,9 @@ constexpr int lowestStrip = 70, tallestStrip = 150;
 class Row
 {
 public:
-    Row (Area area, int wantedWidth) : rest (area), squeeze (std::min (1.0f, (float) area.getWidth() / (float) wantedWidth))
+    Row (Area area, int wantedWidth)
+        : rest (area),
+          squeeze (std::min (1.0f, (float) area.getWidth() / (float) wantedWidth))
     {
     }
 

@@ -67,7 +67,8 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     const auto showsAdvice = fullWidth <= row.getWidth() - 2 * leastMargin;
     auto box = row.withSizeKeepingCentre (showsAdvice ? fullWidth : shortWidth, row.getHeight());
 
-    drawRoundedBox (g, box, 4.0f, black.withAlpha (palette.skinned ? 0.22f : 0.16f), palette.highlight.withAlpha (0.4f));
+    drawRoundedBox (g, box, 4.0f, black.withAlpha (palette.skinned ? 0.22f : 0.16f),
+                    palette.highlight.withAlpha (0.4f));
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
     box.removeFromLeft (signRoom);
@@ -142,7 +143,8 @@ void drawBottomPanel (juce::Graphics& g, const SpliceScene& scene)
     drawRoundedBox (g, layout.scrambleFrame, 6.0f, accent.withAlpha (0.09f), accent.withAlpha (0.55f), 1.4f);
 
     for (const auto well : { layout.pieces.slider, layout.chaos.slider })
-        drawRoundedBox (g, well, 2.0f, black.withAlpha (palette.skinned ? 0.3f : 0.18f), palette.text.withAlpha (0.22f));
+        drawRoundedBox (g, well, 2.0f, black.withAlpha (palette.skinned ? 0.3f : 0.18f),
+                        palette.text.withAlpha (0.22f));
 
     drawRoundedBox (g, layout.timeBox, 4.0f, black.withAlpha (0.85f), black);
     g.setColour (palette.highlight.withAlpha (0.92f));
@@ -154,7 +156,8 @@ void drawBottomPanel (juce::Graphics& g, const SpliceScene& scene)
 SpliceReadout SpliceReadout::of (const SpliceBench& bench, const SpliceView& view)
 {
     return { headOn (view.getMainScale(), bench.getReel().getPositionSamples()),
-             headOn (view.getReelBScale(), bench.getReelBPosition()), spliceStatusText (bench), spliceTimeText (bench) };
+             headOn (view.getReelBScale(), bench.getReelBPosition()), spliceStatusText (bench),
+             spliceTimeText (bench) };
 }
 
 void paintSplicePanels (juce::Graphics& g, const SpliceScene& scene)

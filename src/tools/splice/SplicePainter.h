@@ -31,6 +31,6 @@ void paintSplicePanels (juce::Graphics&, const SpliceScene&);
 void paintSpliceStrips (juce::Graphics&, const SpliceScene&);
 
 /** Light lettering gets a black copy one pixel below it, which would only blur dark lettering. */
-void drawShadowedLine (juce::Graphics&, const juce::String&, juce::Rectangle<int>, juce::Justification, juce::Colour ink,
-                       float shadowAlpha);
+void drawShadowedLine (juce::Graphics&, const juce::String&, juce::Rectangle<int>, juce::Justification,
+                       juce::Colour ink, float shadowAlpha);
 } // namespace corvan

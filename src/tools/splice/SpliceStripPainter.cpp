@@ -137,7 +137,8 @@ void drawPiece (juce::Graphics& g, Area area, const Segment& piece, const Splice
     // At the foot, since the strip's caption runs along the head.
     g.setColour (white.withAlpha (0.6f));
     g.setFont (boldFont (9.0f));
-    g.drawFittedText (labelOfPiece (piece), area.reduced (4.0f, 3.0f).withTrimmedLeft (3.0f).toNearestInt(), juce::Justification::bottomLeft, 2);
+    g.drawFittedText (labelOfPiece (piece), area.reduced (4.0f, 3.0f).withTrimmedLeft (3.0f).toNearestInt(),
+                      juce::Justification::bottomLeft, 2);
 }
 
 void drawSplice (juce::Graphics& g, Area strip, float x)
@@ -188,14 +189,16 @@ void drawCarried (juce::Graphics& g, const SpliceGestures::Carried& carried, con
 
     g.setColour (white.withAlpha (0.85f));
     g.setFont (boldFont (10.0f));
-    g.drawText (lands ? "SPLICE" : "LIFT OUT", ghost.withSizeKeepingCentre (labelWidth, height).withHeight (0.5f * height),
+    g.drawText (lands ? "SPLICE" : "LIFT OUT",
+                ghost.withSizeKeepingCentre (labelWidth, height).withHeight (0.5f * height),
                 juce::Justification::centred);
 }
 
 juce::String mainCaption (std::optional<int> viewTrack)
 {
-    return viewTrack.has_value() ? "MAIN TAPE  -  viewing T" + juce::String (*viewTrack + 1) + "  (edits hit ALL tracks)"
-                                 : "MAIN TAPE  (MIX of all tracks)";
+    return viewTrack.has_value()
+               ? "MAIN TAPE  -  viewing T" + juce::String (*viewTrack + 1) + "  (edits hit ALL tracks)"
+               : "MAIN TAPE  (MIX of all tracks)";
 }
 } // namespace
 

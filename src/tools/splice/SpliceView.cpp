@@ -53,7 +53,8 @@ void SpliceView::buildReelBPeaks()
     {
         const auto start = column * samples.size() / width;
         const auto end = std::max ((column + 1) * samples.size() / width, start + 1);
-        reelBOutline[column] = juce::FloatVectorOperations::findMinAndMax (&samples[start], end - start).getUnionWith (0.0f);
+        reelBOutline[column] =
+            juce::FloatVectorOperations::findMinAndMax (&samples[start], end - start).getUnionWith (0.0f);
     }
 }
 } // namespace corvan

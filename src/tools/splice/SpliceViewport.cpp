@@ -45,8 +45,9 @@ double rulerStepSeconds (double shownSeconds, int width)
         double aboveSeconds, seconds;
     };
 
-    constexpr Step steps[] { { 2.4, 1.0 },   { 6.0, 2.0 },    { 16.0, 5.0 },
-                             { 40.0, 10.0 }, { 120.0, 20.0 }, { 240.0, 40.0 } };
+    constexpr Step steps[] {
+        { 2.4, 1.0 }, { 6.0, 2.0 }, { 16.0, 5.0 }, { 40.0, 10.0 }, { 120.0, 20.0 }, { 240.0, 40.0 }
+    };
     constexpr auto labelRoom = 44.0;
     auto seconds = 0.5;
 
