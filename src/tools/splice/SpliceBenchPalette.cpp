@@ -1,7 +1,6 @@
 #include "tools/splice/SpliceBenchPalette.h"
 
-#include "appearance/looks/ModernLookAndFeel.h"
-#include "appearance/skins/SkinColours.h"
+#include "tools/ToolColours.h"
 
 namespace corvan
 {
@@ -32,8 +31,7 @@ SpliceBenchPalette minimalPalette (const ThemePalette& theme)
 SpliceBenchPalette skinnedPalette()
 {
     const Colour stockTape (0xff7c5a38);
-    const auto background = skinColour (SkinColourSlot::benchBackground, Colour (0xff41504a));
-    const auto plate = skinColour (SkinColourSlot::benchPlate, Colour (0xff8f9a90));
+    const auto [background, plate, textOnBackground, textOnPlate] = ToolColours::inForce();
     const auto tape = skinBenchColour (SkinColourSlot::tapePath, stockTape);
 
     const auto stockOr = [&] (juce::uint32 stock, Colour derived)
@@ -52,10 +50,10 @@ SpliceBenchPalette skinnedPalette()
              .selectionFill = selection.withAlpha (0.22f),
              .selectionEdge = selection.withAlpha (1.0f),
              .highlight = Colour (0xffff5533),
-             .text = skinBenchTextColour (plate, Colour (0xff1c130a)),
-             .hintText = skinBenchTextColour (background, Colour (0xffe9e2d2)),
+             .text = textOnPlate,
+             .hintText = textOnBackground,
              .valueText = plate.overlaidWith (juce::Colours::black.withAlpha (0.3f)).contrasting (0.9f),
-             .rulerText = skinBenchTextColour (plate, Colour (0xff241609)).withAlpha (0.75f) };
+             .rulerText = textOnPlate.withAlpha (0.75f) };
 }
 } // namespace
 

@@ -98,6 +98,11 @@ void layOutScrambleRow (SpliceLayout& layout, Area area)
     layout.varispeed = row.take (92, 4);
     layout.clean = row.take (96, 0);
     layout.scrambleFrame = layout.scramble.getUnion (layout.clean).expanded (frameMargin, 4);
+
+    // The minimal look sizes a caption by its key, so these are no taller than those of the row above.
+    for (auto* key :
+         { &layout.scramble, &layout.select, &layout.flip, &layout.varispeed, &layout.clean, &layout.deselect })
+        *key = key->withSizeKeepingCentre (key->getWidth(), layout.undo.getHeight());
 }
 } // namespace
 

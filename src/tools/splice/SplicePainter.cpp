@@ -67,8 +67,10 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     const auto showsAdvice = fullWidth <= row.getWidth() - 2 * leastMargin;
     auto box = row.withSizeKeepingCentre (showsAdvice ? fullWidth : shortWidth, row.getHeight());
 
-    drawRoundedBox (g, box, 4.0f, black.withAlpha (palette.skinned ? 0.22f : 0.16f),
-                    palette.highlight.withAlpha (0.4f));
+    // The warning's colour cannot be read on a light ground.
+    const auto shade = black.withAlpha (! isDarkColour (palette.background) ? 0.75f : palette.skinned ? 0.22f : 0.16f);
+
+    drawRoundedBox (g, box, 4.0f, shade, palette.highlight.withAlpha (0.4f));
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
     box.removeFromLeft (signRoom);
@@ -82,7 +84,7 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     box.removeFromLeft (titleWidth);
     g.setColour (palette.highlight.withAlpha (0.22f));
     g.fillRect (box.removeFromLeft (separatorRoom).withSizeKeepingCentre (1, 14));
-    g.setColour (palette.background.overlaidWith (black.withAlpha (0.22f)).contrasting (0.9f).withAlpha (0.92f));
+    g.setColour (palette.background.overlaidWith (shade).contrasting (0.9f).withAlpha (0.92f));
     g.setFont (adviceFont);
     g.drawText (advice, box, juce::Justification::centredLeft);
 }
@@ -98,7 +100,7 @@ void drawRuler (juce::Graphics& g, const SpliceScene& scene)
     const auto scale = scene.view.getMainScale();
     const auto first = scene.bench.secondsAt (scale.shown.getStart());
     const auto last = scene.bench.secondsAt (scale.shown.getEnd());
-    const auto step = rulerStepSeconds (last - first, scale.strip.getWidth());
+    const auto step = spliceRulerStepSeconds (last - first, scale.strip.getWidth());
     const auto font = boldFont (11.0f);
     g.setFont (font);
 

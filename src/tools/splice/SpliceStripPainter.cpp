@@ -120,7 +120,7 @@ void drawHeadAndCaption (juce::Graphics& g, const Strip& strip, const SpliceBenc
 
 void drawPiece (juce::Graphics& g, Area area, const Segment& piece, const SpliceBenchPalette& palette)
 {
-    constexpr auto narrowestLabelled = 26.0f;
+    constexpr auto narrowestLabelled = 22.0f;
 
     if (piece.splicedIn)
         fill (g, area, palette.reelB.waveform.withAlpha (0.2f));
@@ -137,8 +137,8 @@ void drawPiece (juce::Graphics& g, Area area, const Segment& piece, const Splice
     // At the foot, since the strip's caption runs along the head.
     g.setColour (white.withAlpha (0.6f));
     g.setFont (boldFont (9.0f));
-    g.drawFittedText (labelOfPiece (piece), area.reduced (4.0f, 3.0f).withTrimmedLeft (3.0f).toNearestInt(),
-                      juce::Justification::bottomLeft, 2);
+    g.drawFittedText (labelOfPiece (piece), area.reduced (2.0f, 3.0f).toNearestInt(),
+                      juce::Justification::centredBottom, 2);
 }
 
 void drawSplice (juce::Graphics& g, Area strip, float x)

@@ -38,7 +38,7 @@ void SpliceViewport::clampView()
     start = std::clamp (start, 0.0, total - total / zoom);
 }
 
-double rulerStepSeconds (double shownSeconds, int width)
+double spliceRulerStepSeconds (double shownSeconds, int width)
 {
     struct Step
     {

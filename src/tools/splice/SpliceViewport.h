@@ -44,5 +44,5 @@ private:
 };
 
 /** The seconds between two ticks of the ruler, which leave room for their labels. */
-double rulerStepSeconds (double shownSeconds, int width);
+double spliceRulerStepSeconds (double shownSeconds, int width);
 } // namespace corvan

@@ -127,7 +127,7 @@ TEST (SpliceRuler, StepsWidenWithTheViewAndLeaveRoomForLabels)
 {
     for (const auto& [shown, step] :
          { std::pair { 2.4, 0.5 }, { 2.5, 1.0 }, { 240.0, 20.0 }, { 600.0, 40.0 }, { 3600.0, 160.0 } })
-        EXPECT_EQ (rulerStepSeconds (shown, 1220), step) << shown;
+        EXPECT_EQ (spliceRulerStepSeconds (shown, 1220), step) << shown;
 }
 
 using SpliceWindow = SpliceFixture;
