@@ -1,6 +1,7 @@
 #include "console/TrackReorderWindow.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/widgets/Alerts.h"
 
 namespace corvan
 {
@@ -55,9 +56,15 @@ public:
     {
         highlight (false);
 
-        if (auto* source = dynamic_cast<TrackRow*> (drag.sourceComponent.get()))
-            if (engine.swapper.swapTracks (source->trackIndex, trackIndex))
-                source->repaint();
+        auto* source = dynamic_cast<TrackRow*> (drag.sourceComponent.get());
+
+        if (source == nullptr || source == this)
+            return;
+
+        if (engine.swapper.swapTracks (source->trackIndex, trackIndex))
+            source->repaint();
+        else
+            showNotice ("Reorder Tracks", "A track cannot be moved while it is recording.");
     }
 
 private:

@@ -173,14 +173,21 @@ void Program::kill()
     }
 }
 
-std::optional<juce::String> Program::findWindow (const juce::String& title) const
+juce::StringArray Program::findWindows (const juce::String& title) const
 {
     const auto found = runTool ("xdotool", { "search", "--onlyvisible", "--pid", juce::String (processId) });
+    juce::StringArray ids;
 
     for (const auto& id : juce::StringArray::fromTokens (found.trim(), false))
         if (runTool ("xdotool", { "getwindowname", id }).trimEnd() == title)
-            return id;
+            ids.add (id);
 
-    return {};
+    return ids;
+}
+
+std::optional<juce::String> Program::findWindow (const juce::String& title) const
+{
+    const auto ids = findWindows (title);
+    return ids.isEmpty() ? std::nullopt : std::optional (ids[0]);
 }
 } // namespace corvan::test

@@ -47,6 +47,9 @@ public:
 
     bool hasWindow (const juce::String& title) const;
 
+    /** The ids of all that show this title. */
+    juce::StringArray findWindows (const juce::String& title) const;
+
     /** Waits for a window or a question with exactly this title, and gives it the focus for what follows. */
     void expectWindow (const juce::String& title);
 

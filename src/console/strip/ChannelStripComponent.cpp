@@ -212,12 +212,10 @@ void ChannelStripComponent::showInserts()
 
 void ChannelStripComponent::showMonitor()
 {
-    const auto flat = style.flat != nullptr;
-
     if (engine.parameters.track (trackIndex).monitorTape.isOn())
-        monButton.show ("T", juce::Colour (flat ? 0xffffa500 : 0xffd27a52));
+        monButton.show ("T", juce::Colour (style.flat != nullptr ? 0xffffa500 : 0xffd27a52));
     else
-        monButton.show ("IN", juce::Colour (flat ? 0xff6495ed : 0xff4e7b8f));
+        monButton.show ("IN", juce::Colours::cornflowerblue);
 }
 
 void ChannelStripComponent::showArm()
