@@ -57,7 +57,16 @@ void AutoSaver::minutePassed()
 
 void AutoSaver::run()
 {
+    auto result = juce::Result::ok();
+
     for (const auto& save : saves)
-        std::ignore = save();
+        if (const auto saved = save(); saved.failed() && ! ReelSession::wasOvertaken (saved))
+            result = saved;
+
+    if (result.failed() && ! hasWarned)
+        engine.notices.show ("Auto-Save Failed",
+                             result.getErrorMessage() + "\n\nYour latest work is not safe until you save the reel.");
+
+    hasWarned = result.failed();
 }
 } // namespace corvan

@@ -7,7 +7,7 @@ namespace corvan
 /** Keeps a changed session's recovery copy at most a minute old, and fills the auto-save slot at the user's interval.
 
     The settings are taken on the message thread, and the files are written on a thread of its own while the audio
-    runs on. A save that fails is simply tried again the next time.
+    runs on. A save that fails is tried again the next time, and the user hears of it once until one succeeds.
 */
 class AutoSaver final : private juce::Timer, private juce::Thread
 {
@@ -32,5 +32,6 @@ private:
 
     /** The thread's while it runs. */
     std::vector<ReelSession::PendingSave> saves;
+    bool hasWarned = false;
 };
 } // namespace corvan

@@ -102,4 +102,15 @@ void deleteRecovery (const juce::File& reelFolder)
     settingsFileIn (recovery).deleteFile();
     recovery.deleteRecursively();
 }
+
+void deleteSlots (const juce::File& reelFolder)
+{
+    using enum ReelSaveSlot;
+
+    for (const auto slot : { recovery, autoSave, snapshot2, snapshot3, snapshot4 })
+        slotFolderOf (reelFolder, slot).deleteRecursively();
+
+    if (reelFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories) == 0)
+        reelFolder.deleteFile();
+}
 } // namespace corvan

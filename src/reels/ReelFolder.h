@@ -63,4 +63,7 @@ bool hasNewerRecovery (const juce::File& reelFolder);
 
 /** For the open reel use ReelSession::deleteRecovery(), which also stops an auto-save from bringing it back. */
 void deleteRecovery (const juce::File& reelFolder);
+
+/** Every copy but the main one, and then the folder if that leaves it empty. */
+void deleteSlots (const juce::File& reelFolder);
 } // namespace corvan

@@ -243,8 +243,11 @@ juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const Em
 
     const auto fill = [&] (const juce::File& aside)
     {
-        const auto unpacked = Archive (archive.data, archive.size).unpackTo (aside);
-        return unpacked.wasOk() ? aside.getChildFile (".installed_ok").create() : unpacked;
+        if (const auto unpacked = Archive (archive.data, archive.size).unpackTo (aside); unpacked.failed())
+            return unpacked;
+
+        const auto pointer = writePointerFile (aside, name);
+        return pointer.wasOk() ? aside.getChildFile (".installed_ok").create() : pointer;
     };
 
     return createFolder (folderOf (name), fill);

@@ -9,7 +9,7 @@ namespace corvan
 inline constexpr auto untitledName = "Untitled";
 inline constexpr auto recoveredSuffix = " (Recovered)";
 
-/** The names of sessions that have no reel of their own. A folder with such a name is never listed, and is deleted. */
+/** The names of sessions that have no reel of their own. A folder with such a name is never listed. */
 bool isThrowawayName (const juce::String&);
 
 /** The folder that holds the user's reels, and what is done to whole reels in it.

@@ -65,7 +65,7 @@ void ReelReader::restore (Engine& engine) const
 
     readParameterState (engine, settings);
     engine.settings.applyAfterReelLoad();
-    restoreTapes (engine.reel, engine.parameters.age.get());
+    auto damage = restoreTapes (engine.reel, engine.parameters.age.get());
     restoreCounter (engine);
 
     if (const auto* rack = settings.getChildByName (RackState::tagName))
@@ -73,24 +73,34 @@ void ReelReader::restore (Engine& engine) const
     else
         engine.rackState.resetToEmptyStudio();
 
-    if (const auto lanes = automation.get())
+    const auto lanes = automation.get();
+
+    if (lanes != nullptr)
         readAutomation (engine.automation, *lanes);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
 
     engine.deck.prepare();
     engine.output.restartFadeIn();
+
+    if (lanes == nullptr && automationFileIn (folder).exists())
+        damage.add ("The automation could not be read, and is switched off.");
+
+    if (! damage.isEmpty())
+        engine.notices.show ("Reel Damaged", damage.joinIntoString ("\n"));
 }
 
-void ReelReader::restoreTapes (Reel& reel, float age) const
+/** Returns a sentence for each track whose file is damaged. */
+juce::StringArray ReelReader::restoreTapes (Reel& reel, float age) const
 {
     // Most of the time goes on finding memory for the audio, which threads can do side by side.
     constexpr int numReaders = 4;
+    std::array<juce::String, maxTracks> damageByTrack;
 
     const auto readTracksFrom = [&] (int first)
     {
         for (auto index = first; index < reel.getNumTracks(); index += numReaders)
-            readTrack (trackFileIn (folder, index), reel.track (index).getBuffer(), reel.getSampleRate());
+            damageByTrack[(std::size_t) index] = restoreTrack (reel, index);
     };
 
     std::vector<std::jthread> readers;
@@ -102,6 +112,34 @@ void ReelReader::restoreTapes (Reel& reel, float age) const
 
     for (auto& track : reel.tracks())
         track.getDefects().assumeAge (age);
+
+    readers.clear();
+
+    juce::StringArray damage (damageByTrack.data(), maxTracks);
+    damage.removeEmptyStrings();
+    return damage;
+}
+
+juce::String ReelReader::restoreTrack (Reel& reel, int index) const
+{
+    using enum TrackFileState;
+
+    const auto track = "Track " + juce::String (index + 1);
+    auto& tape = reel.track (index).getBuffer();
+    const auto state = readTrack (trackFileIn (folder, index), tape, reel.getSampleRate());
+
+    if (state == sound || state == missing)
+        return {};
+
+    if (state == cutOff)
+        return track + " has lost its end.";
+
+    // Saving a slot's session replaces every track of the main copy, and silence must not take a good one's place.
+    if (folder != reelFolder)
+        readTrack (trackFileIn (reelFolder, index), tape, reel.getSampleRate());
+
+    return track + " could not be read, "
+           + (tape.getWrittenExtent() > 0 ? "so it is as the reel was last saved." : "and is silent.");
 }
 
 void ReelReader::restoreCounter (Engine& engine) const

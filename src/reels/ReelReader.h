@@ -23,12 +23,15 @@ public:
     /** Under a ScopedTapeAccess. Blank tape of the reel's size, at the device's rate. A failure changes nothing. */
     [[nodiscard]] juce::Result putOnBlankTape (Engine&, double deviceRate) const;
 
-    /** After that, and under the same access: audio, defects, parameters, counter, loop, rack and automation. */
+    /** After that, and under the same access: audio, defects, parameters, counter, loop, rack and automation.
+        A notice tells of the files that are there but damaged.
+    */
     void restore (Engine&) const;
 
 private:
     juce::Result readSettings();
-    void restoreTapes (Reel&, float age) const;
+    juce::StringArray restoreTapes (Reel&, float age) const;
+    juce::String restoreTrack (Reel&, int index) const;
     void restoreCounter (Engine&) const;
 
     const juce::File reelFolder;

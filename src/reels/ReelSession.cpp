@@ -11,6 +11,8 @@ namespace
 /** An import or a backup may be writing beside the reels, but would have touched its folder within this time. */
 constexpr double abandonedAfterHours = 1.0;
 
+constexpr auto overtakenText = "The reel was closed or saved anew before this save could begin.";
+
 bool isWrittenInBackground (ReelSaveSlot slot) noexcept
 {
     return slot == ReelSaveSlot::recovery || slot == ReelSaveSlot::autoSave;
@@ -164,6 +166,11 @@ void ReelSession::markUnchanged()
     engine.reel.clearDirtyFlags();
 }
 
+bool ReelSession::wasOvertaken (const juce::Result& saved)
+{
+    return saved.getErrorMessage() == overtakenText;
+}
+
 ReelSession::PendingSave ReelSession::prepareSave (ReelSaveSlot slot)
 {
     if (isReadOnly())
@@ -214,7 +221,7 @@ juce::Result ReelSession::run (const Save& save, Write write)
     const juce::ScopedLock saving (engine.locks.saveLock);
 
     if (save.generation != generation)
-        return juce::Result::fail ("The reel was closed or saved anew before this save could begin.");
+        return juce::Result::fail (overtakenText);
 
     if (isWrittenInBackground (save.slot))
         return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
@@ -275,7 +282,7 @@ void ReelSession::becomeSaved (const Save& save)
     corvan::deleteRecovery (save.reelFolder);
 
     if (save.throwawayFolder)
-        save.throwawayFolder->deleteRecursively();
+        deleteSlots (*save.throwawayFolder);
 
     if (deviceIsWaiting)
         engine.notices.post ([this] { admitWaitingDevice(); });
@@ -295,7 +302,7 @@ void ReelSession::resetSession()
     const ScopedTapeAccess access (engine.locks);
 
     if (const auto folder = getThrowawayFolder())
-        folder->deleteRecursively();
+        deleteSlots (*folder);
 
     engine.loopPoints.readState ({});
     engine.benches.quieten();

@@ -51,6 +51,9 @@ public:
     */
     using PendingSave = std::function<juce::Result()>;
 
+    /** Any thread. Whether that is why it failed, which leaves nothing at risk. */
+    static bool wasOvertaken (const juce::Result&);
+
     /** The audio runs on during saves of the recovery copy and the auto-save slot, and is suspended for the others. */
     [[nodiscard]] PendingSave prepareSave (ReelSaveSlot = ReelSaveSlot::main);
 
@@ -106,7 +109,9 @@ private:
     void dropPendingSaves();
     bool isOwnName (const juce::String&) const;
 
-    /** What the library holds under a name that the session has only for the time being. */
+    /** What the library holds under a name that the session has only for the time being. The user may have put other
+        things under that name, so only its slots are the session's to delete.
+    */
     std::optional<juce::File> getThrowawayFolder() const;
 
     PendingSave prepare (const juce::File& reelFolder, ReelSaveSlot, Write);

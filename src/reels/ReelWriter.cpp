@@ -59,6 +59,9 @@ public:
     {
         for (auto& track : tracks)
         {
+            if (const auto kept = setAsideIfUnreadable (trackFileIn (folder, track.index)); kept.failed())
+                return kept;
+
             if (const auto committed = track.writer->commit(); committed.failed())
                 return committed;
 

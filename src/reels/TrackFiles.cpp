@@ -21,6 +21,13 @@ constexpr int chunksBetweenPauses = 30;
 
 using StoredCell = std::array<float, numTapeBands>;
 
+/** Even a blank track is saved with some samples, so a file that claims none has lost part of its header. */
+std::unique_ptr<juce::AudioFormatReader> openTrackFile (const juce::File& file)
+{
+    auto reader = openAudioFile (file);
+    return reader != nullptr && reader->lengthInSamples > 0 ? std::move (reader) : nullptr;
+}
+
 /** The first channel of a file at another rate, piece by piece. */
 class ResamplingReader
 {
@@ -95,12 +102,12 @@ bool writeTrack (const TapeBuffer& tape, double sampleRate, AudioFileWriter& wri
     return true;
 }
 
-void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
+TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
 {
-    const auto reader = openAudioFile (file);
+    const auto reader = openTrackFile (file);
 
     if (reader == nullptr)
-        return;
+        return file.exists() ? TrackFileState::unreadable : TrackFileState::missing;
 
     ResamplingReader source (*reader, sampleRate);
 
@@ -128,6 +135,16 @@ void readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
     }
 
     tape.setWrittenExtent (length);
+    return lengthOnDisk (*reader, file) < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
+}
+
+juce::Result setAsideIfUnreadable (const juce::File& file)
+{
+    if (! file.existsAsFile() || openTrackFile (file) != nullptr)
+        return juce::Result::ok();
+
+    const auto name = file.getFileNameWithoutExtension() + "_unreadable";
+    return renameOver (file, file.getParentDirectory().getNonexistentChildFile (name, file.getFileExtension()));
 }
 
 void writeDefects (const Reel& reel, juce::OutputStream& destination)

@@ -11,10 +11,21 @@ inline constexpr int trackFileBits = 16;
 /** What was recorded and a second more. The tape may be recording meanwhile. False when a write failed. */
 [[nodiscard]] bool writeTrack (const TapeBuffer&, double sampleRate, AudioFileWriter&);
 
+enum class TrackFileState
+{
+    sound,
+    missing,
+    cutOff,
+    unreadable
+};
+
 /** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
     unreadable leaves it blank.
 */
-void readTrack (const juce::File&, TapeBuffer&, double sampleRate);
+TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate);
+
+/** Before a track's file is replaced. One that cannot be read may still hold a take, so it gets another name. */
+[[nodiscard]] juce::Result setAsideIfUnreadable (const juce::File&);
 
 /** A zlib stream, despite the file's name: for each track a count of cells, and then the cells. */
 void writeDefects (const Reel&, juce::OutputStream&);

@@ -6,13 +6,13 @@ namespace
 {
 constexpr auto unfinishedPrefix = ".unfinished-";
 
-juce::File makeRoomBeside (const juce::File& target)
+juce::File makeRoomBeside (const juce::File& target, const juce::File& draft = {})
 {
     if (target == juce::File())
         return {};
 
     target.getParentDirectory().createDirectory();
-    return target.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
+    return draft != juce::File() ? draft : target.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
 }
 
 juce::Result notWritten (const juce::File& target, const juce::String& reason = {})
@@ -40,13 +40,14 @@ private:
 };
 } // namespace
 
-AtomicFile::AtomicFile (const juce::File& file) : target (file), temporary (makeRoomBeside (file)), stream (temporary)
+AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft) : target (file), temporary (makeRoomBeside (file, draft)), stream (temporary)
 {
 }
 
 AtomicFile::~AtomicFile()
 {
-    temporary.deleteFile();
+    if (isUnfinishedWrite (temporary))
+        temporary.deleteFile();
 }
 
 std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()

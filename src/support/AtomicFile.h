@@ -13,7 +13,10 @@ namespace corvan
 class AtomicFile
 {
 public:
-    explicit AtomicFile (const juce::File& target);
+    /** For contents that cannot be made again, name a `draft` beside the target that does not exist yet. They are
+        written there instead, and stay there if they are never committed.
+    */
+    explicit AtomicFile (const juce::File& target, const juce::File& draft = {});
     ~AtomicFile();
 
     /** Its writes need no checking: `commit` reports the first that failed. */

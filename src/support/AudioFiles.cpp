@@ -63,6 +63,15 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
     return std::make_unique<FiniteReader> (std::move (reader));
 }
 
+juce::int64 lengthOnDisk (const juce::AudioFormatReader& reader, const juce::File& file)
+{
+    if (! juce::StringArray ("WAV file", "AIFF file").contains (reader.getFormatName()))
+        return reader.lengthInSamples;
+
+    const auto bytesPerFrame = std::max (1u, reader.numChannels * reader.bitsPerSample / 8);
+    return std::min (reader.lengthInSamples, file.getSize() / bytesPerFrame);
+}
+
 std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimits& limits)
 {
     const auto reader = openAudioFile (file);
@@ -85,7 +94,7 @@ std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimit
     return clip;
 }
 
-AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format) : file (target)
+AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format, const juce::File& draft) : file (target, draft)
 {
     if (file.getStatus().failed() || ! isPlausibleSampleRate (format.sampleRate) || format.numChannels < 1)
         return;
@@ -116,6 +125,11 @@ bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSa
         isSound = writer->writeFromAudioSampleBuffer (buffer, startSample, numSamples) && file.getStatus().wasOk();
 
     return isSound;
+}
+
+bool AudioFileWriter::flush()
+{
+    return isSound && writer->flush() && file.getStatus().wasOk();
 }
 
 juce::Result AudioFileWriter::getStatus() const

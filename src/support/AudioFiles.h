@@ -20,6 +20,9 @@ constexpr bool isPlausibleSampleRate (double sampleRate) noexcept
 */
 [[nodiscard]] std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
 
+/** A WAV or AIFF file that was cut off still claims its full length. This is no more than its size has room for. */
+juce::int64 lengthOnDisk (const juce::AudioFormatReader&, const juce::File&);
+
 struct AudioClip
 {
     juce::AudioBuffer<float> samples;
@@ -56,7 +59,8 @@ public:
         std::optional<int> oggQuality;
     };
 
-    AudioFileWriter (const juce::File& target, const Format&);
+    /** See AtomicFile about the draft. */
+    AudioFileWriter (const juce::File& target, const Format&, const juce::File& draft = {});
 
     /** The first thing that has gone wrong so far. */
     [[nodiscard]] juce::Result getStatus() const;
@@ -64,6 +68,9 @@ public:
     /** False once anything has failed. */
     bool write (const float* const* channels, int numSamples);
     bool write (const juce::AudioBuffer<float>&, int startSample, int numSamples);
+
+    /** Makes a WAV draft a valid file of all that has been written. False once anything has failed. */
+    bool flush();
 
     [[nodiscard]] juce::Result commit();
 

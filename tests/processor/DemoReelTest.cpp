@@ -16,6 +16,7 @@ TEST (DemoReel, PlaysAWholePieceAtThePressOfAKey)
     ASSERT_TRUE (processor.session.loadReel (processor.library.folderOf ("Demo")));
 
     EXPECT_FALSE (processor.session.isReadOnly());
+    EXPECT_TRUE (machine.parameters.parameterTree.state["ShowMaskingTape"]);
     ASSERT_EQ (machine.engine.reel.getNumTracks(), 8);
 
     machine.parameters.disableSfx.setOn (true);

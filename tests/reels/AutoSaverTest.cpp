@@ -1,5 +1,6 @@
 #include "SavedReel.h"
 
+#include "harness/FullDisk.h"
 #include "instruments/presets/PresetStore.h"
 
 namespace corvan::test
@@ -71,6 +72,33 @@ TEST_F (AutoSaving, DropsNoBlockOfPlayback)
     } while (saver.isSaving());
 
     EXPECT_TRUE (hasNewerRecovery (song));
+}
+
+TEST_F (AutoSaving, WarnsOnceForEachSpellOfFailuresButNotForASaveThatWasOvertaken)
+{
+    auto warnings = 0;
+    engine.notices.onNotice = [&] (const auto&, const auto&) { ++warnings; };
+
+    for (const auto expected : { 1, 2 })
+    {
+        recordTake (0, 100.0 * expected);
+        onFullDisk (1000, [&] { letMinutesPass (2); });
+        letMinutesPass (1);
+        runPendingMessages();
+
+        EXPECT_EQ (warnings, expected);
+        EXPECT_EQ (takeInFile (0, ReelSaveSlot::recovery), 100 * expected);
+    }
+
+    {
+        const juce::ScopedLock saving (engine.locks.saveLock);
+        saver.minutePassed();
+        ASSERT_THAT (session.saveReel(), Succeeded());
+    }
+
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
+    runPendingMessages();
+    EXPECT_EQ (warnings, 2);
 }
 
 TEST_F (AutoSaving, FinishesItsSaveBeforeItGoes)

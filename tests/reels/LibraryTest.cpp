@@ -159,7 +159,7 @@ TEST_F (Library, ABuiltInReelComesWholeOrNotAtAllAndNeverOverTheUsersOwn)
     ASSERT_THAT (library.installBuiltInReel ("Demo", demo), Succeeded());
     EXPECT_THAT (
         contentsOf (library.folderOf ("Demo")),
-        ElementsAre (testing::Key (".installed_ok"), testing::Key ("settings.xml"), testing::Key ("track_1.wav")));
+        ElementsAre (testing::Key (".installed_ok"), testing::Key ("Demo.reel"), testing::Key ("settings.xml"), testing::Key ("track_1.wav")));
 }
 
 TEST_F (Library, TheShelfKeepsPlacesAndFillsTheFirstGap)

@@ -3,6 +3,8 @@
 #include "harness/FullDisk.h"
 #include "support/XmlFiles.h"
 
+#include <filesystem>
+
 namespace corvan::test
 {
 namespace
@@ -74,6 +76,42 @@ TEST_F (Loading, TakesOnlyWhatIsSoundFromHostileFiles)
     EXPECT_LE (engine.status.zeroOffsetSeconds, 1.0);
     EXPECT_EQ (engine.automation.getAutomationMode (0), AutomationMode::off);
     EXPECT_FALSE (engine.parameters.isUnityGain()) << "a reel without a schema has the old mix bus";
+}
+
+TEST_F (Loading, TellsOfDamagedTracksAndNoSaveDestroysAnUnreadableOne)
+{
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_FALSE (wasNoticed ("Reel Damaged")) << "a new reel has no track files";
+
+    writeTrackFile (sine (440.0, 1.0, rate), rate);
+    std::filesystem::resize_file (trackFileIn (song, 0).getFullPathName().toStdString(), 100'000);
+    ASSERT_THAT (writeTextFile (trackFileIn (song, 1), "a take without its header"), Succeeded());
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    ASSERT_TRUE (wasNoticed ("Reel Damaged"));
+    EXPECT_EQ (notices["Reel Damaged"], "Track 1 has lost its end.\nTrack 2 could not be read, and is silent.");
+    EXPECT_EQ (takeOnTape (0), 440);
+
+    // A recovered session writes every track, though nobody has recorded on this one.
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    EXPECT_EQ (song.getChildFile ("track_2_unreadable.wav").loadFileAsString(), "a take without its header");
+}
+
+TEST_F (Loading, ADamagedSlotDoesNotSilenceAGoodTrackOfTheMainCopy)
+{
+    recordTake (0, 100.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    recordTake (1, 200.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (writeTextFile (trackFileIn (slotFolderOf (song, ReelSaveSlot::recovery), 0), ""), Succeeded());
+
+    ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    EXPECT_TRUE (wasNoticed ("Reel Damaged"));
+    EXPECT_EQ (takeInFile (0), 100);
+    EXPECT_EQ (takeInFile (1), 200);
 }
 
 TEST_F (Loading, FitsDefectMapsOfOtherSizes)

@@ -234,6 +234,12 @@ TEST_F (Saving, AnUnnamedSessionKeepsItsCopiesOnlyUntilItIsNamedOrReset)
     EXPECT_THAT (session.saveReel(), Not (Succeeded()));
     ASSERT_THAT (session.saveReelAs ("Named"), Succeeded());
     EXPECT_FALSE (untitled.exists());
+
+    const auto notOurs = untitled.getChildFile ("idea.wav");
+    ASSERT_THAT (notOurs.create(), Succeeded());
+    session.resetSession();
+    session.resetSession();
+    EXPECT_TRUE (notOurs.exists());
 }
 
 TEST_F (Saving, GoesToTheReelsOwnFolderAfterTheLibraryHasMoved)

@@ -33,8 +33,8 @@ juce::Result bounceToTape (Engine& engine, const BounceRequest& request, const P
 {
     const juce::ScopedLock sameReel (engine.locks.saveLock);
 
-    if (! engine.reel.hasTrack (request.track))
-        return juce::Result::fail ("The reel has no such track.");
+    if (const auto checked = checkCanPrint (engine, request.track); checked.failed())
+        return checked;
 
     const auto file = temporaryFolder().getChildFile ("Corvan_InternalBounce.wav");
     auto result = renderMixdown (engine, mixdownFor (request, file), progress);

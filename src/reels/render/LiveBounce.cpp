@@ -4,6 +4,20 @@
 
 namespace corvan
 {
+namespace
+{
+juce::File draftFor (const juce::File& target)
+{
+    const auto name = target.getFileNameWithoutExtension() + " (incomplete)";
+    auto draft = target.getSiblingFile ("./" + name + ".wav");
+
+    for (int number = 2; draft.exists(); ++number)
+        draft = target.getSiblingFile ("./" + name + " " + juce::String (number) + ".wav");
+
+    return draft;
+}
+} // namespace
+
 /** One file, with the queue and the thread that feed it. */
 class LiveBounce::Take final : private juce::Thread
 {
@@ -11,7 +25,8 @@ public:
     Take (const juce::File& target, double rate)
         : juce::Thread ("Live Bounce Thread"),
           sampleRate (rate),
-          file (target, rate)
+          draft (draftFor (target)),
+          file (target, rate, draft)
     {
     }
 
@@ -23,6 +38,8 @@ public:
 
         if (status.wasOk())
             startThread();
+        else
+            draft.deleteFile();
 
         return status;
     }
@@ -30,7 +47,7 @@ public:
     void push (const Block& block) noexcept
     {
         // After a change of device, the rest would play at the wrong pitch.
-        if (std::abs (block.sampleRate - sampleRate) > sameRateWithinHz || fifo.getFreeSpace() < block.numSamples)
+        if (! isSameSampleRate (block.sampleRate, sampleRate) || fifo.getFreeSpace() < block.numSamples)
         {
             hasGaps = true;
             return;
@@ -51,17 +68,19 @@ public:
         stopThread (-1);
         drain();
 
-        const auto result = file.finish();
-        return result.wasOk() && hasGaps ? juce::Result::fail ("The live mix was saved, but parts of it are missing.")
-                                         : result;
+        if (const auto finished = file.finish(); finished.failed())
+            return salvage (finished);
+
+        return hasGaps ? juce::Result::fail ("The live mix was saved, but parts of it are missing.")
+                       : juce::Result::ok();
     }
 
 private:
     /** Some five seconds, since a busy disk can stall for more than one. */
     static constexpr int queueFrames = 1 << 18;
 
+    static constexpr int mostFramesPerFlush = 1 << 12;
     static constexpr int pollMs = 20;
-    static constexpr double sameRateWithinHz = 1.0;
 
     void run() override
     {
@@ -71,13 +90,29 @@ private:
 
     void drain()
     {
-        const auto ready = fifo.read (fifo.getNumReady());
-        file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex1, ready.blockSize1));
-        file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex2, ready.blockSize2));
+        while (fifo.getNumReady() > 0)
+        {
+            const auto ready = fifo.read (std::min (fifo.getNumReady(), mostFramesPerFlush));
+            file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex1, ready.blockSize1));
+            file.append (queued, juce::Range<int>::withStartAndLength (ready.startIndex2, ready.blockSize2));
+            draftHoldsAudio |= file.flush();
+        }
+    }
+
+    juce::Result salvage (const juce::Result& failure) const
+    {
+        if (draftHoldsAudio && draft.existsAsFile())
+            return juce::Result::fail (failure.getErrorMessage() + "\n\nAs much as could be written is kept in:\n"
+                                       + draft.getFullPathName());
+
+        draft.deleteFile();
+        return failure;
     }
 
     const double sampleRate;
+    const juce::File draft;
     RenderFile file;
+    bool draftHoldsAudio = false;
     Relaxed<bool> hasGaps;
 
     juce::AbstractFifo fifo { queueFrames };

@@ -14,7 +14,10 @@ public:
     /** Finishes a running bounce. */
     ~LiveBounce();
 
-    /** Finishes a running bounce first. An existing target stays as it is until stop() has its replacement complete. */
+    /** Finishes a running bounce first. An existing target stays as it is until stop() has its replacement complete.
+
+        Until then the mix grows beside it as "Name (incomplete).wav", which a crash or a full disk leaves playable.
+    */
     [[nodiscard]] juce::Result start (const juce::File& target);
 
     /** Fails when the file could not be written, and when it was but has gaps. With no bounce running, it succeeds. */

@@ -10,11 +10,15 @@ constexpr double runUpSeconds = 0.5;
 constexpr double shortestRangeSeconds = 0.01;
 constexpr int blocksPerProgressReport = 50;
 
+double withinTravel (double seconds) noexcept
+{
+    return seconds > 0.0 ? std::min (seconds, maxReelSeconds) : 0.0;
+}
+
 juce::Range<double> playable (juce::Range<double> range) noexcept
 {
-    const auto onTape = [] (double seconds) { return seconds > 0.0 ? std::min (seconds, maxReelSeconds) : 0.0; };
-    const auto start = onTape (range.getStart());
-    return { start, std::max (onTape (range.getEnd()), start + shortestRangeSeconds) };
+    const auto start = withinTravel (range.getStart());
+    return { start, std::max (withinTravel (range.getEnd()), start + shortestRangeSeconds) };
 }
 } // namespace
 
@@ -30,7 +34,8 @@ OfflineRenderer::OfflineRenderer (Engine& engineToPlay, Purpose purposeOfRender,
     const auto gapSeconds = aligns ? 0.001 * engine.parameters.headGapMs.get() : 0.0;
     const auto entrySeconds = speed < 0.0 ? range.getEnd() : range.getStart();
 
-    firstPositionSamples = (entrySeconds + std::copysign (gapSeconds, speed)) * sampleRate;
+    // The gap may lead past an end of the tape's travel, where the run-up would never arrive.
+    firstPositionSamples = withinTravel (entrySeconds + std::copysign (gapSeconds, speed)) * sampleRate;
     engine.reel.locateAllTracks (entrySeconds - std::copysign (runUpSeconds, speed));
     engine.deck.reset();
     engine.rack.effects.setRenderingOffline (true);

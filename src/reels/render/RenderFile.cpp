@@ -13,9 +13,9 @@ AudioFileWriter::Format formatFor (const juce::File& target, double sampleRate)
 }
 } // namespace
 
-RenderFile::RenderFile (const juce::File& file, double sampleRate)
+RenderFile::RenderFile (const juce::File& file, double sampleRate, const juce::File& draft)
     : target (file),
-      writer (target, formatFor (target, sampleRate))
+      writer (target, formatFor (target, sampleRate), draft)
 {
 }
 

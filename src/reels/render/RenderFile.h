@@ -10,12 +10,16 @@ namespace corvan
 class RenderFile
 {
 public:
-    RenderFile (const juce::File& target, double sampleRate);
+    /** See AtomicFile about the draft. */
+    RenderFile (const juce::File& target, double sampleRate, const juce::File& draft = {});
 
     [[nodiscard]] juce::Result getStatus() const;
 
     /** Holds those frames to full scale, in place, and writes them. False once anything has failed. */
     bool append (juce::AudioBuffer<float>& stereo, juce::Range<int> frames);
+
+    /** Makes the draft playable up to here. False once anything has failed. */
+    bool flush() { return writer.flush(); }
 
     [[nodiscard]] juce::Result finish();
 

@@ -36,16 +36,13 @@ struct Placement
     int start = 0, room = 0;
 };
 
-/** A file that was cut off still claims its full length, and would wipe the tape with the silence that it lacks. */
+/** A file that was cut off would wipe the tape with the silence that it lacks. */
 std::unique_ptr<juce::AudioFormatReader> openAsFarAsItGoes (const juce::File& file)
 {
     auto reader = openAudioFile (file);
 
-    if (reader != nullptr && juce::StringArray ("WAV file", "AIFF file").contains (reader->getFormatName()))
-    {
-        const auto bytesPerFrame = std::max (1u, reader->numChannels * reader->bitsPerSample / 8);
-        reader->lengthInSamples = std::min (reader->lengthInSamples, file.getSize() / bytesPerFrame);
-    }
+    if (reader != nullptr)
+        reader->lengthInSamples = lengthOnDisk (*reader, file);
 
     return reader;
 }
@@ -139,6 +136,15 @@ bool printsOntoTwoTracks (const Reel& reel, int track, PrintMode mode, int numFi
     return mode == PrintMode::splitStereo && numFileChannels > 1 && reel.hasTrack (track + 1);
 }
 
+juce::Result checkCanPrint (const Engine& engine, int track)
+{
+    if (engine.status.readOnlyMode)
+        return juce::Result::fail ("Recording is disabled because this tape's sample rate does not match your "
+                                   "hardware.\n\nUse 'Save As...' to convert the project first.");
+
+    return engine.reel.hasTrack (track) ? juce::Result::ok() : juce::Result::fail ("The reel has no such track.");
+}
+
 juce::Result printAudioToTrack (Engine& engine, const PrintRequest& request)
 {
     const juce::ScopedNoDenormals noDenormals;
@@ -148,8 +154,8 @@ juce::Result printAudioToTrack (Engine& engine, const PrintRequest& request)
     const auto sampleRate = engine.reel.getSampleRate();
     const Placement placement (engine, request);
 
-    if (! engine.reel.hasTrack (request.track))
-        return juce::Result::fail ("The reel has no such track.");
+    if (const auto checked = checkCanPrint (engine, request.track); checked.failed())
+        return checked;
 
     if (placement.room < 1)
         return juce::Result::fail ("There is no tape left at that position.");

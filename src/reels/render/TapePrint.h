@@ -50,6 +50,9 @@ struct PrintRequest
 /** Whether such a print takes `track` and the next one. Where it cannot, it is a mono mixdown. */
 bool printsOntoTwoTracks (const Reel&, int track, PrintMode, int numFileChannels) noexcept;
 
+/** Fails for a track that the reel lacks, and for a read-only reel, where no save would keep the print. */
+[[nodiscard]] juce::Result checkCanPrint (const Engine&, int track);
+
 /** Records a file onto the tape, as far as there is tape, and has the track monitor it. A pair is panned hard left and
     right. Earlier edits can no longer be undone. Nothing changes unless this succeeds.
 

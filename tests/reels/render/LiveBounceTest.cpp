@@ -1,6 +1,7 @@
 #include "RenderRig.h"
 #include "harness/Allocations.h"
 #include "harness/FullDisk.h"
+#include "harness/Messages.h"
 
 namespace corvan::test
 {
@@ -63,7 +64,7 @@ TEST_F (LiveMix, IsFinishedByTheNextOneAndByTheEndOfTheProgram)
     EXPECT_EQ (audioOf (second).getNumSamples(), 0.5 * rate);
 }
 
-TEST_F (LiveMix, ReportsFailuresAndKeepsTheOldFile)
+TEST_F (LiveMix, ReportsFailuresAndKeepsTheOldFileAndAsMuchAsFitted)
 {
     withOldContents (target);
     EXPECT_FALSE (bounce.start (folder));
@@ -76,8 +77,45 @@ TEST_F (LiveMix, ReportsFailuresAndKeepsTheOldFile)
         return bounce.stop();
     };
 
-    EXPECT_FALSE (onFullDisk (100'000, bounceOneSecond));
+    EXPECT_FALSE (onFullDisk (0, bounceOneSecond));
+    EXPECT_EQ (namesIn (folder), juce::StringArray ("mix.wav"));
+
+    constexpr int roomInFrames = 30'000, bytesPerFrame = 6;
+    putOnTape (0, sine (440.0, 4.0, rate));
+
+    for (const auto* name : { "mix (incomplete).wav", "mix (incomplete) 2.wav" })
+    {
+        rollFrom (1.0);
+        EXPECT_TRUE (onFullDisk (roomInFrames * bytesPerFrame, bounceOneSecond).getErrorMessage().endsWith (name));
+
+        const auto kept = audioOf (folder.getChildFile (name));
+        EXPECT_GT (kept.getNumSamples(), roomInFrames - 5000);
+        EXPECT_NEAR (pitchOf (between (channelOf (kept), 0.1, 0.5, rate), rate), 440.0, 1.0);
+    }
+
     EXPECT_TRUE (hasOldContents (target));
+}
+
+TEST_F (LiveMix, IsPlayableWhileItGrowsAndOutlastsASaveIntoTheSameFolder)
+{
+    ASSERT_TRUE (processor.session.saveReelAs ("Song"));
+    const auto song = processor.session.getReelFolder();
+
+    const auto isOnTheDisk = [&]
+    {
+        const auto draft = openAudioFile (song.getChildFile ("mix (incomplete).wav"));
+        return draft != nullptr && draft->lengthInSamples == 0.5 * rate;
+    };
+
+    ASSERT_TRUE (bounce.start (song.getChildFile ("mix.wav")));
+    run (0.5);
+    EXPECT_TRUE (runMessagesUntil (isOnTheDisk));
+
+    ASSERT_TRUE (processor.session.saveReel());
+    run (0.5);
+    ASSERT_TRUE (bounce.stop());
+    EXPECT_EQ (audioOf (song.getChildFile ("mix.wav")).getNumSamples(), rate);
+    EXPECT_FALSE (song.getChildFile ("mix (incomplete).wav").exists());
 }
 
 TEST_F (LiveMix, KeepsWhatCameBeforeAChangeOfRateAndSaysSo)

@@ -97,6 +97,20 @@ TEST_F (Mixdown, MakesUpForTheHeadGapWhenAsked)
     EXPECT_NEAR (onsetOf (channelOf (mixOf (1.0, 2.0))), 0.45 * rate, 4.0);
 }
 
+TEST_F (Mixdown, EndsWhenTheHeadGapLeadsOffTheTape)
+{
+    parameters.headGapMs.set (200.0f);
+
+    for (const auto& [reverse, start] : { std::pair { true, 0.0 }, { false, 3599.875 } })
+    {
+        parameters.reverse.setOn (reverse);
+        const auto giveUpAtLast = [reports = 0] (double) mutable { return ++reports < 20; };
+
+        ASSERT_TRUE (renderMixdown (engine, { target, { start, start + 0.125 } }, giveUpAtLast));
+        EXPECT_EQ (audioOf (target).getNumSamples(), 0.125 * rate);
+    }
+}
+
 TEST_F (Mixdown, IsTheSameWhateverTheTransportIsDoing)
 {
     putOnTape (0, sine (300.0, 2.0, rate));

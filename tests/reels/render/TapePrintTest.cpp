@@ -210,6 +210,9 @@ TEST_F (TapePrint, ChangesNothingWhenItFails)
                                  { .file = scratchFile ("missing.wav") } })
         EXPECT_FALSE (printAudioToTrack (engine, request));
 
+    engine.status.readOnlyMode = true;
+    EXPECT_FALSE (printAudioToTrack (engine, { .file = file }));
+
     runPendingMessages();
     EXPECT_FALSE (engine.reel.anyTrackDirty());
     EXPECT_FALSE (parameters.track (0).monitorTape.isOn());
