@@ -40,7 +40,10 @@ private:
 };
 } // namespace
 
-AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft) : target (file), temporary (makeRoomBeside (file, draft)), stream (temporary)
+AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
+    : target (file),
+      temporary (makeRoomBeside (file, draft)),
+      stream (temporary)
 {
 }
 

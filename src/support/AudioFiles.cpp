@@ -94,7 +94,8 @@ std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimit
     return clip;
 }
 
-AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format, const juce::File& draft) : file (target, draft)
+AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format, const juce::File& draft)
+    : file (target, draft)
 {
     if (file.getStatus().failed() || ! isPlausibleSampleRate (format.sampleRate) || format.numChannels < 1)
         return;

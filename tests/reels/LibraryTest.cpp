@@ -157,9 +157,9 @@ TEST_F (Library, ABuiltInReelComesWholeOrNotAtAllAndNeverOverTheUsersOwn)
     EXPECT_EQ (contentsOf (library.getLibraryFolder()), before);
 
     ASSERT_THAT (library.installBuiltInReel ("Demo", demo), Succeeded());
-    EXPECT_THAT (
-        contentsOf (library.folderOf ("Demo")),
-        ElementsAre (testing::Key (".installed_ok"), testing::Key ("Demo.reel"), testing::Key ("settings.xml"), testing::Key ("track_1.wav")));
+    EXPECT_THAT (contentsOf (library.folderOf ("Demo")),
+                 ElementsAre (testing::Key (".installed_ok"), testing::Key ("Demo.reel"), testing::Key ("settings.xml"),
+                              testing::Key ("track_1.wav")));
 }
 
 TEST_F (Library, TheShelfKeepsPlacesAndFillsTheFirstGap)
