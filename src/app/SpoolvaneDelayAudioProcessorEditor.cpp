@@ -69,7 +69,10 @@ void SpoolvaneDelayAudioProcessorEditor::connectFace()
     face.dustCover.onMoved = [this] (bool down) { settings.showDustCover.set (down); };
 
     face.mouse.onAnyPress = [this] (const juce::MouseEvent& event)
-    { return face.strip.isOnStrip (event.eventComponent) || commands.closePanelsOnPress (event); };
+    {
+        face.desk.closeInsertWindowsOnPress (event);
+        return face.strip.isOnStrip (event.eventComponent) || commands.closePanelsOnPress (event);
+    };
 }
 
 void SpoolvaneDelayAudioProcessorEditor::connectTapeRoom()

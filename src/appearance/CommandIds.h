@@ -101,7 +101,6 @@ enum Id : int
     whatsNew = 95,
 
     /** These have no menu item. */
-    masterInserts = 200,
     closePunchSettings = 201,
     explainLegacyMixBus = 202
 };

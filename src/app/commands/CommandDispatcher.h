@@ -26,8 +26,8 @@ public:
     static bool isInterestedInFileDrag (const juce::StringArray& paths);
     void filesDropped (const juce::StringArray& paths);
 
-    /** For a press on the face, unless it is on the tape strip: closes the settings or export panel, or the master
-        inserts, when the press lies outside. True when one of the panels was open, which is the end of the press.
+    /** For a press on the face, unless it is on the tape strip: closes the settings or export panel when the press
+        lies outside. True when one of the panels was open, which is the end of the press.
     */
     bool closePanelsOnPress (const juce::MouseEvent&);
 

@@ -1,6 +1,6 @@
 #include "app/commands/KeyboardHandler.h"
 
-#include "appearance/widgets/TypingKeys.h"
+#include "appearance/widgets/TypingKeyboard.h"
 #include "platform/WindowStates.h"
 
 namespace corvan
@@ -8,7 +8,6 @@ namespace corvan
 namespace
 {
 constexpr int ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier;
-constexpr int typingChannel = 1;
 
 const std::map<int, juce::KeyPress> fixedKeys { { command::openReel, { 'o', ctrl, 0 } },
                                                 { command::saveReel, { 's', ctrl, 0 } },
@@ -116,7 +115,7 @@ bool KeyboardHandler::play (const juce::KeyPress& key)
     const auto note = noteForTypingKey (key, view.typingOctave);
 
     if (! note)
-        return adjustTyping (key);
+        return adjustTyping (view, key);
 
     auto& keyboard = engine.rack.instruments.keyboardState;
 
@@ -128,22 +127,6 @@ bool KeyboardHandler::play (const juce::KeyPress& key)
 
     hold (key, sound);
     return true;
-}
-
-bool KeyboardHandler::adjustTyping (const juce::KeyPress& key)
-{
-    constexpr int highestOctave = 8;
-    constexpr auto velocityStep = 0.1f;
-    auto& view = processor.view;
-
-    switch (caselessCodeOf (key))
-    {
-        case 'z': view.typingOctave = std::max (view.typingOctave - 1, 0); return true;
-        case 'x': view.typingOctave = std::min (view.typingOctave + 1, highestOctave); return true;
-        case 'c': view.typingVelocity = std::max (view.typingVelocity - velocityStep, velocityStep); return true;
-        case 'v': view.typingVelocity = std::min (view.typingVelocity + velocityStep, 1.0f); return true;
-        default: return false;
-    }
 }
 
 KeyboardHandler::Release KeyboardHandler::perform (ShortcutAction action)

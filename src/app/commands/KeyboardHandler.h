@@ -28,7 +28,6 @@ private:
     using Release = std::function<void()>;
 
     bool play (const juce::KeyPress&);
-    bool adjustTyping (const juce::KeyPress&);
     bool runFixedKey (const juce::KeyPress&);
     Release perform (ShortcutAction);
     Release wind (TransportState direction);

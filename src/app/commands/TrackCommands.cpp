@@ -1,5 +1,7 @@
 #include "app/commands/TrackCommands.h"
 
+#include "engine/TrackNames.h"
+
 namespace corvan
 {
 TrackCommands::TrackCommands (const CommandContext& context) : CommandFamily (context)
@@ -43,11 +45,5 @@ void TrackCommands::clearAutomation (int track)
 {
     engine.clearTrackAutomation (track);
     editor.refreshFace();
-}
-
-juce::String describeTrack (const Parameters& parameters, int index)
-{
-    const auto name = parameters.getTrackName (index);
-    return "Track " + juce::String (index + 1) + (name.isEmpty() ? "" : " (" + name + ")");
 }
 } // namespace corvan

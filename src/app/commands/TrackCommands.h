@@ -15,7 +15,4 @@ private:
     void askToErase (int track);
     void clearAutomation (int track);
 };
-
-/** As in "Track 3 (Bass)", or "Track 3" for one without a name. */
-juce::String describeTrack (const Parameters&, int index);
 } // namespace corvan

@@ -5,6 +5,7 @@
 #include "console/PerformanceWindow.h"
 #include "console/TrackReorderWindow.h"
 #include "console/mixer/FullMixerWindow.h"
+#include "hosting/manager/PluginManagerWindow.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
 #include "tools/splice/CollageWindow.h"
@@ -25,6 +26,8 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     addWindow (themeMenu::editColours, raises,
                [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); });
 
+    commands.add (command::managePlugins,
+                  [this] { openToolWindow<PluginManagerWindow> (engine, rescanPluginsFromManager); });
     commands.add (command::reorderTracks, [this] { openToolWindow<TrackReorderWindow> (engine); });
 }
 

@@ -15,7 +15,8 @@ MixingDesk::MixingDesk (const FaceContext& context) : face (context)
     face.canvas.addChildComponent (legacyBusBadge);
     legacyBusBadge.onClick = [this] { face.commands.handleMainMenuResult (command::explainLegacyMixBus); };
 
-    masterFxButton.runs (command::masterInserts);
+    masterFxButton.onClick = [this]
+    { masterInsertWindow.raise (face.processor, SlotTarget { SlotKind::masterInsert }); };
     trackBankButton.onClick = [this] { showBankFrom (trackBankOffset + tracksPerBank); };
 }
 
@@ -38,6 +39,14 @@ void MixingDesk::showBankFrom (int firstTrack)
     trackBankButton.setButtonText ("TRACKS " + juce::String (trackBankOffset + 1) + "-"
                                    + juce::String (std::min (numTracks, trackBankOffset + tracksPerBank)));
     console.showTrackBank (trackBankOffset);
+}
+
+void MixingDesk::closeInsertWindowsOnPress (const juce::MouseEvent& press)
+{
+    console.closeTrackInsertWindowsOutside (press.getScreenPosition());
+
+    if (press.originalComponent != &masterFxButton)
+        masterInsertWindow.close();
 }
 
 void MixingDesk::follow()

@@ -17,6 +17,9 @@ public:
     /** The console shows eight tracks at a time. Past the reel's last track comes the first bank again. */
     void showBankFrom (int firstTrack);
 
+    /** For any press on the face. It closes every insert window but the one whose own key it is on. */
+    void closeInsertWindowsOnPress (const juce::MouseEvent&);
+
 private:
     static constexpr int tracksPerBank = 8;
 
@@ -29,6 +32,7 @@ private:
     FaceKnob<> masterFader { face, engine.parameters.masterVolume };
     LegacyBusBadge legacyBusBadge;
     FaceButton masterFxButton { face, { "MASTER FX", "Open Master Bus Inserts" } };
+    ToolWindowSlot<InsertWindow> masterInsertWindow;
     int trackBankOffset = 0, numTracks = 0;
 
 public:

@@ -2,10 +2,10 @@
 
 #include "app/commands/GroupCommands.h"
 #include "app/commands/KeyboardHandler.h"
-#include "app/commands/TrackCommands.h"
 #include "app/commands/ViewCommands.h"
 #include "appearance/skins/SkinLibrary.h"
 #include "console/GroupColours.h"
+#include "engine/TrackNames.h"
 
 namespace corvan
 {

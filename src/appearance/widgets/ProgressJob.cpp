@@ -19,10 +19,11 @@ std::vector<std::unique_ptr<ProgressJob>>& runningJobs()
 class ProgressJob::Window : public SafeAlertWindow
 {
 public:
-    explicit Window (const Style& style) : SafeAlertWindow (style.title, style.status)
+    explicit Window (const Style& style) : SafeAlertWindow (style.title, style.status), describe (style.describe)
     {
         getProperties().set ("bodyText", style.bodyText);
         setEscapeKeyCancels (false);
+        show (shownProgress);
         addProgressBarComponent (shownProgress);
 
         if (style.canCancel)
@@ -31,6 +32,14 @@ public:
             cancelButton = dynamic_cast<juce::Button*> (getChildren().getLast());
             cancelButton->onClick = [this] { cancel(); };
         }
+    }
+
+    void show (double fraction)
+    {
+        shownProgress = fraction;
+
+        if (describe)
+            setBodyText (describe (fraction));
     }
 
     void cancel()
@@ -44,10 +53,11 @@ public:
 
     void userTriedToCloseWindow() override { cancel(); }
 
-    double shownProgress = -1.0;
     Relaxed<bool> cancelled;
 
 private:
+    const std::function<juce::String (double)> describe;
+    double shownProgress = -1.0;
     juce::Button* cancelButton = nullptr;
 };
 
@@ -100,7 +110,7 @@ void ProgressJob::run()
 
 void ProgressJob::timerCallback()
 {
-    window->shownProgress = progress;
+    window->show (progress);
 
     if (isThreadRunning())
         return;

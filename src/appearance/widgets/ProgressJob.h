@@ -22,6 +22,9 @@ public:
 
         /** The first is for screen readers; the looks draw the second. */
         juce::String status = " ", bodyText = " ";
+
+        /** If set, it gives both for the progress, which is negative until the first report. */
+        std::function<juce::String (double fraction)> describe;
     };
 
     /** Runs on the worker. The bar is endless until the first report; a report answers false after a cancel. */

@@ -16,6 +16,7 @@ StudioConsoleComponent::StudioConsoleComponent (SpoolvaneDelayAudioProcessor& ma
     }
 
     addAndMakeVisible (masterMeter);
+    addAndMakeVisible (rack);
     followReel();
 
     skin->addChangeListener (this);
@@ -52,6 +53,12 @@ void StudioConsoleComponent::refreshConsole()
 
     for (auto* strip : strips)
         strip->refresh();
+}
+
+void StudioConsoleComponent::closeTrackInsertWindowsOutside (juce::Point<int> screenPosition)
+{
+    for (auto* strip : strips)
+        strip->closeInsertWindowIfOutside (screenPosition);
 }
 
 void StudioConsoleComponent::timerCallback()
@@ -107,6 +114,7 @@ void StudioConsoleComponent::resized()
 {
     layout = geometry::consoleLayout (getWidth(), getHeight(), minimalLook() != nullptr);
     masterMeter.place (layout.masterMeter);
+    rack.setBounds (layout.rack);
 
     for (std::size_t index = 0; auto* strip : strips)
         strip->setBounds (layout.strips[index++]);

@@ -3,10 +3,11 @@
 #include "console/page/AuxReturnControls.h"
 #include "console/page/MasterMeter.h"
 #include "console/strip/ChannelStripComponent.h"
+#include "hosting/rack/StudioRackComponent.h"
 
 namespace corvan
 {
-/** The mixing desk on the machine's face: a bank of eight strips, the master section and the aux returns.
+/** The mixing desk on the machine's face: a bank of eight strips, the master section, the rack and the aux returns.
 
     The master fader is the face's, and stands over the slot that is painted here.
 */
@@ -23,6 +24,9 @@ public:
 
     /** Brings the page up to date now, as it otherwise would at its next tick. */
     void refreshConsole();
+
+    /** For a press on the face, at that place on the screen. */
+    void closeTrackInsertWindowsOutside (juce::Point<int>);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -47,6 +51,7 @@ private:
 
     juce::OwnedArray<ChannelStripComponent> strips;
     MasterMeter masterMeter { processor.engine };
+    StudioRackComponent rack { processor };
     std::array<AuxReturnControls, numAuxReturns> auxReturns { { { 0, processor.engine, *this },
                                                                 { 1, processor.engine, *this } } };
 };

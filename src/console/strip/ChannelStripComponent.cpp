@@ -86,7 +86,10 @@ void ChannelStripComponent::connectKeys()
     whenClicked (armButton, [this] { links.setArmed (trackIndex, ! armButton.getToggleState(), reachOfClick()); });
     whenClicked (monButton, [this] { engine.parameters.track (trackIndex).monitorTape.toggle(); });
     whenClicked (phaseButton);
-    whenClicked (insButton);
+    whenClicked (insButton,
+                 [this] {
+                     insertWindow.raise (processor, SlotTarget { SlotKind::trackInsert, trackIndex });
+                 });
 }
 
 void ChannelStripComponent::connectMenus()
@@ -133,7 +136,9 @@ void ChannelStripComponent::bindToTrack (int track)
     // A name that is being typed still belongs to the track before.
     nameLabel.hideEditor (false);
 
-    trackIndex = track;
+    if (std::exchange (trackIndex, track) != track)
+        insertWindow.close();
+
     const auto& settings = engine.parameters.track (track);
 
     for (std::size_t index = 0; index < knobs.size(); ++index)
@@ -150,6 +155,12 @@ void ChannelStripComponent::bindToTrack (int track)
 
     restyle();
     refresh();
+}
+
+void ChannelStripComponent::closeInsertWindowIfOutside (juce::Point<int> screenPosition)
+{
+    if (! insButton.getScreenBounds().contains (screenPosition))
+        insertWindow.close();
 }
 
 void ChannelStripComponent::setForm (StripForm form)

@@ -7,7 +7,7 @@
 #include "console/strip/RecordArm.h"
 #include "console/strip/ScribbleStrip.h"
 #include "console/strip/StripMeter.h"
-#include "processor/SpoolvaneDelayAudioProcessor.h"
+#include "hosting/InsertWindow.h"
 
 namespace corvan
 {
@@ -28,6 +28,9 @@ public:
 
     /** Refreshes the strip and moves its meter. */
     void tick();
+
+    /** Unless that place on the screen is the INS key's. */
+    void closeInsertWindowIfOutside (juce::Point<int>);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -79,5 +82,7 @@ private:
     ArmKey armButton;
     RecordLamp recordLamp;
     ChannelFader volumeFader { engine.parameters, engine.automation };
+
+    ToolWindowSlot<InsertWindow> insertWindow;
 };
 } // namespace corvan

@@ -1,5 +1,6 @@
 #include "console/tapestrip/TapeStripComponent.h"
 
+#include "engine/TrackNames.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
 namespace corvan
@@ -154,11 +155,8 @@ void TapeStripComponent::showTrackMenu()
     menu.addSectionHeader ("Waveform Display");
 
     for (int track = 0; track < engine.reel.getNumTracks(); ++track)
-    {
-        const auto name = engine.parameters.getTrackName (track);
-        menu.addItem (track + 1, "Track " + juce::String (track + 1) + (name.isEmpty() ? "" : " (" + name + ")"), true,
+        menu.addItem (track + 1, describeTrack (engine.parameters, track), true,
                       track == processor.view.waveformTrackIndex);
-    }
 
     const auto onChosen = [strip = SafePointer (this)] (int item)
     {

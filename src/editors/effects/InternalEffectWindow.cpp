@@ -1,6 +1,5 @@
 #include "editors/effects/InternalEffectWindow.h"
 
-#include "appearance/CommandIds.h"
 #include "editors/effects/EffectPanel.h"
 
 namespace corvan
@@ -22,57 +21,27 @@ int auxReturnNumberOf (const InsertPlugin& entry, const EffectRack& effects)
 }
 } // namespace
 
-InternalEffectWindow* InternalEffectWindow::show (SpoolvaneDelayAudioProcessor& processor,
-                                                  const std::shared_ptr<InsertPlugin>& entry)
+EntryWindow* InternalEffectWindow::show (SpoolvaneDelayAudioProcessor& processor,
+                                         const std::shared_ptr<InsertPlugin>& insert)
 {
-    if (entry == nullptr || entry->effect == nullptr)
+    if (insert == nullptr || insert->effect == nullptr)
         return nullptr;
 
-    InternalEffectWindow* open = nullptr;
-
-    const auto lookAt = [&] (ToolWindow& window)
-    {
-        if (auto* candidate = dynamic_cast<InternalEffectWindow*> (&window);
-            candidate && &candidate->entry == entry.get())
-            open = candidate;
-    };
-
-    forEachToolWindow (lookAt);
-
-    if (open == nullptr)
-        return openToolWindow<InternalEffectWindow> (processor, entry);
-
-    open->toFront (true);
-    return open;
+    auto* open = raiseFor (*insert);
+    return open != nullptr ? open : openToolWindow<InternalEffectWindow> (processor, insert);
 }
 
 InternalEffectWindow::InternalEffectWindow (SpoolvaneDelayAudioProcessor& processor,
-                                            const std::shared_ptr<InsertPlugin>& entryToEdit)
-    : ToolWindow ({ .title = entryToEdit->name, .keys = Keys::escapeClosesAndTabCycles, .alwaysOnTop = true }),
-      rack (processor.engine.rack),
-      entry (*entryToEdit)
+                                            const std::shared_ptr<InsertPlugin>& insert)
+    : EntryWindow (processor, *insert)
 {
-    const auto auxReturn = auxReturnNumberOf (entry, rack.effects);
+    const auto auxReturn = auxReturnNumberOf (*insert, processor.engine.rack.effects);
 
     if (auxReturn > 0)
-        setName ("Aux " + juce::String (auxReturn) + ": " + entry.name);
+        setName ("Aux " + juce::String (auxReturn) + ": " + insert->name);
 
-    setContentOwned (new EffectPanel (processor.engine, entryToEdit, auxReturn > 0), true);
+    setContentOwned (new EffectPanel (processor.engine, insert, auxReturn > 0), true);
     limits.setSizeLimits (getWidth(), getHeight(), getWidth(), getHeight());
     centreWindowOnMainDisplay (*this);
-
-    onUnhandledKey = [&processor] (const juce::KeyPress& key) { return forwardKeyToMainEditor (processor, key); };
-    rack.addListener (this);
-}
-
-InternalEffectWindow::~InternalEffectWindow()
-{
-    rack.removeListener (this);
-}
-
-void InternalEffectWindow::entryLeaving (RackEntry& leaving)
-{
-    if (&leaving == &entry)
-        closeToolWindow();
 }
 } // namespace corvan
