@@ -1,5 +1,7 @@
 #include "support/AudioFiles.h"
 
+#include "support/Mp3Padding.h"
+
 namespace corvan
 {
 namespace
@@ -9,24 +11,30 @@ constexpr unsigned int mostChannels = 64;
 /** Over all channels: 2 GiB of memory, whatever rate a header claims. */
 constexpr juce::int64 mostSamplesInClip = 1 << 29;
 
+/** Gives a stretch of another reader's samples, all of them finite. */
 class FiniteReader final : public juce::AudioFormatReader
 {
 public:
-    explicit FiniteReader (std::unique_ptr<juce::AudioFormatReader> reader)
+    FiniteReader (std::unique_ptr<juce::AudioFormatReader> reader, juce::Range<juce::int64> stretch)
         : juce::AudioFormatReader (nullptr, reader->getFormatName()),
-          source (std::move (reader))
+          source (std::move (reader)),
+          start (stretch.getStart())
     {
         sampleRate = source->sampleRate;
         bitsPerSample = source->bitsPerSample;
-        lengthInSamples = source->lengthInSamples;
+        lengthInSamples = stretch.getLength();
         numChannels = source->numChannels;
         usesFloatingPointData = source->usesFloatingPointData;
         metadataValues = source->metadataValues;
+
+        // The MP3 reader is exact only while it does not have to seek.
+        juce::AudioBuffer<float> skipped (1, (int) start);
+        source->read (skipped.getArrayOfWritePointers(), 1, 0, (int) start);
     }
 
     bool readSamples (int* const* channels, int count, int offset, juce::int64 startInFile, int numSamples) override
     {
-        const auto succeeded = source->readSamples (channels, count, offset, startInFile, numSamples);
+        const auto succeeded = source->readSamples (channels, count, offset, start + startInFile, numSamples);
 
         if (usesFloatingPointData)
             for (auto* channel : std::span (channels, (std::size_t) count))
@@ -39,6 +47,7 @@ public:
 
 private:
     const std::unique_ptr<juce::AudioFormatReader> source;
+    const juce::int64 start;
 };
 
 std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& format)
@@ -60,7 +69,9 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
         return nullptr;
 
-    return std::make_unique<FiniteReader> (std::move (reader));
+    const auto stretch = reader->getFormatName() == "MP3 file" ? findMp3Recording (file, reader->lengthInSamples)
+                                                               : juce::Range<juce::int64> (0, reader->lengthInSamples);
+    return std::make_unique<FiniteReader> (std::move (reader), stretch);
 }
 
 juce::int64 lengthOnDisk (const juce::AudioFormatReader& reader, const juce::File& file)

@@ -103,6 +103,13 @@ void Program::click (juce::Point<int> place)
     xdotool ({ "mousemove", "--window", window, juce::String (place.x), juce::String (place.y), "click", "1" });
 }
 
+bool Program::showsColour (juce::Point<int> place, juce::Colour colour) const
+{
+    const auto crop = juce::String::formatted ("1x1+%d+%d", place.x, place.y);
+    const auto pixel = runTool ("import", { "-silent", "-window", window, "-crop", crop, "-depth", "8", "txt:-" });
+    return pixel.contains ("#" + colour.toDisplayString (false));
+}
+
 void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
 {
     constexpr int barMiddle = 12;

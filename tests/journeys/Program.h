@@ -60,6 +60,9 @@ public:
     /** Measured from the top left corner of the window that was last expected; the menu bar counts as inside. */
     void click (juce::Point<int>);
 
+    /** For what is no window of its own, such as a panel on the face. The place is as for `click`. */
+    bool showsColour (juce::Point<int>, juce::Colour) const;
+
     /** Goes down a menu of the main window by its enabled items, counted from 1. A further step enters a sub-menu. */
     void chooseFromMenu (Menu, std::initializer_list<int> steps);
 

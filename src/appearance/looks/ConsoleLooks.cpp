@@ -73,7 +73,7 @@ void ConsoleButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& but
     const juce::Colour backlit (0xfffff5e0);
     const auto own = button.getToggleState() ? backlit : button.findColour (juce::TextButton::textColourOffId);
 
-    g.setColour (skin->buttonTextColour (button, own));
+    g.setColour (skin->buttonTextColour (button, own).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
     g.setFont (fontNamed ("Segoe UI", 12.0f, juce::Font::bold));
     g.drawFittedText (button.getButtonText(), keyCaptionArea (button, looksPressed (button, down)),
                       juce::Justification::centred, 2);

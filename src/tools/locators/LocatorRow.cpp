@@ -16,6 +16,8 @@ LocatorRow::LocatorRow (ConsoleButtonLook& keyLook, bool shaded) : isShaded (sha
     nameLabel.setFont (boldFont (15.0f));
     nameLabel.setEditable (false, true, false);
     nameLabel.setWantsKeyboardFocus (false);
+    nameLabel.onEditorShow = [this]
+    { nameLabel.getCurrentTextEditor()->setJustification (juce::Justification::centredLeft); };
     addAndMakeVisible (nameLabel);
 
     timeLabel.setFont (boldFont (14.0f));

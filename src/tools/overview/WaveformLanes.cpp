@@ -35,8 +35,7 @@ struct WaveformPalette
                      .shadowLine = Colour (0x8c000000),
                      .highlightLine = Colour (0x0dffffff),
                      .gridLine = Colour (0x0fffffff),
-                     .wave = look->palette.cAccent,
-                     .emptyTitle = Colour (0x8cffffff) };
+                     .wave = look->palette.cAccent };
         }
 
         const Colour stockTape (0xff7c5a38);
@@ -49,12 +48,11 @@ struct WaveformPalette
                  .shadowLine = tape == stockTape ? Colour (0xff241609) : dimmed (bottom, 0.625f),
                  .highlightLine = Colour (0x12ffffff),
                  .gridLine = Colour (0x0dffffff),
-                 .wave = skinBenchColour (SkinColourSlot::tapeStrip, Colour (0xff33e6bb)),
-                 .emptyTitle = window.textOnPlate.withAlpha (0.45f) };
+                 .wave = skinBenchColour (SkinColourSlot::tapeStrip, Colour (0xff33e6bb)) };
     }
 
     ToolColours window;
-    juce::Colour laneTop, laneBottom, shadowLine, highlightLine, gridLine, wave, emptyTitle;
+    juce::Colour laneTop, laneBottom, shadowLine, highlightLine, gridLine, wave;
 };
 
 struct Lane
@@ -152,7 +150,7 @@ void drawLane (juce::Graphics& g, const WaveformPalette& palette, const Lane& la
     if (drawPeaks (g, lane))
         drawTitle (g, lane, lane.colour.brighter (0.4f), palette.laneBottom.withAlpha (0.8f));
     else
-        drawTitle (g, lane, palette.emptyTitle, juce::Colours::transparentBlack);
+        drawTitle (g, lane, palette.laneTop.contrasting().withAlpha (0.55f), juce::Colours::transparentBlack);
 }
 } // namespace
 

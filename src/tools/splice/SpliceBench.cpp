@@ -291,10 +291,7 @@ SpliceBench::Range SpliceBench::asRegion (Range range) const noexcept
 void SpliceBench::measureTape()
 {
     knownTape = currentTapeState();
-    auto recorded = 0;
-
-    for (const auto& track : engine.reel.tracks())
-        recorded = std::max (recorded, track.getBuffer().getWrittenExtent());
+    const auto recorded = engine.reel.getLongestExtent();
 
     usedLength = std::max (samplesIn (shortestUsedSeconds),
                            std::min (recorded + samplesIn (marginSeconds), engine.reel.getLengthSamples()));

@@ -1,6 +1,7 @@
 #include "tools/transfer/ImportPanel.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/looks/LookParts.h"
 #include "appearance/widgets/Alerts.h"
 #include "appearance/widgets/ProgressJob.h"
 #include "tools/transfer/TrackTitles.h"
@@ -186,7 +187,7 @@ void ImportPanel::paintFace (juce::Graphics& g, const CardColours& colours)
     drawCaptionAbove (g, insertTime);
     drawCaptionAbove (g, inputLevel, analysis.suggestedLevelDb() < -0.05 ? "  -  suggested, leaves tape headroom" : "");
 
-    g.setColour (orange);
+    g.setColour (isDarkColour (colours.body) ? orange : orange.darker());
     g.drawFittedText ("*Note: Motor spin-up takes ~0.5s.\nStart at 00:01 to avoid fade-in.", noteArea,
                       juce::Justification::centred, 2);
 }

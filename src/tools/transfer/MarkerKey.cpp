@@ -19,7 +19,6 @@ void MarkerKey::take (juce::Range<double> markers)
 
     const auto areSet = markers.getLength() > LoopPoints::shortestLoopSeconds;
     setEnabled (areSet);
-    setAlpha (areSet ? 1.0f : 0.6f);
     setTooltip (areSet ? texts.tooltip : texts.tooltipWithoutMarkers);
 }
 

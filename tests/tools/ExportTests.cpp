@@ -1,0 +1,217 @@
+#include "appearance/widgets/ProgressJob.h"
+#include "harness/Machine.h"
+#include "harness/Messages.h"
+#include "harness/ScratchHome.h"
+#include "harness/Views.h"
+#include "support/AudioFiles.h"
+#include "tools/transfer/ExportPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+using Seconds = juce::Range<double>;
+
+class Export : public testing::Test
+{
+protected:
+    Export() { machine.makeTapeIdeal(); }
+
+    void recordUpTo (double seconds) { machine.putOnTape (0, sine (440.0, 1.0, 48000.0, 0.2f), seconds - 1.0); }
+
+    void open()
+    {
+        panel.emplace (machine.processor, [this] { closed = true; });
+    }
+    juce::Slider& bar (const juce::String& name) { return controlNamed<juce::Slider> (*panel, name); }
+    Seconds shownRange() { return { bar ("START TIME").getValue(), bar ("END TIME").getValue() }; }
+
+    void type (const juce::String& barName, const juce::String& text)
+    {
+        bar (barName).setValue (bar (barName).getValueFromText (text), juce::sendNotificationSync);
+    }
+
+    /** Waits for the job, and dismisses the notice that follows it. Returns that notice's title. */
+    static juce::String outcome()
+    {
+        EXPECT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+        const auto title = openAlert() != nullptr ? openAlert()->getName() : "";
+        answerAlert ("OK");
+        return title;
+    }
+
+    /** Cancels the open file chooser, or takes the file typed into it. */
+    static void answerChooser (const juce::File& file)
+    {
+        const auto* chooser = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (dynamic_cast<const juce::FileChooserDialogBox*> (chooser), nullptr);
+
+        descendantsOf<juce::FileBrowserComponent> (*chooser).front()->setFileName (file.getFullPathName());
+        click (*chooser, file == juce::File() ? "Cancel" : "Save");
+    }
+
+    Machine machine;
+    Engine& engine = machine.engine;
+    juce::ValueTree& state = engine.parameters.parameterTree.state;
+    std::optional<ExportPanel> panel;
+    bool closed = false;
+};
+
+TEST_F (Export, TheProposedEndLeavesRoomForTailsAsFarAsThereIsTape)
+{
+    EXPECT_EQ (ExportRange (engine).get(), Seconds (0.0, 5.0));
+    EXPECT_EQ (ExportRange (engine).describeEnd(), "Ends at your last recorded audio.");
+
+    engine.parameters.track (0).aux1Send.set (0.5f);
+    EXPECT_EQ (ExportRange (engine).get(), Seconds (0.0, 13.0));
+
+    recordUpTo (engine.reel.getLengthSeconds() - 5.0);
+    EXPECT_EQ (ExportRange (engine).describeEnd(), "Ends 5s past your audio, to catch reverb and echo tails.");
+}
+
+TEST_F (Export, AnEndNearTheAudioFollowsItAndACustomOneStays)
+{
+    recordUpTo (20.0);
+    open();
+    type ("END TIME", "0:19.5");
+
+    recordUpTo (30.0);
+    open();
+    EXPECT_EQ (shownRange(), Seconds (0.0, 30.0));
+    type ("END TIME", "0:12");
+
+    recordUpTo (40.0);
+    open();
+    EXPECT_EQ (shownRange(), Seconds (0.0, 12.0));
+
+    state.setProperty ("BounceStart", 200.0, nullptr).setProperty ("BounceEnd", 100.0, nullptr);
+    open();
+    EXPECT_EQ (shownRange(), Seconds (0.0, 40.0));
+}
+
+TEST_F (Export, TimesCountFromZeroAndPushEachOther)
+{
+    engine.status.zeroOffsetSeconds = 10.0;
+    open();
+
+    type ("START TIME", "-0:03");
+    EXPECT_EQ (bar ("START TIME").getTextFromValue (bar ("START TIME").getValue()), "-00:03.000");
+    EXPECT_NEAR (state["BounceStart"], 7.0, 1.0e-6);
+    EXPECT_NEAR (shownRange().getEnd(), 7.1, 1.0e-6);
+
+    type ("END TIME", "-0:08");
+    EXPECT_NEAR (shownRange().getStart(), 1.9, 1.0e-6);
+}
+
+TEST_F (Export, MarkersSetTheRangeWhenTheyMoveButNotWhenThePanelOpens)
+{
+    recordUpTo (20.0);
+    open();
+
+    auto ticked = false;
+    juce::Timer::callAfterDelay (150, [&] { ticked = true; });
+    ASSERT_TRUE (runMessagesUntil ([&] { return ticked; }));
+    EXPECT_EQ (shownRange(), Seconds (0.0, 20.0));
+
+    click (*panel, "USE IN / OUT MARKERS");
+    EXPECT_EQ (shownRange(), Seconds (0.0, 5.0));
+
+    engine.status.loopOutSeconds = 33.0;
+    engine.status.loopInSeconds = 31.0;
+    ASSERT_TRUE (runMessagesUntil ([&] { return shownRange() == Seconds (31.0, 33.0); }));
+    EXPECT_EQ ((double) state["BounceStart"], 31.0);
+}
+
+TEST_F (Export, ProposesFilesBesideTheReel)
+{
+    auto& processor = machine.processor;
+    const auto inLibrary = [&] (const char* path) { return processor.library.getLibraryFolder().getChildFile (path); };
+
+    EXPECT_EQ (proposedMixdownFile (processor), inLibrary ("Bounces/My_Mix - Mixdown.wav"));
+    EXPECT_EQ (proposedStemsFolder (processor), inLibrary ("My_Mix/Stems_My_Mix"));
+
+    ASSERT_TRUE (processor.session.saveReelAs ("Demo"));
+    EXPECT_EQ (proposedMixdownFile (processor), inLibrary ("Demo/Bounces/Demo - Mixdown.wav"));
+    EXPECT_EQ (proposedStemsFolder (processor), inLibrary ("Demo/Stems_Demo"));
+}
+
+TEST_F (Export, AsksBeforeReplacingTheFileUnderItsFinalName)
+{
+    const auto existing = scratchFile ("mix.wav");
+    ASSERT_TRUE (existing.replaceWithText ("precious"));
+    recordUpTo (2.0);
+    open();
+
+    click (*panel, "OFFLINE EXPORT");
+    answerChooser (scratchFile ("mix.aiff"));
+    answerAlert ("Cancel");
+    EXPECT_EQ (existing.loadFileAsString(), "precious");
+
+    click (*panel, "OFFLINE EXPORT");
+    answerChooser (scratchFile ("mix.aiff"));
+    answerAlert ("Replace");
+    EXPECT_EQ (outcome(), "Export Complete");
+    EXPECT_EQ (readAudioFile (existing).value().samples.getNumSamples(), 5 * 48000);
+    EXPECT_TRUE (closed);
+}
+
+TEST_F (Export, ACancelledChooserClosesThePanel)
+{
+    for (const auto* job : { "OFFLINE EXPORT", "LIVE MIX", "EXPORT STEMS" })
+    {
+        open();
+        click (*panel, job);
+        answerChooser ({});
+        EXPECT_TRUE (std::exchange (closed, false)) << job;
+    }
+}
+
+TEST_F (Export, WhatWasNotWrittenIsNotReportedAsDone)
+{
+    ASSERT_TRUE (scratchFile ("file").create());
+    const auto nowhere = scratchFile ("file/mix.wav");
+
+    startMixdown (engine, nowhere, { 0.0, 1.0 });
+    EXPECT_EQ (outcome(), "Export Failed");
+
+    startStemExport (engine, nowhere, { 0.0, 1.0 });
+    EXPECT_EQ (outcome(), "Stem Export Failed");
+
+    startLiveMixdown (machine.processor.liveBounce, nowhere);
+    EXPECT_EQ (outcome(), "Mixdown Failed");
+
+    startBounceToTape (engine, { .range = { 0.0, 1.0 }, .track = 30 }, [this] { closed = true; });
+    EXPECT_EQ (outcome(), "Bounce Failed");
+    EXPECT_FALSE (closed);
+}
+
+TEST_F (Export, BouncesOntoTheChosenPairAndOutlivesACancelledDialog)
+{
+    const auto auxSwitch = [] { return descendantsOf<juce::ToggleButton> (*openAlert()).front(); };
+    recordUpTo (2.0);
+    open();
+
+    click (*panel, "BOUNCE TO TAPE");
+    auxSwitch()->setToggleState (true, juce::dontSendNotification);
+    answerAlert ("Cancel");
+    EXPECT_FALSE (closed);
+
+    click (*panel, "BOUNCE TO TAPE");
+    EXPECT_TRUE (auxSwitch()->getToggleState());
+
+    auto& destination = *openAlert()->getComboBoxComponent ("dest");
+    destination.setSelectedItemIndex (3);
+    EXPECT_EQ (destination.getNumItems(), 15);
+    EXPECT_EQ (destination.getText(), "Track 2 & Track 3 (Stereo)");
+    answerAlert ("BOUNCE");
+
+    EXPECT_EQ (outcome(), "Bounce Complete");
+    EXPECT_TRUE (closed);
+
+    for (const auto track : { 1, 2, 3 })
+        EXPECT_EQ (amplitudeAt (machine.tapeOf (track, 1.2, 1.8), 440.0, 48000.0) > 0.1, track < 3) << track;
+}
+} // namespace
+} // namespace corvan::test
