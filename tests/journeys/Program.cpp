@@ -114,8 +114,24 @@ void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
 {
     constexpr int barMiddle = 12;
 
-    click ({ (int) menu, barMiddle });
-    waitUntil ("the menu", [this] { return hasWindow ("menu"); });
+    // A click that comes while the window is still busy (opening a reel, say) is lost, so it is repeated.
+    const auto opensMenu = [&]
+    {
+        click ({ (int) menu, barMiddle });
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            if (hasWindow ("menu"))
+                return true;
+
+            std::this_thread::sleep_for (50ms);
+        }
+
+        return false;
+    };
+
+    waitUntil ("the menu", opensMenu);
 
     juce::StringArray keys;
 
