@@ -6,6 +6,7 @@
 #include "console/TrackReorderWindow.h"
 #include "console/mixer/FullMixerWindow.h"
 #include "hosting/manager/PluginManagerWindow.h"
+#include "settings/midimap/MidiMapWindow.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
 #include "tools/splice/CollageWindow.h"
@@ -20,6 +21,7 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     addWindow (command::spliceBench, toggles, [this] { return openToolWindow<CollageWindow> (processor); });
     addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
     addWindow (command::locators, toggles, [this] { return openToolWindow<LocatorsWindow> (processor); });
+    addWindow (command::midiMap, raises, [this] { return openToolWindow<MidiMapWindow> (processor); });
     addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });
     addWindow (command::skinEditor, toggles,
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
