@@ -7,6 +7,7 @@
 #include "console/mixer/FullMixerWindow.h"
 #include "hosting/manager/PluginManagerWindow.h"
 #include "settings/midimap/MidiMapWindow.h"
+#include "settings/typing/MusicalTypingWindow.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
 #include "tools/splice/CollageWindow.h"
@@ -21,6 +22,7 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     addWindow (command::spliceBench, toggles, [this] { return openToolWindow<CollageWindow> (processor); });
     addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
     addWindow (command::locators, toggles, [this] { return openToolWindow<LocatorsWindow> (processor); });
+    addWindow (command::musicalKeyboard, raises, [this] { return openToolWindow<MusicalTypingWindow> (processor); });
     addWindow (command::midiMap, raises, [this] { return openToolWindow<MidiMapWindow> (processor); });
     addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });
     addWindow (command::skinEditor, toggles,
