@@ -150,4 +150,11 @@ inline bool forwardKeyToMainEditor (juce::AudioProcessor& processor, const juce:
     auto* face = processor.getActiveEditor();
     return face != nullptr && face->keyPressed (key);
 }
+
+/** The same for a key that goes up or down, which the face needs for the keys that act only while held. */
+inline bool forwardKeyStateToMainEditor (juce::AudioProcessor& processor, bool isKeyDown)
+{
+    auto* face = processor.getActiveEditor();
+    return face != nullptr && face->keyStateChanged (isKeyDown);
+}
 } // namespace corvan

@@ -1,6 +1,7 @@
 #include "app/commands/PanelCommands.h"
 
 #include "settings/SafeAudioSetupWindow.h"
+#include "settings/panel/SettingsPanel.h"
 #include "tools/transfer/ExportPanel.h"
 #include "tools/transfer/ImportPanel.h"
 
@@ -25,6 +26,7 @@ PanelCommands::PanelCommands (const CommandContext& context, ShortcutBindings& b
     commands.add (command::importAudio, [this] { chooseAudioToImport(); });
     commands.add (command::bounceMix, [this] { bounceMix(); });
     commands.add (command::settings, [this] { toggleSettings(); });
+    commands.add (command::metronomeSettings, [this] { openSettings (SettingsPanel::metronomeTab); });
 }
 
 void PanelCommands::importFiles (juce::StringArray paths)
@@ -116,5 +118,19 @@ void PanelCommands::toggleSettings()
         return panels.close (Panel::settings);
 
     forEachToolWindow (closeUnlessHoldingWork);
+    openSettings (SettingsPanel::audioTab);
+}
+
+void PanelCommands::openSettings (int firstTab)
+{
+    if (editor.isShowingTapeRoom())
+        return;
+
+    SettingsPanelHooks hooks { .close = panels.closerOf (Panel::settings),
+                               .refreshConsole = [this] { editor.refreshFace(); },
+                               .chooseLibraryFolder = [this] { commands.run (command::changeLibraryFolder); } };
+
+    panels.show (Panel::settings, std::make_unique<SettingsPanel> (processor, shortcuts, std::move (hooks),
+                                                                   (SettingsPanel::Tab) firstTab));
 }
 } // namespace corvan

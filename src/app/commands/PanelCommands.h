@@ -27,7 +27,10 @@ private:
     void bounceMix();
     void toggleSettings();
 
-    [[maybe_unused]] ShortcutBindings& shortcuts;
+    /** Replaces a settings panel that is open already. */
+    void openSettings (int firstTab);
+
+    ShortcutBindings& shortcuts;
     FilePicker picker;
 };
 } // namespace corvan

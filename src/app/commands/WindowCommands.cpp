@@ -7,6 +7,7 @@
 #include "console/mixer/FullMixerWindow.h"
 #include "hosting/manager/PluginManagerWindow.h"
 #include "settings/midimap/MidiMapWindow.h"
+#include "settings/punch/PunchWindow.h"
 #include "settings/typing/MusicalTypingWindow.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
@@ -29,6 +30,14 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
     addWindow (themeMenu::editColours, raises,
                [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); });
+
+    addWindow (command::punchSettings, raises, [this] { return openToolWindow<PunchWindow> (processor); });
+    commands.add (command::closePunchSettings,
+                  [this]
+                  {
+                      if (auto& punch = toolWindowSlots[command::punchSettings]; punch != nullptr)
+                          punch->closeToolWindow();
+                  });
 
     commands.add (command::managePlugins,
                   [this] { openToolWindow<PluginManagerWindow> (engine, rescanPluginsFromManager); });

@@ -54,6 +54,14 @@ void Metronome::setSubdivision (ClickSubdivision wanted)
     renderClickTrack();
 }
 
+void Metronome::setClickSettings (double bpm, int numerator, int denominator, ClickSubdivision wanted)
+{
+    holdTempo (bpm, numerator, denominator);
+    subdivision = toSubdivision ((int) wanted);
+    writeState();
+    renderClickTrack();
+}
+
 void Metronome::setClickTrack (bool on)
 {
     if (on)

@@ -27,6 +27,11 @@ public:
     ClickSubdivision getSubdivision() const noexcept { return subdivision; }
     void setSubdivision (ClickSubdivision);
 
+    /** All three at once, for the metronome settings. The click, if it is on, is printed afresh even when nothing has
+        changed.
+    */
+    void setClickSettings (double bpm, int numerator, int denominator, ClickSubdivision);
+
     /** The click stays as it was when there is no memory for it. */
     void setClickTrack (bool on);
     void toggleClickTrack() { setClickTrack (! reel.hasClickTrack()); }
