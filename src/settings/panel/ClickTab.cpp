@@ -116,7 +116,7 @@ void ClickTab::resized()
     tempoLabel.setBounds (x, 40, 40, rowHeight);
     tempo.setBounds (x + 50, 40, 178, rowHeight);
     tap.setBounds (x + 234, 40, 46, rowHeight);
-    volumeLabel.setBounds (x, 80, 40, rowHeight);
+    volumeLabel.setBounds (x, 80, 48, rowHeight);
     volume.setBounds (x + 50, 80, 230, rowHeight);
     signatureLabel.setBounds (x, 120, 80, rowHeight);
     numerator.setBounds (x + 90, 120, 60, rowHeight);

@@ -69,7 +69,18 @@ std::unique_ptr<juce::ButtonParameterAttachment> attach (Parameters& parameters,
 std::unique_ptr<juce::SliderParameterAttachment> attach (Parameters& parameters, juce::StringRef id,
                                                          juce::Slider& slider)
 {
-    return attachTo<juce::SliderParameterAttachment> (parameters, id, slider);
+    auto attachment = attachTo<juce::SliderParameterAttachment> (parameters, id, slider);
+
+    // The attachment would show every digit of the value; as many as its steps have are enough.
+    if (attachment != nullptr)
+    {
+        const auto step = slider.getInterval();
+        const auto decimals = step >= 1.0 ? 0 : step >= 0.1 ? 1 : 2;
+        slider.textFromValueFunction = [decimals] (double value) { return juce::String (value, decimals); };
+        slider.updateText();
+    }
+
+    return attachment;
 }
 
 std::unique_ptr<juce::ComboBoxParameterAttachment> attach (Parameters& parameters, juce::StringRef id,
