@@ -104,6 +104,8 @@ public:
 
         punchInTime.setValue (engine.status.loopInSeconds, juce::dontSendNotification);
         punchOutTime.setValue (engine.status.loopOutSeconds, juce::dontSendNotification);
+        punchInTime.updateText();
+        punchOutTime.updateText();
         punchInTime.onValueChange = [this]
         {
             engine.loopPoints.setLoopStart (punchInTime.getValue());
