@@ -63,42 +63,77 @@ void SynthVoice::release() noexcept
 }
 
 // The calls within it would cost as much as their work.
-[[gnu::flatten]] float SynthVoice::next (std::span<SynthVoice* const> voices, const Setup& setup,
-                                         const Frame& frame) noexcept
+[[gnu::flatten]] void SynthVoice::render (std::span<SynthVoice* const> voices, const Setup& setup,
+                                          std::span<const Frame> frames, float* sums) noexcept
 {
-    // A voice is one long chain of steps that wait on each other. Two short loops let the processor overlap voices.
-    for (auto* voice : voices)
-        voice->feedFilter (setup, frame);
+    // A filter is one long chain of steps that wait on each other, so the filters of four voices run side by side
+    // while each voice's oscillators run on their own.
+    constexpr auto width = (std::size_t) LadderLanes::width;
+    std::array<FilterFeed, chunkSize> feeds;
+    const std::span feedsUsed (feeds.data(), frames.size());
+    LadderLanes lanes;
 
-    auto sum = 0.0f;
+    for (std::size_t first = 0; first < voices.size(); first += width)
+    {
+        std::array<LadderFilter*, width> filters {};
 
-    for (auto* voice : voices)
-        sum += voice->runFilter (setup, frame.tone);
+        for (std::size_t lane = 0; lane < width; ++lane)
+        {
+            if (first + lane < voices.size())
+            {
+                auto& voice = *voices[first + lane];
+                voice.feed (setup, frames, feedsUsed, lane);
+                filters[lane] = &voice.filter;
+            }
+            else
+            {
+                for (auto& fed : feedsUsed)
+                    fed.input[lane] = fed.gain[lane] = fed.cutoff[lane] = 0.0f;
+            }
+        }
 
-    return sum;
+        lanes.borrow (filters);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            const auto& tone = frames[i].tone;
+            const auto& fed = feeds[i];
+            const auto [low, high, band] = lanes.process (fed.input, fed.cutoff, tone.resonance, setup.followRate);
+            auto sum = 0.0f;
+
+            for (std::size_t lane = 0; lane < width; ++lane)
+                sum +=
+                    fed.gain[lane]
+                    * (low[lane] + tone.highPass * (high[lane] - low[lane]) + tone.bandPass * (band[lane] - low[lane]));
+
+            sums[i] += sum;
+        }
+
+        lanes.giveBack();
+    }
 }
 
-void SynthVoice::feedFilter (const Setup& setup, const Frame& frame) noexcept
+void SynthVoice::feed (const Setup& setup, std::span<const Frame> frames, std::span<FilterFeed> feeds,
+                       std::size_t lane) noexcept
 {
-    const auto& tone = frame.tone;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        const auto& frame = frames[i];
+        const auto& tone = frame.tone;
 
-    approach (keyRatio, targetRatio, setup.glideRate);
-    const auto touch = 1.0f - tone.velocitySense * (1.0f - approach (force, targetForce, setup.followRate));
-    const auto contour = filterEnvelope.next (setup.filterRates);
-    filterInput = nextMix (setup, frame, contour);
+        approach (keyRatio, targetRatio, setup.glideRate);
+        const auto touch = 1.0f - tone.velocitySense * (1.0f - approach (force, targetForce, setup.followRate));
+        const auto contour = filterEnvelope.next (setup.filterRates);
+        feeds[i].input[lane] = nextMix (setup, frame, contour);
 
-    const auto restingHz = tone.cutoffHz * (1.0f + tone.keyTracking * ((float) keyRatio - 1.0f));
-    const auto sweep = frame.cutoffRatio * ratioOfOctaves (tone.oscBToCutoffOctaves * outputB);
-    const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
+        const auto restingHz = tone.cutoffHz * (1.0f + tone.keyTracking * ((float) keyRatio - 1.0f));
+        const auto sweep = frame.cutoffRatio * ratioOfOctaves (tone.oscBToCutoffOctaves * outputB);
+        const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
 
-    cutoff = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
-    gain = touch * ampEnvelope.next (setup.ampRates);
-}
-
-float SynthVoice::runFilter (const Setup& setup, const SynthTone& tone) noexcept
-{
-    const auto [low, high, band] = filter.process (filterInput, cutoff, tone.resonance, setup.followRate);
-    return gain * (low + tone.highPass * (high - low) + tone.bandPass * (band - low));
+        // The cutoff is a share of the sample rate.
+        feeds[i].cutoff[lane] = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
+        feeds[i].gain[lane] = touch * ampEnvelope.next (setup.ampRates);
+    }
 }
 
 float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour) noexcept
