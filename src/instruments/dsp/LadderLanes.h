@@ -24,11 +24,12 @@ public:
     /** An empty lane filters silence and is never given back. */
     void borrow (const std::array<LadderFilter*, width>& filters) noexcept
     {
+        static constexpr LadderFilter silent {};
         lent = filters;
 
         for (int lane = 0; lane < width; ++lane)
         {
-            const auto& filter = lent[(size_t) lane] != nullptr ? *lent[(size_t) lane] : LadderFilter();
+            const auto& filter = lent[(size_t) lane] != nullptr ? *lent[(size_t) lane] : silent;
             state1[(size_t) lane] = filter.state1;
             state2[(size_t) lane] = filter.state2;
             state3[(size_t) lane] = filter.state3;
