@@ -45,7 +45,8 @@ void SynthVoice::start (float note, float fromNote, float velocity, double sampl
     {
         // Oscillators that set out together sound the same on every note, where free ones would cancel by chance.
         reset();
-        noise.prepare (sampleRate, (std::uint32_t) (note * 7919.0f + fromNote));
+        // A slide played low enough gives a note below 0, which only a signed number may hold.
+        noise.prepare (sampleRate, (std::uint32_t) juce::roundToInt (note * 7919.0f + fromNote));
         keyRatio = ratioOfSemitones (fromNote - middleC);
         force = velocity * velocity;
     }
