@@ -63,6 +63,25 @@ void SynthVoice::release() noexcept
     ampEnvelope.release();
 }
 
+float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour) noexcept
+{
+    const auto& patch = setup.patch;
+    const auto& tone = frame.tone;
+    const auto key = (float) keyRatio;
+
+    const auto bendA = ratioOfOctaves ((tone.envelopeToPitchA * contour + tone.oscBToPitchA * outputB) * (1.0f / 12));
+    const auto widthA = limitWidth (tone.widthA + frame.widthShift + tone.oscBToWidthA * outputB);
+    const auto outputA = oscA.next (patch.waveA, frame.incrementA * key * bendA, widthA);
+
+    outputB =
+        oscB.next (patch.waveB, frame.incrementB * (patch.oscBFollowsKeys ? key : 1.0f),
+                   limitWidth (tone.widthB + frame.widthShift), patch.syncsBToA ? oscA.getCycleStart() : std::nullopt);
+
+    // Synced and cross-modulated waves are lopsided, which the amplifier would turn into a thump.
+    const auto mix = tone.levelA * outputA + tone.levelB * outputB + tone.noise * noise.next();
+    return mix - approach (offset, mix, setup.dcRate);
+}
+
 // The calls within it would cost as much as their work.
 [[gnu::flatten]] void SynthVoice::render (std::span<SynthVoice* const> voices, const Setup& setup,
                                           std::span<const Frame> frames, float* sums) noexcept
@@ -137,22 +156,4 @@ void SynthVoice::feed (const Setup& setup, std::span<const Frame> frames, std::s
     }
 }
 
-float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour) noexcept
-{
-    const auto& patch = setup.patch;
-    const auto& tone = frame.tone;
-    const auto key = (float) keyRatio;
-
-    const auto bendA = ratioOfOctaves ((tone.envelopeToPitchA * contour + tone.oscBToPitchA * outputB) * (1.0f / 12));
-    const auto widthA = limitWidth (tone.widthA + frame.widthShift + tone.oscBToWidthA * outputB);
-    const auto outputA = oscA.next (patch.waveA, frame.incrementA * key * bendA, widthA);
-
-    outputB =
-        oscB.next (patch.waveB, frame.incrementB * (patch.oscBFollowsKeys ? key : 1.0f),
-                   limitWidth (tone.widthB + frame.widthShift), patch.syncsBToA ? oscA.getCycleStart() : std::nullopt);
-
-    // Synced and cross-modulated waves are lopsided, which the amplifier would turn into a thump.
-    const auto mix = tone.levelA * outputA + tone.levelB * outputB + tone.noise * noise.next();
-    return mix - approach (offset, mix, setup.dcRate);
-}
 } // namespace corvan

@@ -56,7 +56,7 @@ private:
     };
 
     void feed (const Setup&, std::span<const Frame>, std::span<FilterFeed>, std::size_t lane) noexcept;
-    float nextMix (const Setup&, const Frame&, float contour) noexcept;
+    [[gnu::always_inline]] inline float nextMix (const Setup&, const Frame&, float contour) noexcept;
 
     Oscillator oscA, oscB;
     WhiteNoise noise;
