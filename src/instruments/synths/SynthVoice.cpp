@@ -18,7 +18,7 @@ float ratioOfOctaves (float octaves) noexcept
 
 float limitWidth (float width) noexcept
 {
-    return juce::jlimit (narrowestPulse, 1.0f - narrowestPulse, width);
+    return std::min (std::max (width, narrowestPulse), 1.0f - narrowestPulse);
 }
 } // namespace
 
@@ -151,7 +151,8 @@ void SynthVoice::feed (const Setup& setup, std::span<const Frame> frames, std::s
         const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
 
         // The cutoff is a share of the sample rate.
-        feeds[i].cutoff[lane] = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
+        feeds[i].cutoff[lane] =
+            std::min (std::max (cutoffHz, lowestCutoffHz), setup.highestCutoffHz) * setup.secondsPerSample;
         feeds[i].gain[lane] = touch * ampEnvelope.next (setup.ampRates);
     }
 }
