@@ -22,6 +22,16 @@ public:
     */
     Outputs process (float input, float cutoff, float resonance, float followRate) noexcept
     {
+        return step (state1, state2, state3, state4, power, input, cutoff, resonance, followRate);
+    }
+
+    /** The filter's arithmetic on its five state variables, wherever they are kept. Being inlined lets several
+        filters run side by side.
+    */
+    [[gnu::always_inline]] static Outputs step (float& state1, float& state2, float& state3, float& state4,
+                                                float& power, float input, float cutoff, float resonance,
+                                                float followRate) noexcept
+    {
         const auto gain = stageGainFor (cutoff);
         const auto feedback = 4.0f * resonance / (1.0f + squash * power);
 
@@ -64,6 +74,8 @@ private:
         state = 2.0f * output - state;
         return output;
     }
+
+    friend class LadderLanes;
 
     float state1 = 0.0f, state2 = 0.0f, state3 = 0.0f, state4 = 0.0f;
     float power = 0.0f;

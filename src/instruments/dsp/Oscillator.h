@@ -32,7 +32,8 @@ public:
     [[gnu::always_inline]] float next (Waveform newWave, float increment, float width,
                                        std::optional<float> restartedAgo = {}) noexcept
     {
-        speed = juce::jlimit (slowestSpeed, fastestSpeed, increment);
+        // As two instructions, where a clamp would take seven.
+        speed = std::min (std::max (increment, slowestSpeed), fastestSpeed);
         cycleStart.reset();
 
         if (wave != newWave)

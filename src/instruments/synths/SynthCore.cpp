@@ -58,15 +58,31 @@ void SynthCore::render (std::span<SynthVoice* const> voices, juce::AudioBuffer<f
 
     auto* left = audio.getWritePointer (0, start);
     auto* right = audio.getWritePointer (1, start);
+    std::array<SynthVoice::Frame, SynthVoice::chunkSize> frames;
+    std::array<float, SynthVoice::chunkSize> gains, sums;
 
-    for (int i = 0; i < count; ++i)
+    for (int done = 0; done < count;)
     {
-        advanceFrame();
+        const auto length = std::min (SynthVoice::chunkSize, count - done);
 
-        const auto gain = frame.tone.gain * tremoloGain (lfoValue, frame.tone.lfoToGain);
-        const auto sum = gain * SynthVoice::next (voices, setup, frame);
-        left[i] += sum;
-        right[i] += sum;
+        for (int i = 0; i < length; ++i)
+        {
+            advanceFrame();
+            frames[(size_t) i] = frame;
+            gains[(size_t) i] = frame.tone.gain * tremoloGain (lfoValue, frame.tone.lfoToGain);
+            sums[(size_t) i] = 0.0f;
+        }
+
+        SynthVoice::render (voices, setup, { frames.data(), (size_t) length }, sums.data());
+
+        for (int i = 0; i < length; ++i)
+        {
+            const auto sum = gains[(size_t) i] * sums[(size_t) i];
+            left[done + i] += sum;
+            right[done + i] += sum;
+        }
+
+        done += length;
     }
 }
 

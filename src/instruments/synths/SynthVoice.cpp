@@ -18,7 +18,7 @@ float ratioOfOctaves (float octaves) noexcept
 
 float limitWidth (float width) noexcept
 {
-    return juce::jlimit (narrowestPulse, 1.0f - narrowestPulse, width);
+    return std::min (std::max (width, narrowestPulse), 1.0f - narrowestPulse);
 }
 } // namespace
 
@@ -45,7 +45,8 @@ void SynthVoice::start (float note, float fromNote, float velocity, double sampl
     {
         // Oscillators that set out together sound the same on every note, where free ones would cancel by chance.
         reset();
-        noise.prepare (sampleRate, (std::uint32_t) (note * 7919.0f + fromNote));
+        // A slide played low enough gives a note below 0, which only a signed number may hold.
+        noise.prepare (sampleRate, (std::uint32_t) juce::roundToInt (note * 7919.0f + fromNote));
         keyRatio = ratioOfSemitones (fromNote - middleC);
         force = velocity * velocity;
     }
@@ -60,45 +61,6 @@ void SynthVoice::release() noexcept
 {
     filterEnvelope.release();
     ampEnvelope.release();
-}
-
-// The calls within it would cost as much as their work.
-[[gnu::flatten]] float SynthVoice::next (std::span<SynthVoice* const> voices, const Setup& setup,
-                                         const Frame& frame) noexcept
-{
-    // A voice is one long chain of steps that wait on each other. Two short loops let the processor overlap voices.
-    for (auto* voice : voices)
-        voice->feedFilter (setup, frame);
-
-    auto sum = 0.0f;
-
-    for (auto* voice : voices)
-        sum += voice->runFilter (setup, frame.tone);
-
-    return sum;
-}
-
-void SynthVoice::feedFilter (const Setup& setup, const Frame& frame) noexcept
-{
-    const auto& tone = frame.tone;
-
-    approach (keyRatio, targetRatio, setup.glideRate);
-    const auto touch = 1.0f - tone.velocitySense * (1.0f - approach (force, targetForce, setup.followRate));
-    const auto contour = filterEnvelope.next (setup.filterRates);
-    filterInput = nextMix (setup, frame, contour);
-
-    const auto restingHz = tone.cutoffHz * (1.0f + tone.keyTracking * ((float) keyRatio - 1.0f));
-    const auto sweep = frame.cutoffRatio * ratioOfOctaves (tone.oscBToCutoffOctaves * outputB);
-    const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
-
-    cutoff = juce::jlimit (lowestCutoffHz, setup.highestCutoffHz, cutoffHz) * setup.secondsPerSample;
-    gain = touch * ampEnvelope.next (setup.ampRates);
-}
-
-float SynthVoice::runFilter (const Setup& setup, const SynthTone& tone) noexcept
-{
-    const auto [low, high, band] = filter.process (filterInput, cutoff, tone.resonance, setup.followRate);
-    return gain * (low + tone.highPass * (high - low) + tone.bandPass * (band - low));
 }
 
 float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour) noexcept
@@ -119,4 +81,80 @@ float SynthVoice::nextMix (const Setup& setup, const Frame& frame, float contour
     const auto mix = tone.levelA * outputA + tone.levelB * outputB + tone.noise * noise.next();
     return mix - approach (offset, mix, setup.dcRate);
 }
+
+// The calls within it would cost as much as their work.
+[[gnu::flatten]] void SynthVoice::render (std::span<SynthVoice* const> voices, const Setup& setup,
+                                          std::span<const Frame> frames, float* sums) noexcept
+{
+    // A filter is one long chain of steps that wait on each other, so the filters of four voices run side by side
+    // while each voice's oscillators run on their own.
+    constexpr auto width = (std::size_t) LadderLanes::width;
+    std::array<FilterFeed, chunkSize> feeds;
+    const std::span feedsUsed (feeds.data(), frames.size());
+    LadderLanes lanes;
+
+    for (std::size_t first = 0; first < voices.size(); first += width)
+    {
+        std::array<LadderFilter*, width> filters {};
+
+        for (std::size_t lane = 0; lane < width; ++lane)
+        {
+            if (first + lane < voices.size())
+            {
+                auto& voice = *voices[first + lane];
+                voice.feed (setup, frames, feedsUsed, lane);
+                filters[lane] = &voice.filter;
+            }
+            else
+            {
+                for (auto& fed : feedsUsed)
+                    fed.input[lane] = fed.gain[lane] = fed.cutoff[lane] = 0.0f;
+            }
+        }
+
+        lanes.borrow (filters);
+
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            const auto& tone = frames[i].tone;
+            const auto& fed = feeds[i];
+            const auto [low, high, band] = lanes.process (fed.input, fed.cutoff, tone.resonance, setup.followRate);
+            auto sum = 0.0f;
+
+            for (std::size_t lane = 0; lane < width; ++lane)
+                sum +=
+                    fed.gain[lane]
+                    * (low[lane] + tone.highPass * (high[lane] - low[lane]) + tone.bandPass * (band[lane] - low[lane]));
+
+            sums[i] += sum;
+        }
+
+        lanes.giveBack();
+    }
+}
+
+void SynthVoice::feed (const Setup& setup, std::span<const Frame> frames, std::span<FilterFeed> feeds,
+                       std::size_t lane) noexcept
+{
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        const auto& frame = frames[i];
+        const auto& tone = frame.tone;
+
+        approach (keyRatio, targetRatio, setup.glideRate);
+        const auto touch = 1.0f - tone.velocitySense * (1.0f - approach (force, targetForce, setup.followRate));
+        const auto contour = filterEnvelope.next (setup.filterRates);
+        feeds[i].input[lane] = nextMix (setup, frame, contour);
+
+        const auto restingHz = tone.cutoffHz * (1.0f + tone.keyTracking * ((float) keyRatio - 1.0f));
+        const auto sweep = frame.cutoffRatio * ratioOfOctaves (tone.oscBToCutoffOctaves * outputB);
+        const auto cutoffHz = (restingHz + tone.envelopeHz * touch * contour) * sweep;
+
+        // The cutoff is a share of the sample rate.
+        feeds[i].cutoff[lane] =
+            std::min (std::max (cutoffHz, lowestCutoffHz), setup.highestCutoffHz) * setup.secondsPerSample;
+        feeds[i].gain[lane] = touch * ampEnvelope.next (setup.ampRates);
+    }
+}
+
 } // namespace corvan

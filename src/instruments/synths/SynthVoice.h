@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instruments/dsp/LadderFilter.h"
+#include "instruments/dsp/LadderLanes.h"
 #include "instruments/dsp/WhiteNoise.h"
 #include "instruments/synths/SynthPatch.h"
 
@@ -41,13 +41,22 @@ public:
     void fadeOut() noexcept { ampEnvelope.fadeOut(); }
     bool isActive() const noexcept { return ampEnvelope.isActive(); }
 
-    /** The sum of the voices' next samples. */
-    static float next (std::span<SynthVoice* const>, const Setup&, const Frame&) noexcept;
+    /** The most samples that `render` takes at once. */
+    static constexpr int chunkSize = 32;
+
+    /** Adds the sum of the voices' next samples, one for each frame, to `sums`. */
+    static void render (std::span<SynthVoice* const>, const Setup&, std::span<const Frame> frames,
+                        float* sums) noexcept;
 
 private:
-    void feedFilter (const Setup&, const Frame&) noexcept;
-    float runFilter (const Setup&, const SynthTone&) noexcept;
-    float nextMix (const Setup&, const Frame&, float contour) noexcept;
+    /** What four voices hand their filters for one sample. */
+    struct FilterFeed
+    {
+        LadderLanes::Lanes input, cutoff, gain;
+    };
+
+    void feed (const Setup&, std::span<const Frame>, std::span<FilterFeed>, std::size_t lane) noexcept;
+    [[gnu::always_inline]] inline float nextMix (const Setup&, const Frame&, float contour) noexcept;
 
     Oscillator oscA, oscB;
     WhiteNoise noise;
@@ -59,8 +68,5 @@ private:
 
     float force = 1.0f, targetForce = 1.0f;
     float outputB = 0.0f, offset = 0.0f;
-
-    /** What `feedFilter` leaves for `runFilter`. The cutoff is a share of the sample rate. */
-    float filterInput = 0.0f, cutoff = 0.0f, gain = 0.0f;
 };
 } // namespace corvan
