@@ -8,9 +8,22 @@ namespace corvan
 {
 namespace
 {
-juce::File programFolderIn (juce::File::SpecialLocationType location)
+juce::File programFolderIn (const juce::File& parent)
 {
-    return juce::File::getSpecialLocation (location).getChildFile ("QVZ").getChildFile ("Corvan");
+    return parent.getChildFile ("QVZ").getChildFile ("Corvan");
+}
+
+/** Where the reels go. A system may know of no music folder, or of no folder for the user at all. */
+juce::File baseFolder()
+{
+    for (const auto location : { juce::File::userMusicDirectory, juce::File::userDocumentsDirectory })
+        if (const auto folder = juce::File::getSpecialLocation (location); folder != juce::File())
+            return folder;
+
+    if (const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory); home != juce::File())
+        return home.getChildFile ("Music");
+
+    return juce::File::getCurrentWorkingDirectory();
 }
 
 class RunFolder
@@ -62,12 +75,13 @@ private:
 
 juce::File settingsFolder()
 {
-    return programFolderIn (juce::File::userApplicationDataDirectory);
+    const auto applicationData = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    return programFolderIn (applicationData != juce::File() ? applicationData : baseFolder());
 }
 
 juce::File defaultLibraryFolder()
 {
-    return programFolderIn (juce::File::userMusicDirectory).getChildFile ("Reels");
+    return programFolderIn (baseFolder()).getChildFile ("Reels");
 }
 
 juce::File desktopFolder()
