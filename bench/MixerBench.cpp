@@ -70,22 +70,31 @@ private:
     std::thread thread;
 };
 
+/** The default look for as long as it lives. */
+class DefaultLook
+{
+public:
+    explicit DefaultLook (juce::LookAndFeel& look) { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
+    ~DefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+
+    JUCE_DECLARE_NON_COPYABLE (DefaultLook)
+};
+
 /** What the message thread spends, as a share of one core, on a mixer of 24 strips whose meters all move: the
     strips' ticks and their painting in a real window. Argument 0: skinned, scrolling; 1: skinned, all in view;
     2: the minimal interface. Run it with a display, as `scripts/with-desktop build/bin/corvan_bench`.
 */
 void fullMixer24 (benchmark::State& state)
 {
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-        return state.SkipWithError ("There is no display.");
-
     constexpr double rate = 48000.0, tapeSeconds = 60.0;
     const auto style = state.range (0);
 
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+        return state.SkipWithError ("There is no display to paint on.");
+
     CustomLookAndFeel skinned;
     ModernLookAndFeel minimal;
-    juce::LookAndFeel::setDefaultLookAndFeel (style == 2 ? static_cast<juce::LookAndFeel*> (&minimal) : &skinned);
-
+    const DefaultLook look (style == 2 ? static_cast<juce::LookAndFeel&> (minimal) : skinned);
     test::Machine machine (rate);
 
     if (! machine.engine.reel.replaceTape (maxTracks, rate, Reel::lengthSamplesFor (tapeSeconds, rate)))
@@ -96,31 +105,27 @@ void fullMixer24 (benchmark::State& state)
 
     machine.rollFrom (0.0);
 
+    MixerContent mixer (machine.processor, { .scrollMode = style == 0 });
+    mixer.setSize (1800, 1000);
+    mixer.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    mixer.setVisible (true);
+
+    const Player player (machine);
+    auto* messages = juce::MessageManager::getInstance();
+    messages->runDispatchLoopUntil (1000);
+
+    double busySeconds = 0.0, wallSeconds = 0.0;
+
+    for ([[maybe_unused]] auto iteration : state)
     {
-        MixerContent mixer (machine.processor, { .scrollMode = style == 0 });
-        mixer.setSize (1800, 1000);
-        mixer.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        mixer.setVisible (true);
-
-        const Player player (machine);
-        auto* messages = juce::MessageManager::getInstance();
-        messages->runDispatchLoopUntil (1000);
-
-        double busySeconds = 0.0, wallSeconds = 0.0;
-
-        for ([[maybe_unused]] auto iteration : state)
-        {
-            const auto wallStart = std::chrono::steady_clock::now();
-            const auto cpuStart = threadCpuSeconds();
-            messages->runDispatchLoopUntil (2000);
-            busySeconds += threadCpuSeconds() - cpuStart;
-            wallSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
-        }
-
-        state.counters["coreShare"] = busySeconds / wallSeconds;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const auto cpuStart = threadCpuSeconds();
+        messages->runDispatchLoopUntil (2000);
+        busySeconds += threadCpuSeconds() - cpuStart;
+        wallSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
     }
 
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    state.counters["coreShare"] = busySeconds / wallSeconds;
 }
 } // namespace
 
