@@ -209,6 +209,39 @@ TEST_F (StripOfTrack3, ShowsTheEngineInLowCpuModeToo)
     EXPECT_EQ (key ("INS").findColour (juce::TextButton::buttonColourId), juce::Colour (0xff849c82));
 }
 
+TEST_F (StripOfTrack3, DrawsItsUnityMarkUnlessTheSkinOnShowLeavesTicksOut)
+{
+    const auto skin = getSkinManager();
+    ModernLookAndFeel minimal;
+
+    const auto picture = [&] (bool ticks)
+    {
+        skin->setOption (&SkinOptions::knobTicks, ticks);
+        return strip->createComponentSnapshot (fader().getBounds().withWidth (fader().getWidth() / 2));
+    };
+    const auto isSame = [] (const juce::Image& first, const juce::Image& second)
+    {
+        for (int y = 0; y < first.getHeight(); ++y)
+            for (int x = 0; x < first.getWidth(); ++x)
+                if (first.getPixelAt (x, y) != second.getPixelAt (x, y))
+                    return false;
+
+        return true;
+    };
+
+    skin->setActive (true);
+    EXPECT_FALSE (isSame (picture (true), picture (false)));
+
+    juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+    strip->sendLookAndFeelChange();
+    EXPECT_TRUE (isSame (picture (true), picture (false)));
+
+    juce::LookAndFeel::setDefaultLookAndFeel (&skinnedLook);
+    strip.reset();
+    skin->setActive (false);
+    skin->setOption (&SkinOptions::knobTicks, true);
+}
+
 TEST_F (StripOfTrack3, LightsItsClipLampForNewClipsOnly)
 {
     machine.processor.view.clipHoldMode = ClipHoldMode::untilCleared;

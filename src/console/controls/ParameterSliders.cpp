@@ -89,7 +89,8 @@ UnityMark UnityMark::of (juce::Slider& fader)
 
 void UnityMark::draw (juce::Graphics& g, juce::Colour colour, float fontHeight) const
 {
-    if (! getSkinManager()->optionsInForce().knobTicks)
+    // Under the minimal interface no skin is shown, so none can take the mark away.
+    if (minimalLook() == nullptr && ! getSkinManager()->optionsInForce().knobTicks)
         return;
 
     const auto travel = fader.reduced (0, thumbRadius).toFloat();

@@ -60,7 +60,7 @@ struct UnityMark
 
     static UnityMark of (juce::Slider&);
 
-    /** Draws nothing for a skin that has switched tick marks off. */
+    /** Draws nothing for a skin on show that has switched tick marks off. */
     void draw (juce::Graphics&, juce::Colour, float fontHeight = 10.0f) const;
 };
 
