@@ -183,6 +183,17 @@ private:
     int notesHeld = 0;
 };
 
+/** The fields that both kinds of class information share. */
+template <typename ClassInfo>
+void describe (ClassInfo& info)
+{
+    info = {};
+    std::memcpy (info.cid, classId, sizeof (TUID));
+    info.cardinality = PClassInfo::kManyInstances;
+    std::strcpy (info.category, kVstAudioEffectClass);
+    std::strcpy (info.name, pluginName);
+}
+
 class Factory final : public IPluginFactory2
 {
 public:
@@ -216,11 +227,7 @@ public:
         if (index != 0)
             return kInvalidArgument;
 
-        *info = {};
-        std::memcpy (info->cid, classId, sizeof (TUID));
-        info->cardinality = PClassInfo::kManyInstances;
-        std::strcpy (info->category, kVstAudioEffectClass);
-        std::strcpy (info->name, pluginName);
+        describe (*info);
         return kResultOk;
     }
 
@@ -229,11 +236,7 @@ public:
         if (index != 0)
             return kInvalidArgument;
 
-        *info = {};
-        std::memcpy (info->cid, classId, sizeof (TUID));
-        info->cardinality = PClassInfo::kManyInstances;
-        std::strcpy (info->category, kVstAudioEffectClass);
-        std::strcpy (info->name, pluginName);
+        describe (*info);
         std::strcpy (info->subCategories, "Instrument|Synth");
         std::strcpy (info->vendor, "Corvan Tests");
         std::strcpy (info->version, "1.0.0");
