@@ -79,6 +79,19 @@ TEST_F (SkinnedLook, ButtonsInTheSkinDesignerAreDrawnWithoutPictures)
     EXPECT_NE (faceOf ("any", false), green);
 }
 
+TEST_F (SkinnedLook, AUtilityWindowsKeysKeepTheirOwnColoursEvenDarkOnes)
+{
+    juce::DocumentWindow window ("Plugin Manager", black, 0, false);
+    window.setContentNonOwned (&editor, false);
+    const auto stockFace = faceOf ("any", false);
+    EXPECT_GT (stockFace.getBrightness(), 0.5f);
+
+    button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff005500));
+    const auto darkGreen = faceOf ("any", false);
+    EXPECT_LT (darkGreen.getBrightness(), 0.5f);
+    EXPECT_GT (darkGreen.getGreen(), 2 * juce::jmax (darkGreen.getRed(), darkGreen.getBlue()));
+}
+
 TEST_F (SkinnedLook, OnlyTheLearnTargetIsRinged)
 {
     fill (buttonUp, black);

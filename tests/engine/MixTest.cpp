@@ -1,3 +1,4 @@
+#include "engine/Source.h"
 #include "engine/Studio.h"
 #include "engine/mix/AuxReturns.h"
 #include "engine/mix/MasterMeters.h"
@@ -183,6 +184,39 @@ TEST_F (Mix, TracksFetchEveryKindOfSource)
         run (1);
         EXPECT_NEAR (lastOf (buses.trackInputs, 0), expected, tolerance) << "source " << code;
     }
+}
+
+TEST_F (Mix, EveryOutputOfAHostedInstrumentReachesATrack)
+{
+    juce::OwnedArray<juce::PluginDescription> found;
+    const auto module = juce::File (CORVAN_TEST_PLUGINS).getChildFile ("ThreeOutputs.vst3");
+    juce::VST3PluginFormat().findAllTypesForFile (found, module.getFullPathName());
+    ASSERT_EQ (found.size(), 1);
+    EXPECT_TRUE (found[0]->isInstrument);
+    ASSERT_NE (load (*found[0], { SlotKind::instrument }), nullptr);
+
+    const auto output = [] (int channel) { return Source { Source::Kind::instrumentOutput, 0, channel }.toCode(); };
+    const std::pair<int, float> cases[] = { { Source { Source::Kind::instrument, 0, 1 }.toCode(), 0.1f },
+                                            { output (0), 0.1f },
+                                            { output (3), 0.2f },
+                                            { output (4), 0.3f },
+                                            { output (6), 0.0f } };
+
+    buses.instrumentMidi.addEvent (juce::MidiMessage::noteOn (1, 60, 1.0f), 0);
+    run (1);
+    buses.instrumentMidi.clear();
+
+    for (const auto& [code, expected] : cases)
+    {
+        routing.tracks[0].inputSource = code;
+        run (1);
+        EXPECT_NEAR (lastOf (buses.trackInputs, 0), expected, tolerance) << "source " << code;
+    }
+
+    routing.tracks[0].inputSource = output (5);
+    buses.instrumentMidi.addEvent (juce::MidiMessage::noteOff (1, 60), 0);
+    run (1);
+    EXPECT_EQ (lastOf (buses.trackInputs, 0), 0.0f);
 }
 
 TEST_F (Mix, InsertsWorkOnTheirOwnTrackAndTheMasterHearsThePad)

@@ -4,6 +4,8 @@
 #include "harness/Signals.h"
 #include "scanner/BlockList.h"
 
+#include <unistd.h>
+
 namespace corvan::test
 {
 namespace
@@ -163,6 +165,45 @@ TEST_F (SavedRack, RunsNoCodeFromAReelOrFromTheBlockList)
 
     open (masterInsertOf (inThisReel, sound.fileOrIdentifier), scratchFile ("Opened"));
     EXPECT_FALSE (effects.masterInserts.at (0)->isLoaded());
+}
+
+/** The processes whose parent is this one, zombies included. */
+int countChildProcesses()
+{
+    int count = 0;
+
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
+    {
+        // The parent's id follows the state, which follows the name in brackets.
+        const auto stat = entry.getFile().getChildFile ("stat").loadFileAsString();
+        const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false), false);
+        count += fields.size() > 2 && fields[2].getIntValue() == (int) getpid();
+    }
+
+    return count;
+}
+
+TEST_F (SavedRack, SurvivesAPluginThatCrashesOrHangsAsItIsCheckedAndLeavesNoProcess)
+{
+    RackState impatient { rack, routing, groups, { juce::File (CORVAN_SCANNER), std::chrono::seconds (2) } };
+    const auto before = countChildProcesses();
+
+    for (const auto* name : { "Crashing", "Hanging" })
+    {
+        const auto module = juce::File (CORVAN_TEST_PLUGINS).getChildFile (juce::String (name) + ".vst3");
+        juce::PluginDescription saved;
+        saved.name = name;
+        saved.pluginFormatName = "VST3";
+        saved.fileOrIdentifier = "/gone/" + module.getFileName();
+
+        impatient.readRackState (*juce::parseXML (masterInsertOf (saved, module.getFullPathName())), {});
+        runPendingMessages();
+
+        EXPECT_FALSE (effects.masterInserts.at (0)->isLoaded()) << name;
+        EXPECT_TRUE (isPluginBlocked (module)) << name;
+        EXPECT_EQ (countChildProcesses(), before) << name;
+    }
 }
 
 TEST_F (SavedRack, WildNumbersAndCountsAreBroughtIntoRange)

@@ -63,6 +63,17 @@ TEST (Scanner, DescribesEveryInstalledEffectSoThatItLoads)
     EXPECT_FALSE (blockListFile().exists());
 }
 
+TEST (Scanner, DescribesAnInstrumentWithAllOfItsOutputs)
+{
+    juce::PluginDescription description;
+    ASSERT_TRUE (
+        scanPluginOutOfProcess (testPlugins.getChildFile ("ThreeOutputs.vst3"), description, { scanner, 120s }));
+    EXPECT_EQ (description.name, "Three Outputs");
+    EXPECT_TRUE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 0);
+    EXPECT_EQ (description.numOutputChannels, 6);
+}
+
 TEST (Validation, BlocksAPluginThatCrashesOrHangsAndDoesNotTryItAgain)
 {
     juce::StringArray titles;

@@ -151,6 +151,10 @@ juce::Colour CustomLookAndFeel::plainKeyFace (const juce::Button& button, juce::
 {
     constexpr auto darkestFace = 0.4f;
 
+    // A utility window's own colours mark its keys ("Apply Changes" is dark green), and its white captions need them.
+    if (isInUtilityWindow (button) && button.isColourSpecified (juce::TextButton::buttonColourId))
+        return background;
+
     const auto face = isInAlert (button)           ? skin->getColourOr (SkinColourSlot::dialogHeader, background)
                       : isInUtilityWindow (button) ? background
                                                    : skin->mapButtonFace (background);
