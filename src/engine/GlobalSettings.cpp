@@ -64,7 +64,8 @@ GlobalSettings::GlobalSettings (Parameters& parameters)
              { "useCustomFoldersOnly", &useCustomFoldersOnly, startUp },
              { "updateHost", &updateHost, startUp },
              { "siteAddress", &siteAddress, startUp },
-             { "feedbackAddress", &feedbackAddress, startUp } };
+             { "feedbackAddress", &feedbackAddress, startUp },
+             { "loungeAddress", &loungeAddress, startUp } };
 
     for (auto& key : keys)
         if (const auto* flag = std::get_if<Relaxed<bool>*> (&key.setting))

@@ -29,6 +29,9 @@ public:
     */
     juce::String updateHost, siteAddress, feedbackAddress;
 
+    /** The lounge's web service, ending in "/lounge_api/". */
+    juce::String loungeAddress;
+
     /** A reel or a state brings its own values for the parameters that are preferences too; these overrule them. */
     void applyAfterReelLoad() { apply (Occasion::reelLoad); }
     void applyAfterStateRestore() { apply (Occasion::stateRestore); }

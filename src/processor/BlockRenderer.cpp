@@ -34,6 +34,17 @@ void BlockRenderer::prepare (double newSampleRate, int newMaxBlockSize, const De
     channels = newChannels;
 
     buses.prepare (maxBlockSize);
+
+    if (guest != nullptr)
+        guest->prepare (sampleRate, maxBlockSize);
+}
+
+void BlockRenderer::setGuest (MixGuest* newGuest)
+{
+    guest = newGuest;
+
+    if (guest != nullptr)
+        guest->prepare (sampleRate, std::max (maxBlockSize, fallbackBlockSize));
 }
 
 void BlockRenderer::process (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) noexcept
@@ -140,6 +151,10 @@ void BlockRenderer::finish (Block& block) noexcept
 {
     engine.masterMeters.watchForClipping (block);
     engine.output.fadeIn (block);
+
+    if (guest != nullptr)
+        guest->mixInto (block.buses.mix, block.numSamples);
+
     engine.masterMeters.followLevels (block);
     liveBounce.capture (block);
     engine.sounds.addTo (block);

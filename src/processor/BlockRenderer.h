@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/mix/MixGuest.h"
 #include "reels/render/LiveBounce.h"
 
 namespace corvan
@@ -19,6 +20,9 @@ public:
 
     /** Audio thread. Inputs and incoming events are replaced by outputs and outgoing events. */
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
+
+    /** While nothing renders. The guest is prepared at once and at every later prepare(); nullptr removes it. */
+    void setGuest (MixGuest*);
 
     /** Any thread. The smoothed share of each block's duration that the callback takes. */
     float getDspLoadPercent() const noexcept { return dspLoadPercent; }
@@ -48,5 +52,6 @@ private:
     juce::MidiBuffer waitingReleases;
 
     Relaxed<float> dspLoadPercent;
+    MixGuest* guest = nullptr;
 };
 } // namespace corvan

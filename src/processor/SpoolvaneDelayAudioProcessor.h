@@ -36,6 +36,15 @@ public:
 
     float getDspLoadPercent() const noexcept { return renderer.getDspLoadPercent(); }
 
+    /** Message thread. Lets a player outside the engine be heard in the mix; nullptr removes it, after which no block
+        uses it any more.
+    */
+    void setLoungePlayer (MixGuest* player)
+    {
+        const ScopedSuspension suspension (engine.locks);
+        renderer.setGuest (player);
+    }
+
     void prepareToPlay (double sampleRate, int maxBlockSize) override;
     void releaseResources() override {}
 

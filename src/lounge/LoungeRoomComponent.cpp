@@ -1,0 +1,349 @@
+#include "lounge/LoungeRoomComponent.h"
+
+#include "appearance/Fonts.h"
+#include "appearance/widgets/Alerts.h"
+#include "lounge/LoungeCache.h"
+#include "lounge/LoungeDeck.h"
+#include "platform/UserFolders.h"
+#include "support/AtomicFile.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int tickMs = 40, ticksPerPresence = 167, listHeight = 150, stopWaitMs = 2000;
+constexpr int backgroundTimeoutMs = 30000;
+constexpr juce::int64 shortestBackgroundBytes = 1001, longestBackgroundBytes = 16 << 20;
+constexpr auto nameKey = "lounge_username", backgroundName = "lounge_bgv2.png";
+
+const juce::Colour uploaderColour { 0xff90ee90 };
+
+/** Shared by every page, as presence is the user's, not the page's. */
+int presenceTicks = 0;
+
+std::unique_ptr<juce::PropertiesFile> openLoungeSettings()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "QVZ_Lounge";
+    options.filenameSuffix = ".settings";
+    options.folderName = "Quillfen";
+    options.osxLibrarySubFolder = "Application Support";
+    options.ignoreCaseOfKeyNames = false;
+    options.millisecondsBeforeSaving = 3000;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    return std::make_unique<juce::PropertiesFile> (loungeFolder().getChildFile ("QVZ_Lounge.settings"), options);
+}
+
+juce::String orIfEmpty (const juce::String& text, const char* fallback)
+{
+    return text.isNotEmpty() ? text : fallback;
+}
+} // namespace
+
+LoungeRoomComponent::LoungeRoomComponent (SpoolvaneDelayAudioProcessor& owner, LoungeService lounge,
+                                          std::unique_ptr<LoungeExchange> exchange)
+    : processor (owner),
+      service (std::move (lounge)),
+      worker (std::move (exchange))
+{
+    const std::pair<juce::TextButton*, const char*> keys[] { { &playKey, "play_button" },
+                                                             { &stopKey, "stop_button" },
+                                                             { &backKey, "rew_button" },
+                                                             { &forwardKey, "ff_button" },
+                                                             { &returnKey, "rtz_button" } };
+
+    for (auto [key, id] : keys)
+    {
+        key->setComponentID (id);
+        key->setLookAndFeel (&keyLook);
+        addAndMakeVisible (key);
+    }
+
+    playKey.onClick = [this]
+    {
+        player.play();
+        showPlayerState();
+    };
+    stopKey.onClick = [this]
+    {
+        player.stop();
+        showPlayerState();
+    };
+    backKey.onClick = [this]
+    {
+        player.skipSeconds (-5.0);
+        repaint();
+    };
+    forwardKey.onClick = [this]
+    {
+        player.setPositionSeconds (player.getPositionSeconds() + 5.0);
+        repaint();
+    };
+    returnKey.onClick = [this]
+    {
+        player.returnToZero();
+        repaint();
+    };
+
+    player.onTapeEnded = [this] { showPlayerState(); };
+
+    exitButton.onClick = [this] { setVisible (false); };
+    addAndMakeVisible (exitButton);
+
+    nameField.setTextToShowWhenEmpty ("Enter Name...", juce::Colours::grey);
+    nameField.setText (openLoungeSettings()->getValue (nameKey, "Guest"), false);
+    nameField.onReturnKey = [this] { saveLoungeUserName(); };
+    worker.setUserName (nameField.getText());
+    addAndMakeVisible (nameField);
+
+    tapeList.setRowHeight (24);
+    tapeList.setColour (juce::ListBox::backgroundColourId, juce::Colours::black.withAlpha (0.6f));
+    addAndMakeVisible (tapeList);
+
+    refreshLoungeLibrary();
+    loadLoungeBackground();
+    startTimer (tickMs);
+    processor.setLoungePlayer (&player);
+}
+
+LoungeRoomComponent::~LoungeRoomComponent()
+{
+    processor.setLoungePlayer (nullptr);
+    stopTimer();
+    jobs.removeAllJobs (true, stopWaitMs * 10);
+
+    for (auto* key : { &returnKey, &backKey, &stopKey, &playKey, &forwardKey })
+        key->setLookAndFeel (nullptr);
+}
+
+void LoungeRoomComponent::launch (std::function<void (const std::function<bool()>&)> work)
+{
+    jobs.addJob (
+        [work]
+        {
+            // A job ends early once the page is going, when the pool asks its jobs to stop.
+            auto* job = juce::ThreadPoolJob::getCurrentThreadPoolJob();
+            work ([job] { return job != nullptr && job->shouldExit(); });
+        });
+}
+
+void LoungeRoomComponent::refreshLoungeLibrary()
+{
+    launch (
+        [lounge = service, page = juce::WeakReference (this)] (const auto&)
+        {
+            auto library = fetchLoungeLibrary (lounge);
+            juce::MessageManager::callAsync (
+                [page, library]
+                {
+                    if (page == nullptr)
+                        return;
+
+                    page->tapes = library;
+                    page->tapeList.updateContent();
+                    page->repaint();
+                });
+        });
+}
+
+void LoungeRoomComponent::loadLoungeBackground()
+{
+    const auto address = service.addressOf (backgroundName);
+
+    if (! address)
+        return;
+
+    launch (
+        [address = *address, page = juce::WeakReference (this)] (const auto& shouldStop)
+        {
+            const auto file = temporaryFolder().getChildFile (backgroundName);
+
+            if (! file.existsAsFile())
+                if (const auto body =
+                        fetchLoungeBody (address, { backgroundTimeoutMs, longestBackgroundBytes }, shouldStop))
+                    std::ignore = writeFile (file, *body);
+
+            if (! file.existsAsFile() || file.getSize() < shortestBackgroundBytes)
+                return;
+
+            if (const auto picture = juce::ImageFileFormat::loadFrom (file); picture.isValid())
+                juce::MessageManager::callAsync (
+                    [page, picture]
+                    {
+                        if (page != nullptr)
+                        {
+                            page->background = picture;
+                            page->repaint();
+                        }
+                    });
+        });
+}
+
+void LoungeRoomComponent::playLoungeTape (const juce::String& address)
+{
+    player.stop();
+    busy = true;
+    repaint();
+
+    if (const auto cached = findCachedLoungeTape (address))
+    {
+        player.loadFile (*cached);
+        busy = false;
+        showPlayerState();
+        return;
+    }
+
+    launch (
+        [address, page = juce::WeakReference (this)] (const auto& shouldStop)
+        {
+            const auto downloaded = downloadLoungeTape (address, shouldStop);
+            juce::MessageManager::callAsync (
+                [page, downloaded]
+                {
+                    if (page == nullptr)
+                        return;
+
+                    if (downloaded)
+                        page->player.loadFile (*downloaded);
+
+                    page->busy = false;
+                    page->showPlayerState();
+                });
+        });
+}
+
+void LoungeRoomComponent::showPlayerState()
+{
+    playKey.setToggleState (player.isPlaying(), juce::dontSendNotification);
+    stopKey.setToggleState (! player.isPlaying(), juce::dontSendNotification);
+    repaint();
+}
+
+void LoungeRoomComponent::saveLoungeUserName()
+{
+    const auto name = nameField.getText();
+    auto settings = openLoungeSettings();
+    settings->setValue (nameKey, name);
+    std::ignore = settings->saveIfNeeded();
+    worker.setUserName (name);
+    nameField.giveAwayKeyboardFocus();
+}
+
+void LoungeRoomComponent::uploadMixdown (const juce::File& file, const juce::String& title)
+{
+    busy = true;
+    repaint();
+
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    const auto seconds = reader != nullptr && reader->sampleRate > 0.0
+                             ? (int) ((double) reader->lengthInSamples / reader->sampleRate)
+                             : 0;
+
+    const LoungeUpload upload { file, account, orIfEmpty (nameField.getText(), "Anonymous"), title, seconds };
+    worker.queueUpload (upload,
+                        [page = juce::WeakReference (this)] (bool succeeded, const juce::String& message)
+                        {
+                            if (page != nullptr)
+                                page->onUploadFinished (succeeded, message);
+                        });
+}
+
+void LoungeRoomComponent::onUploadFinished (bool succeeded, const juce::String& message)
+{
+    busy = false;
+    repaint();
+
+    const auto icon = succeeded ? juce::MessageBoxIconType::InfoIcon : juce::MessageBoxIconType::WarningIcon;
+    auto notice = showSafeMessageBox (succeeded ? "Upload Complete" : "Upload Failed", message, icon);
+    notice->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
+
+    showAlert (std::move (notice),
+               [page = juce::WeakReference (this), succeeded] (int)
+               {
+                   if (page != nullptr && succeeded)
+                       page->refreshLoungeLibrary();
+               });
+}
+
+void LoungeRoomComponent::timerCallback()
+{
+    const auto playing = player.isPlaying();
+    reelSpeed = reelSpeed * 0.9f + (playing ? 0.1f : 0.0f);
+    armSwing = playing ? armSwing * 0.9f + 0.02f : armSwing * 0.8f;
+
+    if (std::abs (reelSpeed) > 0.001f || busy)
+    {
+        reelAngle -= 0.15f * (busy ? 1.0f : reelSpeed);
+        repaint();
+    }
+    else if (std::abs (armSwing) > 0.01f)
+    {
+        repaint();
+    }
+
+    if (++presenceTicks >= ticksPerPresence)
+    {
+        presenceTicks = 0;
+        worker.publishPresence ({ account, orIfEmpty (nameField.getText(), "Guest"), "Mac" });
+    }
+}
+
+void LoungeRoomComponent::paintListBoxItem (int row, juce::Graphics& g, int width, int height, bool selected)
+{
+    if (row < 0 || row >= tapes.size())
+        return;
+
+    if (selected)
+        g.fillAll (juce::Colours::white.withAlpha ((juce::uint8) 0x33));
+
+    const auto& tape = tapes.getReference (row);
+    g.setFont (plainFont (14.0f));
+    g.setColour (juce::Colours::white);
+    g.drawText (tape.track_name, 10, 0, width - 80, height, juce::Justification::centredLeft, true);
+    g.setColour (uploaderColour);
+    g.drawText (tape.username, width - 100, 0, 90, height, juce::Justification::centredRight, true);
+}
+
+void LoungeRoomComponent::listBoxItemClicked (int row, const juce::MouseEvent&)
+{
+    if (row < 0 || row >= tapes.size())
+        return;
+
+    if (const auto address = service.addressOf (tapes.getReference (row).file_path))
+        playLoungeTape (*address);
+}
+
+void LoungeRoomComponent::paint (juce::Graphics& g)
+{
+    LoungeDeckScene scene { .width = getWidth(),
+                            .height = getHeight(),
+                            .background = background,
+                            .positionSeconds = player.getPositionSeconds(),
+                            .durationSeconds = player.getDurationSeconds(),
+                            .busy = busy,
+                            .reelAngle = reelAngle,
+                            .armSwing = armSwing,
+                            .users = worker.getOnlineUsers() };
+
+    if (dynamic_cast<CustomLookAndFeel*> (&getLookAndFeel()) != nullptr)
+        scene.reelFlange = getSkinManager()->imageInForce (SkinImageSlot::reelFlange);
+
+    paintLoungeDeck (g, scene);
+}
+
+void LoungeRoomComponent::resized()
+{
+    const auto listTop = getHeight() - std::min (getHeight(), listHeight);
+    tapeList.setBounds (0, listTop, getWidth(), getHeight() - listTop);
+    exitButton.setBounds (20, 20, 100, 30);
+    nameField.setBounds (getWidth() - 170, 20, 150, 24);
+
+    const auto places = loungeDeckKeys (getWidth(), getHeight());
+    const std::array keysInRow { &returnKey, &backKey, &stopKey, &playKey, &forwardKey };
+
+    for (std::size_t i = 0; i < keysInRow.size(); ++i)
+        keysInRow[i]->setBounds (places[i]);
+}
+} // namespace corvan

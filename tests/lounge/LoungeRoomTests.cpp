@@ -1,0 +1,121 @@
+#include "harness/Machine.h"
+#include "harness/Messages.h"
+#include "harness/ScratchHome.h"
+#include "harness/Views.h"
+#include "lounge/LoungeRoomComponent.h"
+#include "lounge/LoungeServer.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+/** Two seconds of a tone, as the lounge keeps its tapes. */
+juce::MemoryBlock oggTone (double hz)
+{
+    juce::MemoryBlock encoded;
+    juce::OggVorbisAudioFormat format;
+    const auto tone = sine (hz, 2.0, 44100.0, 0.5f);
+
+    {
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            format.createWriterFor (new juce::MemoryOutputStream (encoded, false), 44100.0, 1, 16, {}, 5));
+        const float* channels[] { tone.data() };
+        writer->writeFromFloatArrays (channels, 1, (int) tone.size());
+    }
+
+    return encoded;
+}
+
+struct LoungeRoom : testing::Test
+{
+    LoungeRoom()
+    {
+        server.setReply ("get_library.php", R"({"tapes": [{"username": "Ann", "track_name": "Hum",
+                                                           "file_path": "tapes/hum.ogg", "duration_seconds": 2},
+                                                          {"username": "Bo", "track_name": "Gone",
+                                                           "file_path": "tapes/gone.ogg", "duration_seconds": 9}]})");
+        server.setReply ("tapes/hum.ogg", { 200, oggTone (440.0) });
+    }
+
+    std::unique_ptr<LoungeRoomComponent> openRoom()
+    {
+        auto room =
+            std::make_unique<LoungeRoomComponent> (machine.processor, LoungeService { server.getBaseAddress() });
+        room->setSize (1920, 1080);
+        return room;
+    }
+
+    float levelOfNext (double seconds) { return peakOf (channelOf (machine.run (seconds))); }
+
+    LoungeServer server;
+    Machine machine { 48000.0, 256 };
+};
+
+TEST_F (LoungeRoom, ListsTapesAndPlaysOneIntoTheOutputThenAgainFromTheCache)
+{
+    auto room = openRoom();
+    ASSERT_TRUE (runMessagesUntil ([&] { return room->getTapes().size() == 2; }));
+    EXPECT_EQ (room->getTapes()[0].track_name, "Hum");
+
+    for (int time = 0; time < 2; ++time)
+    {
+        room->playLoungeTape (server.getBaseAddress() + "tapes/hum.ogg");
+        ASSERT_TRUE (runMessagesUntil ([&] { return room->getPlayer().isPlaying() && ! room->isBusy(); }));
+
+        // The read-ahead thread fills its buffer first.
+        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+        const auto heard = machine.run (0.5);
+        EXPECT_NEAR (peakOf (channelOf (heard)), 0.5f * LoungePlayer::mixGain, 0.1f) << time;
+        EXPECT_NEAR (amplitudeAt (channelOf (heard), 440.0, 48000.0), 0.5 * LoungePlayer::mixGain, 0.1) << time;
+        room->getPlayer().stop();
+    }
+
+    EXPECT_EQ (server.countRequestsFor ("tapes/hum.ogg"), 1);
+
+    room.reset();
+    EXPECT_EQ (levelOfNext (0.1), 0.0f) << "a room that has gone is not heard";
+}
+
+TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)
+{
+    server.setReply ("get_library.php", "{ \"tapes\": [ {");
+    auto room = openRoom();
+    ASSERT_TRUE (runMessagesUntil ([&] { return server.countRequestsFor ("get_library.php") == 1; }));
+    std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+    EXPECT_TRUE (room->getTapes().isEmpty());
+
+    room->playLoungeTape (server.getBaseAddress() + "tapes/gone.ogg");
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! room->isBusy(); }));
+    EXPECT_FALSE (room->getPlayer().isPlaying());
+    EXPECT_EQ (levelOfNext (0.1), 0.0f);
+}
+
+TEST_F (LoungeRoom, AnUploadTellsThatItCannotBeMade)
+{
+    auto room = openRoom();
+    room->uploadMixdown (scratchFile ("mix.ogg"), "My Artist Name - My Song");
+    EXPECT_TRUE (room->isBusy());
+
+    ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr; }));
+    EXPECT_EQ (openAlert()->getName(), "Upload Failed");
+    EXPECT_FALSE (room->isBusy());
+    answerAlert ("OK");
+}
+
+TEST_F (LoungeRoom, KeepsTheUserNameInItsOwnSettings)
+{
+    {
+        auto room = openRoom();
+        auto& name = *descendantsOf<juce::TextEditor> (*room).front();
+        EXPECT_EQ (name.getText(), "Guest");
+        name.setText ("Night Owl");
+        room->saveLoungeUserName();
+    }
+
+    auto room = openRoom();
+    EXPECT_EQ (descendantsOf<juce::TextEditor> (*room).front()->getText(), "Night Owl");
+}
+} // namespace
+} // namespace corvan::test
