@@ -114,9 +114,12 @@ void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
 {
     constexpr int barMiddle = 12;
 
-    // A click that comes while the window is still busy (opening a reel, say) is lost, so it is repeated.
+    // A click that comes while the window is still busy (opening a reel, say) is lost, so it is repeated. A menu also
+    // closes at once while the program has lost the focus, so the window is given it again first.
     const auto opensMenu = [&]
     {
+        xdotool ({ "windowactivate", window });
+        std::this_thread::sleep_for (100ms);
         click ({ (int) menu, barMiddle });
         const auto deadline = std::chrono::steady_clock::now() + 5s;
 
@@ -131,7 +134,14 @@ void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
         return false;
     };
 
-    waitUntil ("the menu", opensMenu);
+    try
+    {
+        waitUntil ("the menu", opensMenu);
+    }
+    catch (const std::runtime_error&)
+    {
+        throw std::runtime_error ("Waited in vain for the menu; the program shows " + describeWindows().toStdString());
+    }
 
     juce::StringArray keys;
 
@@ -206,6 +216,18 @@ juce::StringArray Program::findWindows (const juce::String& title) const
             ids.add (id);
 
     return ids;
+}
+
+juce::String Program::describeWindows() const
+{
+    juce::StringArray shown;
+    const auto found = runTool ("xdotool", { "search", "--onlyvisible", "--pid", juce::String (processId) });
+
+    for (const auto& id : juce::StringArray::fromTokens (found.trim(), false))
+        shown.add (runTool ("xdotool", { "getwindowname", id }).trimEnd().quoted());
+
+    return shown.joinIntoString (", ") + ", with the focus on "
+           + runTool ("xdotool", { "getwindowfocus", "getwindowname" }).trimEnd().quoted();
 }
 
 std::optional<juce::String> Program::findWindow (const juce::String& title) const

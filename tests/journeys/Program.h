@@ -47,6 +47,9 @@ public:
 
     bool hasWindow (const juce::String& title) const;
 
+    /** The titles of its windows and of the one that has the focus, for a test that failed. */
+    juce::String describeWindows() const;
+
     /** The ids of all that show this title. */
     juce::StringArray findWindows (const juce::String& title) const;
 
