@@ -31,6 +31,20 @@ public:
             reset();
     }
 
+    /** What the filter holds, so that several of them can run side by side in the lanes of a register. */
+    struct Parts
+    {
+        Sample b0, b1, b2, a1, a2, state1, state2;
+    };
+
+    Parts getParts() const noexcept { return { b0, b1, b2, a1, a2, state1, state2 }; }
+
+    void setState (Sample newState1, Sample newState2) noexcept
+    {
+        state1 = newState1;
+        state2 = newState2;
+    }
+
     Sample process (Sample in) noexcept
     {
         const auto out = b0 * in + state1;

@@ -97,29 +97,36 @@ void LoopSignalPath::process (LoopPass& pass, std::array<const float*, 2> inputs
     const auto* rightInput = inputs[1] != nullptr ? inputs[1] : inputs[0];
     auto* const left = output.getWritePointer (0);
     auto* const right = output.getWritePointer (1);
+    int index = 0;
 
-    for (int index = 0; index < output.getNumSamples(); ++index)
+    while (index < output.getNumSamples() && ! pass.ranOutOfTape)
     {
-        const auto motion = capstan.next();
-        const auto moved = pass.position + motion.speed;
+        const auto runStart = index;
+        const auto runEnd = std::min (output.getNumSamples(), runStart + framesPerRun);
 
-        if (pass.capturing && moved >= pass.length - captureMarginFrames)
+        for (; index < runEnd; ++index)
         {
-            pass.ranOutOfTape = true;
-            output.clear (index, output.getNumSamples() - index);
-            break;
+            const auto motion = capstan.next();
+            const auto moved = pass.position + motion.speed;
+
+            if (pass.capturing && moved >= pass.length - captureMarginFrames)
+            {
+                pass.ranOutOfTape = true;
+                break;
+            }
+
+            processFrame (pass, motion, { inputAt (inputs[0], index), inputAt (rightInput, index) }, index - runStart);
+
+            pass.position = wrapIntoLoop (moved, pass.length);
+
+            if (pass.position != moved && recordHead.stopsAtJoin())
+                pass.transport = LoopTransport::play;
         }
 
-        const auto frame = processFrame (pass, motion, { inputAt (inputs[0], index), inputAt (rightInput, index) });
-        left[index] = frame[0];
-        right[index] = frame[1];
-
-        pass.position = wrapIntoLoop (moved, pass.length);
-
-        if (pass.position != moved && recordHead.stopsAtJoin())
-            pass.transport = LoopTransport::play;
+        finishRun (index - runStart, left + runStart, right + runStart);
     }
 
+    output.clear (index, output.getNumSamples() - index);
     recordHead.endBlock (std::span (tapes).first (numSides));
 }
 
@@ -151,8 +158,8 @@ void LoopSignalPath::beginBlock (const LoopPass& pass) noexcept
     outputGain.setTargetValue (settings.outputGain);
 }
 
-LoopSignalPath::Frame LoopSignalPath::processFrame (const LoopPass& pass, const LoopCapstan::Motion& motion,
-                                                    Frame input) noexcept
+void LoopSignalPath::processFrame (const LoopPass& pass, const LoopCapstan::Motion& motion, Frame input,
+                                   int frame) noexcept
 {
     const auto speedFade = speedFadeAt (motion.speed);
     const auto isWriting = recordHead.advance (pass.position, motion, speedFade);
@@ -165,21 +172,62 @@ LoopSignalPath::Frame LoopSignalPath::processFrame (const LoopPass& pass, const 
     if (numSides == 1)
         input[0] = 0.5f * (input[0] + input[1]);
 
-    Frame played {};
-
+    // The play head reads before the record head writes, as on the tape, where it may be only a few frames away.
     for (size_t side = 0; side < numSides; ++side)
     {
-        auto& channel = channels[side];
-        const auto recorded = tapes[side].getRecorded();
-        played[side] = channel.readDefectMap ({ recorded, (int) recorded.size() }, playPosition,
-                                              playPosition * secondsPerFrame, motion.speed);
+        readTape (side, frame, playPosition, motion.speed);
 
         if (isWriting)
-            recordHead.write (tapes[side], channel.saturate (input[side] * recordGain + echo, drive, true));
+            recordHead.write (tapes[side], channels[side].saturate (input[side] * recordGain + echo, drive, true));
     }
 
-    const auto gain = outputGain.getNextValue() * speedFade * joinFadeAt (pass);
-    return { limitSoftly ((played[0] + tapped[0]) * gain), limitSoftly ((played[numSides - 1] + tapped[1]) * gain) };
+    for (size_t side = 0; side < 2; ++side)
+        run.tapped[side][(size_t) frame] = tapped[side];
+
+    run.gains[(size_t) frame] = outputGain.getNextValue() * speedFade * joinFadeAt (pass);
+    run.hissShares[(size_t) frame] = PlaybackAmplifier::hissShareAt (motion.speed);
+}
+
+void LoopSignalPath::readTape (std::size_t side, int frame, double position, double speed) noexcept
+{
+    auto& channel = channels[side];
+    const auto recorded = tapes[side].getRecorded();
+
+    if (const auto cell = DefectMap::cellsUpTo (position * secondsPerFrame); ! channel.head.isInCell (cell))
+    {
+        filterCell (side, frame);
+        channel.head.moveToCell (channel.defects, cell);
+    }
+
+    run.played[side][(size_t) frame] = channel.head.readUnfiltered ({ recorded, (int) recorded.size() }, position,
+                                                                    speed, run.walks[side][(size_t) frame]);
+}
+
+void LoopSignalPath::filterCell (std::size_t side, int end) noexcept
+{
+    auto& start = run.cellStart[side];
+    channels[side].head.filterRun ({ run.played[side].data() + start, (size_t) (end - start) },
+                                   run.walks[side].data() + start);
+    start = end;
+}
+
+void LoopSignalPath::finishRun (int numFrames, float* left, float* right) noexcept
+{
+    for (size_t side = 0; side < numSides; ++side)
+    {
+        filterCell (side, numFrames);
+        run.cellStart[side] = 0;
+        channels[side].amplifier.process ({ run.played[side].data(), (size_t) numFrames }, run.hissShares.data());
+    }
+
+    const auto& played = run.played;
+    const auto rightSide = numSides - 1;
+
+    for (size_t i = 0; i < (size_t) numFrames; ++i)
+    {
+        left[i] = limitSoftly ((played[0][i] + run.tapped[0][i]) * run.gains[i]);
+        right[i] = limitSoftly ((played[rightSide][i] + run.tapped[1][i]) * run.gains[i]);
+    }
 }
 
 LoopSignalPath::Frame LoopSignalPath::playTaps (const LoopPass& pass, const LoopCapstan::Motion& motion) noexcept

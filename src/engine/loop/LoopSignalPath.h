@@ -39,8 +39,26 @@ public:
 private:
     using Frame = std::array<float, 2>;
 
+    /** The playback filters run over this many frames at once, after the heads have read and written them. */
+    static constexpr int framesPerRun = 64;
+
+    /** What the frames of a run leave for the filters and the output. */
+    struct Run
+    {
+        using Values = std::array<float, framesPerRun>;
+
+        std::array<Values, 2> played, walks, tapped;
+        Values gains, hissShares;
+
+        /** Where each side's samples in the cell under its head begin. */
+        std::array<int, 2> cellStart {};
+    };
+
     void beginBlock (const LoopPass&) noexcept;
-    Frame processFrame (const LoopPass&, const LoopCapstan::Motion&, Frame input) noexcept;
+    void processFrame (const LoopPass&, const LoopCapstan::Motion&, Frame input, int frame) noexcept;
+    void readTape (std::size_t side, int frame, double position, double speed) noexcept;
+    void filterCell (std::size_t side, int end) noexcept;
+    void finishRun (int numFrames, float* left, float* right) noexcept;
     Frame playTaps (const LoopPass&, const LoopCapstan::Motion&) noexcept;
     float joinFadeAt (const LoopPass&) const noexcept;
 
@@ -56,5 +74,6 @@ private:
     std::size_t numSides = 2;
     float drive = 1.0f, echoState = 0.0f, echoDamping = 1.0f;
     double secondsPerFrame = 0.0;
+    Run run;
 };
 } // namespace corvan

@@ -68,30 +68,71 @@ void HeadStack::placeWrites (double position) noexcept
     }
 }
 
-/** Runs each track as soon as its feed is ready, and returns those that wait for each other in a ring. */
+/** Runs the tracks whose feeds are ready, pass by pass, and returns those that wait for each other in a ring. */
 HeadStack::TrackSet HeadStack::runWholeTracks() noexcept
 {
-    TrackSet waiting ((1u << reel.getNumTracks()) - 1), waitingBefore;
+    TrackSet waiting ((1u << reel.getNumTracks()) - 1);
 
-    while (std::exchange (waitingBefore, waiting) != waiting)
+    for (;;)
     {
+        TrackSet ready;
+
         for (int index = 0; index < reel.getNumTracks(); ++index)
         {
             const auto& feed = channel (index).feed;
             const auto mustWait = feed.has_value() && feed->gain != 0.0f && waiting[(std::size_t) feed->track];
+            ready[(std::size_t) index] = waiting[(std::size_t) index] && ! mustWait;
+        }
 
-            if (mustWait || ! waiting[(std::size_t) index])
-                continue;
+        if (ready.none())
+            return waiting;
 
-            if (feed.has_value())
-                takeWholeFeed (index, *feed);
+        runSideBySide (ready);
+        waiting &= ~ready;
+    }
+}
 
-            runTrack (index, 0, steps.size());
-            waiting.reset ((std::size_t) index);
+/** Amplifies the tracks in the lanes of a register, as many at a time as it holds. */
+void HeadStack::runSideBySide (TrackSet tracks) noexcept
+{
+    constexpr auto numLanes = PlaybackAmplifier::numLanes;
+    std::array<PlaybackAmplifier*, numLanes> amplifiers;
+    std::array<float*, numLanes> samples;
+    std::array<const float*, numLanes> hissShares;
+    std::size_t filled = 0;
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+    {
+        if (! tracks[(std::size_t) index])
+            continue;
+
+        if (const auto& feed = channel (index).feed; feed.has_value())
+            takeWholeFeed (index, *feed);
+
+        auto& track = reel.track (index);
+        track.playStretch (steps, std::span (writes[writesLate (index)]).first (steps.size()), inputOf (index));
+
+        if (const auto playback = track.takeSteadyPlayback())
+        {
+            amplifiers[filled] = playback->amplifier;
+            samples[filled] = playback->samples;
+            hissShares[filled++] = playback->hissShares;
+        }
+
+        if (filled == numLanes)
+        {
+            PlaybackAmplifier::processSideBySide (amplifiers, samples, hissShares, steps.size());
+            filled = 0;
         }
     }
 
-    return waiting;
+    // Fewer than fill a register go one by one.
+    for (std::size_t lane = 0; lane < filled; ++lane)
+        amplifiers[lane]->process ({ samples[lane], steps.size() }, hissShares[lane]);
+
+    for (int index = 0; index < reel.getNumTracks(); ++index)
+        if (tracks[(std::size_t) index])
+            reel.track (index).finishStretch (outputOf (index));
 }
 
 void HeadStack::runInTurns (TrackSet tracks) noexcept

@@ -44,6 +44,7 @@ private:
 
     void placeWrites (double position) noexcept;
     TrackSet runWholeTracks() noexcept;
+    void runSideBySide (TrackSet) noexcept;
     void runInTurns (TrackSet) noexcept;
     void takeWholeFeed (int index, const DeckChannel::Feed&) noexcept;
     void runTrack (int index, std::size_t firstStep, std::size_t numSteps) noexcept;

@@ -60,6 +60,20 @@ void PlayHead::filter (std::span<float> samples) noexcept
     wander = walk;
 }
 
+void PlayHead::filterRun (std::span<float> samples, const float* walks) noexcept
+{
+    auto bank = bands;
+
+    if (disturbed)
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = bank.processDamaged (samples[i], walks[i]);
+    else
+        for (auto& sample : samples)
+            sample = bank.process (sample);
+
+    bands = bank;
+}
+
 double PlayHead::pullOf (const DefectCell& defects, double speed) const noexcept
 {
     const auto pace = std::max (std::abs (speed), 0.1);

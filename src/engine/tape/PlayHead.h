@@ -45,6 +45,20 @@ public:
 
     void filter (std::span<float> samples) noexcept;
 
+    /** read() without the filters, for a head whose reads and writes take turns. The walk of each sample is kept
+        for filterRun(), which takes a run of them in one cell: when moving to another cell, filter the run first.
+    */
+    bool isInCell (std::int64_t index) const noexcept { return index == cellIndex; }
+
+    forcedinline float readUnfiltered (TapeView tape, double position, double speed, float& walk) noexcept
+    {
+        const auto sample = tape.interpolate (position + nextOffset (speed));
+        walk = wander = wandered (wander, random);
+        return sample;
+    }
+
+    void filterRun (std::span<float> samples, const float* walks) noexcept;
+
     /** How far the flutter, crinkle or drag of a cell would pull a head just now, in samples. */
     double pullOf (const DefectCell&, double speed) const noexcept;
 

@@ -4,6 +4,8 @@
 #include "engine/tape/TapeFormat.h"
 #include "support/Biquad.h"
 
+#include <juce_dsp/juce_dsp.h>
+
 #include <span>
 
 namespace corvan
@@ -31,6 +33,21 @@ public:
 
     /** The same for a run of samples, each with its hissShareAt(). */
     void process (std::span<float> samples, const float* hissShares) noexcept;
+
+    /** Whether nothing glides or bumps, so that process() may run beside other amplifiers. */
+    bool isSteady() const noexcept
+    {
+        return ! bandwidthHz.isSmoothing() && ! noiseLevel.isSmoothing() && bump <= faintestBump;
+    }
+
+    static constexpr std::size_t numLanes = juce::dsp::SIMDRegister<float>::size();
+
+    /** process() for as many steady amplifiers as a register has lanes, each with its own samples and shares, at
+        once. Every sample comes out as it would from process().
+    */
+    static void processSideBySide (std::span<PlaybackAmplifier* const, numLanes>,
+                                   std::span<float* const, numLanes> samples,
+                                   std::span<const float* const, numLanes> hissShares, std::size_t numSamples) noexcept;
 
     /** Tape that stands still does not hiss. */
     static float hissShareAt (double speed) noexcept { return std::min (std::abs ((float) speed), 1.0f); }

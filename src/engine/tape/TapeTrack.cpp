@@ -33,23 +33,6 @@ bool isSilent (std::span<const float> samples) noexcept
 }
 } // namespace
 
-/** What the stages of process() hand on to each other, a value for each step. */
-struct TapeTrack::Stretch
-{
-    using Values = std::array<float, maxStretch>;
-
-    explicit Stretch (std::span<const TapeStep> stepsToTake) : steps (stepsToTake) {}
-
-    std::size_t size() const noexcept { return steps.size(); }
-    std::span<float> used (Values& values) const noexcept { return { values.data(), size() }; }
-
-    const std::span<const TapeStep> steps;
-    Values input, drive, headGapMs, saturated, played, playedGain;
-
-    /** Where the play head is, in samples. */
-    std::array<double, maxStretch> playPosition;
-};
-
 void TapeTrack::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
@@ -112,26 +95,48 @@ void TapeTrack::cutFadeOut() noexcept
 void TapeTrack::process (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes, const float* input,
                          float* output) noexcept
 {
+    playStretch (steps, writes, input);
+    finishStretch (output);
+}
+
+void TapeTrack::playStretch (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes,
+                             const float* input) noexcept
+{
     jassert (! steps.empty() && steps.size() <= maxStretch);
 
     followTake (steps);
 
-    Stretch stretch (steps);
-    fillFrom (drive, stretch.used (stretch.drive));
-    fillFrom (headGapMs, stretch.used (stretch.headGapMs));
+    current.steps = steps;
+    current.amplified = false;
+    fillFrom (drive, current.used (current.drive));
+    fillFrom (headGapMs, current.used (current.headGapMs));
 
-    takeInput (stretch, input);
-    saturate (stretch);
-    placePlayHead (stretch);
+    takeInput (current, input);
+    saturate (current);
+    placePlayHead (current);
 
     if (isWriting())
-        recordAndPlay (stretch, writes);
+        recordAndPlay (current, writes);
     else
-        play (stretch, [view = tape.getView()] (std::size_t) { return view; });
+        play (current, [view = tape.getView()] (std::size_t) { return view; });
 
-    amplify (stretch);
-    monitor (stretch, { output, steps.size() });
-    lastOutput = output[steps.size() - 1];
+    shareHiss (current);
+}
+
+std::optional<TapeTrack::SteadyPlayback> TapeTrack::takeSteadyPlayback() noexcept
+{
+    if (current.wraps || current.amplified || ! model.amplifier.isSteady())
+        return std::nullopt;
+
+    current.amplified = true;
+    return SteadyPlayback { &model.amplifier, current.played.data(), current.hissShares.data() };
+}
+
+void TapeTrack::finishStretch (float* output) noexcept
+{
+    amplify (current);
+    monitor (current, { output, current.size() });
+    lastOutput = output[current.size() - 1];
 }
 
 /** A wind or a hand that ends a take would drag the fading head back over it, or far beyond it. */
@@ -244,29 +249,41 @@ void TapeTrack::recordAndPlay (Stretch& stretch, std::span<const ElasticWrite> w
             stretch.playedGain[i] *= 1.0f - opening[i];
 }
 
+void TapeTrack::shareHiss (Stretch& stretch) const noexcept
+{
+    stretch.wraps = false;
+
+    for (std::size_t i = 0; i < stretch.size(); ++i)
+    {
+        stretch.hissShares[i] = PlaybackAmplifier::hissShareAt (stretch.steps[i].speed);
+        stretch.wraps = stretch.wraps || stretch.steps[i].wrapped;
+    }
+}
+
 void TapeTrack::amplify (Stretch& stretch) noexcept
 {
-    Stretch::Values hissShares;
     std::size_t done = 0;
 
     const auto amplifyUpTo = [&] (std::size_t end)
     {
-        model.amplifier.process ({ stretch.played.data() + done, end - done }, hissShares.data() + done);
+        model.amplifier.process ({ stretch.played.data() + done, end - done }, stretch.hissShares.data() + done);
         done = end;
     };
 
-    for (std::size_t i = 0; i < stretch.size(); ++i)
+    if (! stretch.amplified)
     {
-        hissShares[i] = PlaybackAmplifier::hissShareAt (stretch.steps[i].speed);
-
-        if (stretch.steps[i].wrapped)
+        for (std::size_t i = 0; i < stretch.size(); ++i)
         {
-            amplifyUpTo (i);
-            model.amplifier.startSpliceBump();
+            if (stretch.steps[i].wrapped)
+            {
+                amplifyUpTo (i);
+                model.amplifier.startSpliceBump();
+            }
         }
+
+        amplifyUpTo (stretch.size());
     }
 
-    amplifyUpTo (stretch.size());
     Vectors::multiply (stretch.played.data(), stretch.playedGain.data(), stretch.size());
 
     if (settings.useLogCoshSaturator)

@@ -99,11 +99,44 @@ public:
     void process (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes, const float* input,
                   float* output) noexcept;
 
+    /** The two halves of process(). In between, the deck may take the stretch's amplifier away to run it beside
+        those of other tracks, and finishStretch() then leaves it out.
+    */
+    void playStretch (std::span<const TapeStep> steps, std::span<const ElasticWrite> writes,
+                      const float* input) noexcept;
+    void finishStretch (float* output) noexcept;
+
+    struct SteadyPlayback
+    {
+        PlaybackAmplifier* amplifier;
+        float* samples;
+        const float* hissShares;
+    };
+
+    /** Between the halves: the amplifier and what it is to amplify, while nothing in it glides or bumps. */
+    std::optional<SteadyPlayback> takeSteadyPlayback() noexcept;
+
     float getLastOutput() const noexcept { return lastOutput; }
     float getDragAmount() const noexcept { return model.head.getDragAmount(); }
 
 private:
-    struct Stretch;
+    /** What the stages of process() hand on to each other, a value for each step. */
+    struct Stretch
+    {
+        using Values = std::array<float, maxStretch>;
+
+        std::size_t size() const noexcept { return steps.size(); }
+        std::span<float> used (Values& values) const noexcept { return { values.data(), size() }; }
+
+        std::span<const TapeStep> steps;
+        Values input, drive, headGapMs, saturated, played, playedGain, hissShares;
+
+        /** Where the play head is, in samples. */
+        std::array<double, maxStretch> playPosition;
+
+        bool wraps = false, amplified = false;
+    };
+
     using Ramp = juce::SmoothedValue<float>;
 
     void followTake (std::span<const TapeStep>) noexcept;
@@ -116,6 +149,7 @@ private:
     template <typename TapeAt>
     void play (Stretch&, TapeAt tapeAt) noexcept;
 
+    void shareHiss (Stretch&) const noexcept;
     void amplify (Stretch&) noexcept;
     void monitor (const Stretch&, std::span<float> output) noexcept;
 
@@ -127,6 +161,7 @@ private:
     Relaxed<bool> armed;
 
     TrackSettings settings;
+    Stretch current;
     Ramp headGapMs, drive, tapeShare, gate;
     double takeSpeed = 0.0;
     bool justPrepared = false;

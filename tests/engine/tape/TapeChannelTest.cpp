@@ -141,6 +141,55 @@ TEST (TapeChannel, SoundsLikeAPlainRenderingOfItsFormulas)
     }
 }
 
+TEST (PlaybackAmplifier, GivesTheSameSamplesBesideOthersAsAlone)
+{
+    constexpr double rate = 44100.0;
+    constexpr auto numLanes = PlaybackAmplifier::numLanes;
+    constexpr std::array formats { TapeFormat::quarterInchHome, TapeFormat::oneInchMaster, TapeFormat::cassette,
+                                   TapeFormat::halfInchStudio };
+
+    std::vector<PlaybackAmplifier> alone, beside;
+    std::vector<std::vector<float>> aloneSamples, besideSamples;
+    const auto shares = test::sine (3.0, 1.0, rate, 1.0f);
+
+    for (std::size_t lane = 0; lane < numLanes; ++lane)
+    {
+        for (auto* amplifiers : { &alone, &beside })
+        {
+            auto& amplifier = amplifiers->emplace_back (seed + lane);
+            amplifier.prepare (rate);
+            amplifier.beginBlock ({ formats[lane % formats.size()], Calibration::studio, 1.0f + (float) lane });
+        }
+
+        const auto tone = test::sine (200.0 + 300.0 * (double) lane, 1.0, rate, 0.5f);
+        aloneSamples.push_back (tone);
+        besideSamples.push_back (tone);
+    }
+
+    for (std::size_t start = 0; start < shares.size(); start += 128)
+    {
+        const auto length = std::min<std::size_t> (128, shares.size() - start);
+        std::array<PlaybackAmplifier*, numLanes> amplifiers;
+        std::array<float*, numLanes> samples;
+        std::array<const float*, numLanes> hissShares;
+
+        for (std::size_t lane = 0; lane < numLanes; ++lane)
+        {
+            alone[lane].process ({ aloneSamples[lane].data() + start, length }, shares.data() + start);
+            amplifiers[lane] = &beside[lane];
+            samples[lane] = besideSamples[lane].data() + start;
+            hissShares[lane] = shares.data() + start;
+        }
+
+        ASSERT_TRUE (std::ranges::all_of (beside, &PlaybackAmplifier::isSteady));
+        PlaybackAmplifier::processSideBySide (amplifiers, samples, hissShares, length);
+    }
+
+    for (std::size_t lane = 0; lane < numLanes; ++lane)
+        for (std::size_t i = 0; i < shares.size(); i += 97)
+            ASSERT_FLOAT_EQ (besideSamples[lane][i], aloneSamples[lane][i]) << lane << " " << i;
+}
+
 TEST (TapeChannel, WritingAtOneEndLeavesTheOtherAlone)
 {
     constexpr double rate = 48000.0;
