@@ -26,3 +26,9 @@ target_compile_definitions(corvan_juce
 
 target_include_directories(corvan_juce SYSTEM INTERFACE $<TARGET_PROPERTY:corvan_juce,INCLUDE_DIRECTORIES>)
 target_compile_options(corvan_juce PRIVATE -w)
+
+# JUCE's GIF reader fills its buffer from two bytes before it, which lie in the reader's own members, on every
+# picture. That harms nothing but stops a sanitised run, so only this check is left out of JUCE's code.
+if(CORVAN_SANITIZERS MATCHES "undefined")
+    target_compile_options(corvan_juce PRIVATE -fno-sanitize=array-bounds)
+endif()

@@ -165,6 +165,34 @@ TEST_F (SkinnedLook, AConsoleKeyTakesTheSkinsFaceOrGivesWayToTheMinimalLook)
     editor.setLookAndFeel (nullptr);
 }
 
+TEST_F (SkinnedLook, AConsoleKeyOfItsOwnColourKeepsItsInkUnderASkinsCaptionColour)
+{
+    button.setLookAndFeel (&consoleLook);
+    button.setButtonText ("CLR");
+    button.setColour (juce::TextButton::textColourOffId, white);
+
+    const auto caption = [&] (juce::Colour face, const juce::String& skinInk)
+    {
+        button.setColour (juce::TextButton::buttonColourId, face);
+        skin->setColour (SkinColourSlot::buttonText, skinInk);
+        return button.createComponentSnapshot (button.getLocalBounds());
+    };
+
+    const auto sameImage = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+
+        return true;
+    };
+
+    const juce::Colour clearKey (0xffc0392b);
+    EXPECT_TRUE (sameImage (caption (clearKey, ""), caption (clearKey, "43444a")));
+    EXPECT_FALSE (sameImage (caption (stockKeyFace, ""), caption (stockKeyFace, "43444a")));
+}
+
 TEST (FaceWidgets, TheBadgeAnswersOnlyAReleaseInsideIt)
 {
     LegacyBusBadge badge;

@@ -3,6 +3,7 @@
 #include "appearance/Fonts.h"
 #include "appearance/looks/LookParts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
+#include "appearance/skins/SkinColours.h"
 
 namespace corvan
 {
@@ -73,7 +74,13 @@ void ConsoleButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& but
     const juce::Colour backlit (0xfffff5e0);
     const auto own = button.getToggleState() ? backlit : button.findColour (juce::TextButton::textColourOffId);
 
-    g.setColour (skin->buttonTextColour (button, own).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
+    // The skin's caption colour is chosen for the faces the skin paints; a key of another colour keeps its own ink.
+    const auto face = button.findColour (button.getToggleState() ? juce::TextButton::buttonOnColourId
+                                                                 : juce::TextButton::buttonColourId);
+    const auto isStockFace = face == stockKeyFace || face == stockKeyFacePressed;
+    const auto ink = isStockFace ? skin->buttonTextColour (button, own) : own;
+
+    g.setColour (ink.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
     g.setFont (fontNamed ("Segoe UI", 12.0f, juce::Font::bold));
     g.drawFittedText (button.getButtonText(), keyCaptionArea (button, looksPressed (button, down)),
                       juce::Justification::centred, 2);
