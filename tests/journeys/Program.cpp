@@ -86,6 +86,12 @@ void Program::expectWindow (const juce::String& title)
     waitUntil ("the window " + title.quoted(), hasFocus);
 }
 
+void Program::watchWindow (const juce::String& title)
+{
+    waitUntil ("the window " + title.quoted(),
+               [&] { return (window = findWindow (title).value_or ("")).isNotEmpty(); });
+}
+
 void Program::press (const juce::StringArray& keys)
 {
     auto arguments = keys;

@@ -56,6 +56,9 @@ public:
     /** Waits for a window or a question with exactly this title, and gives it the focus for what follows. */
     void expectWindow (const juce::String& title);
 
+    /** The same, but leaves the focus where it is: activating a window makes it draw itself anew. */
+    void watchWindow (const juce::String& title);
+
     /** Keys as xdotool names them, such as "ctrl+s". */
     void press (const juce::StringArray& keys);
     void type (const juce::String& text);

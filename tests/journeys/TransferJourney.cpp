@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace corvan::test
 {
 namespace
@@ -14,6 +16,10 @@ constexpr int importAudio = 2, bounceMix = 3;
 constexpr juce::Point firstListedFile (110, 93), printToTape (1015, 785), offlineExport (884, 646),
     exportStems (1036, 646);
 constexpr juce::Point onImportPanel (960, 745), onExportPanel (800, 720);
+
+/** Where the chooser's list lay, beside the import panel. */
+constexpr juce::Point besideImportPanel (730, 580);
+const juce::Colour chooserList (0xff151515);
 
 void importFirstFile (Program& program)
 {
@@ -29,10 +35,16 @@ void importFirstFile (Program& program)
     };
 
     waitUntil ("the choice of a file", isChosen);
-    program.expectWindow ("QVZ Corvan - Song");
+    program.watchWindow ("QVZ Corvan - Song");
 
     const auto showsPanel = [&] { return program.showsColour (onImportPanel, juce::Colour (0xff222222)); };
     waitUntil ("the import panel", showsPanel);
+
+    // The chooser has left no picture of itself on the face.
+    std::this_thread::sleep_for (1s);
+    EXPECT_FALSE (program.showsColour (besideImportPanel, chooserList));
+
+    program.expectWindow ("QVZ Corvan - Song");
     program.click (printToTape);
     program.expectWindow ("QVZ Corvan - Song*");
 

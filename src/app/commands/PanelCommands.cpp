@@ -91,6 +91,9 @@ void PanelCommands::chooseAudioToImport()
                 paths.add (file.getFullPathName());
 
         importFiles (paths);
+
+        // Where the chooser stood, the face may not have drawn itself again.
+        editor.getEditor().repaint();
     };
 
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
