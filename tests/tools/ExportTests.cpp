@@ -187,6 +187,38 @@ TEST_F (Export, WhatWasNotWrittenIsNotReportedAsDone)
     EXPECT_FALSE (closed);
 }
 
+TEST_F (Export, ForTheLoungeWritesOggAndAsksWhatToCallIt)
+{
+    recordUpTo (2.0);
+    open();
+
+    std::vector<std::pair<juce::File, juce::String>> uploads;
+    panel->onLoungeUpload = [&] (const juce::File& file, const juce::String& title)
+    { uploads.emplace_back (file, title); };
+
+    for (const auto* answer : { "Discard", "Upload to Lounge" })
+    {
+        panel->chooseMixdownFile (ExportPanel::Mixdown::offline, true);
+        answerChooser (scratchFile ("song.wav"));
+
+        if (openAlert() != nullptr && openAlert()->getName() == "Replace File?")
+            answerAlert ("Replace");
+
+        ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr && ! ProgressJob::isAnyRunning(); }));
+        EXPECT_EQ (openAlert()->getName(), "Upload to Lounge");
+        answerAlert (answer);
+    }
+
+    const auto written = scratchFile ("song.ogg");
+    ASSERT_EQ (uploads.size(), 1u);
+    EXPECT_EQ (uploads[0], std::pair (written, juce::String ("My Artist Name - My Song")));
+    EXPECT_FALSE (scratchFile ("song.wav").exists());
+
+    const auto heard = readAudioFile (written);
+    ASSERT_TRUE (heard);
+    EXPECT_NEAR (peakOf (channelOf (heard->samples)), 0.2f, 0.05f);
+}
+
 TEST_F (Export, BouncesOntoTheChosenPairAndOutlivesACancelledDialog)
 {
     const auto auxSwitch = [] { return descendantsOf<juce::ToggleButton> (*openAlert()).front(); };

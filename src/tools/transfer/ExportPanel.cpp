@@ -80,19 +80,28 @@ void ExportPanel::showRange()
     repaint();
 }
 
-void ExportPanel::chooseMixdownFile (Mixdown kind)
+void ExportPanel::chooseMixdownFile (Mixdown kind, bool forLounge)
 {
-    const auto start = [this, kind, seconds = range.get()] (const juce::File& target)
+    const auto start = [this, kind, forLounge, seconds = range.get()] (const juce::File& target)
     {
         if (kind == Mixdown::live)
             startLiveMixdown (processor.liveBounce, target);
+        else if (forLounge)
+            startLoungeMixdown (engine, target, seconds,
+                                [upload = onLoungeUpload] (const juce::File& rendered)
+                                { showUploadPrompt (rendered, upload); });
         else
             startMixdown (engine, target, seconds);
 
         onClose();
     };
 
-    const auto proposal = proposedMixdownFile (processor);
+    // The renderer writes Ogg Vorbis for a name ending ".ogg", and the chooser forces the proposal's extension.
+    auto proposal = proposedMixdownFile (processor);
+
+    if (forLounge && kind == Mixdown::offline)
+        proposal = proposal.withFileExtension (".ogg");
+
     proposal.getParentDirectory().createDirectory();
     picker.chooseToSave (kind == Mixdown::live ? "Live Bounce Output" : "Export Mix", proposal, start, onClose);
 }

@@ -16,19 +16,24 @@ public:
     /** `close` is called on a cancel, when a chooser has returned, and after a bounce to tape. */
     ExportPanel (SpoolvaneDelayAudioProcessor&, std::function<void()> close);
 
-    void resized() override;
-
-private:
     enum class Mixdown
     {
         offline,
         live
     };
 
+    /** For the lounge: an offline mixdown written as Ogg Vorbis, after which the user is asked what to call it. */
+    std::function<void (const juce::File&, const juce::String& title)> onLoungeUpload;
+
+    /** The panel's keys start the first two kinds without the lounge; nothing in the program sets it yet. */
+    void chooseMixdownFile (Mixdown, bool forLounge = false);
+
+    void resized() override;
+
+private:
     void setUpBar (SecondSnapSlider&, void (ExportRange::*setter) (double));
     void showRange();
 
-    void chooseMixdownFile (Mixdown);
     void chooseStemFolder();
     void showBounceToTapeDialog();
     void bounce (const BounceRequest&);

@@ -52,6 +52,46 @@ void startMixdown (Engine& engine, const juce::File& target, juce::Range<double>
         Report { "Export Failed", "Export Complete", message });
 }
 
+void startLoungeMixdown (Engine& engine, const juce::File& target, juce::Range<double> range,
+                         std::function<void (const juce::File&)> onRendered)
+{
+    const auto finish = [target, onRendered] (const juce::Result& result)
+    {
+        if (result.failed())
+            return reportFailure ("Export Failed", result);
+
+        onRendered (target);
+    };
+
+    ProgressJob::launch (
+        std::make_unique<OfflineExportThread> (engine, MixdownRequest { .target = target, .range = range }), finish);
+}
+
+void showUploadPrompt (const juce::File& mixdown,
+                       std::function<void (const juce::File&, const juce::String& title)> upload)
+{
+    auto prompt = showSafeMessageBox (
+        "Upload to Lounge",
+        "Mixdown Complete.\nEnter details to upload (This will replace your existing tape in the Lounge).",
+        juce::MessageBoxIconType::InfoIcon);
+    prompt->addTextEditor ("songName", "My Song", "Song Name:");
+    prompt->addTextEditor ("artistName", "My Artist Name", "Artist Name:");
+    prompt->addButton ("Upload to Lounge", 1, juce::KeyPress (juce::KeyPress::returnKey));
+    prompt->addButton ("Discard", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    const juce::Component::SafePointer<SafeAlertWindow> asked (prompt.get());
+
+    showAlert (std::move (prompt),
+               [asked, mixdown, upload] (int answer)
+               {
+                   if (answer != 1 || asked == nullptr || ! upload)
+                       return;
+
+                   upload (mixdown, asked->getTextEditorContents ("artistName") + " - "
+                                        + asked->getTextEditorContents ("songName"));
+               });
+}
+
 void startStemExport (Engine& engine, const juce::File& folder, juce::Range<double> range)
 {
     const auto request = StemsRequest::forAllTracks (engine, folder, range);

@@ -12,6 +12,18 @@ juce::File proposedStemsFolder (const SpoolvaneDelayAudioProcessor&);
 
 /** Ranges are in seconds of tape. */
 void startMixdown (Engine&, const juce::File& target, juce::Range<double>);
+
+/** The same mixdown, for sharing in the lounge: once it has been written, `onRendered` gets it in place of the notice.
+    A cancelled render calls nothing.
+*/
+void startLoungeMixdown (Engine&, const juce::File& target, juce::Range<double>,
+                         std::function<void (const juce::File& rendered)> onRendered);
+
+/** Asks for the song's and the artist's names, and hands the file and "Artist - Song" to `upload` unless the user
+    discards it. The file stays where it is either way.
+*/
+void showUploadPrompt (const juce::File& mixdown,
+                       std::function<void (const juce::File&, const juce::String& title)> upload);
 void startStemExport (Engine&, const juce::File& folder, juce::Range<double>);
 
 void startLiveMixdown (LiveBounce&, const juce::File& target);
