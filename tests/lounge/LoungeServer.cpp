@@ -100,8 +100,16 @@ void LoungeServer::answer (int connection)
         lastRequest = requestLine;
         requestCounts[juce::URL::removeEscapeChars (path)] += 1;
 
+        // Field by field: copying an empty memory block is undefined in the framework.
         if (const auto found = replies.find (juce::URL::removeEscapeChars (path)); found != replies.end())
-            reply = found->second;
+        {
+            reply.status = found->second.status;
+            reply.announcedLength = found->second.announcedLength;
+            reply.hangs = found->second.hangs;
+
+            if (found->second.body.getSize() > 0)
+                reply.body = found->second.body;
+        }
     }
 
     if (reply.hangs)
