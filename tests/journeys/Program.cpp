@@ -121,7 +121,11 @@ void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
     constexpr int barMiddle = 12;
 
     // A click that comes while the window is still busy (opening a reel, say) is lost, so it is repeated. A menu also
-    // closes at once while the program has lost the focus, so the window is given it again first.
+    // closes at once while the program has lost the focus, so the window is given it again first. And a menu that
+    // closes as soon as it opens has been seen to open again after a click elsewhere in the window, so an attempt
+    // that fails ends with a click on the bare end of the menu bar, where nothing is.
+    constexpr juce::Point bareEndOfBar (1880, barMiddle);
+
     const auto opensMenu = [&]
     {
         xdotool ({ "windowactivate", window });
@@ -137,6 +141,7 @@ void Program::chooseFromMenu (Menu menu, std::initializer_list<int> steps)
             std::this_thread::sleep_for (50ms);
         }
 
+        click (bareEndOfBar);
         return false;
     };
 

@@ -87,6 +87,20 @@ void MainWindow::timerCallback()
     // On X11 the framework does not report this by itself.
     minimisationStateChanged (isMinimised());
     floatOtherWindows();
+    takeFocusGivenUnannounced();
+}
+
+/** The window manager may hand this window the focus without the framework hearing of it, and its menus then close
+    as soon as they open, until something inside is clicked. So the face takes the focus that the window has.
+*/
+void MainWindow::takeFocusGivenUnannounced()
+{
+    auto* content = getContentComponent();
+    auto* peer = getPeer();
+
+    if (content != nullptr && peer != nullptr && peer->isFocused()
+        && juce::Component::getCurrentlyFocusedComponent() == nullptr)
+        content->grabKeyboardFocus();
 }
 
 void MainWindow::floatOtherWindows()

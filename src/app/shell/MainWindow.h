@@ -27,6 +27,7 @@ public:
 private:
     void timerCallback() override;
     void floatOtherWindows();
+    void takeFocusGivenUnannounced();
 
     WindowSizeKeeper sizeKeeper { *this };
     std::vector<SafePointer<juce::Component>> hiddenWithThis;
