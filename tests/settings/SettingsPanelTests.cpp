@@ -162,5 +162,27 @@ TEST (ShortcutsTab, BindsTheNextKeyToTheChosenActionAndResets)
     tab.reset();
     EXPECT_FALSE (shortcuts.learn (shiftF5)) << "closing the tab ends the capture";
 }
+
+TEST (ShortcutsTab, LeavesTheFocusAloneSoThatReturnCanBeLearned)
+{
+    ShortcutBindings shortcuts;
+    ShortcutsTab tab (shortcuts);
+    tab.setSize (500, 700);
+    tab.addToDesktop (0);
+    tab.setVisible (true);
+    tab.toFront (true);
+    ASSERT_TRUE (runMessagesUntil ([&] { return tab.getPeer()->isFocused(); }));
+
+    auto& playStop = *descendantsOf<juce::TextButton> (tab).front();
+    const auto at = tab.getLocalPoint (&playStop, playStop.getLocalBounds().getCentre()).toFloat();
+
+    for (const auto buttons : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+        tab.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                         juce::MouseInputSource::defaultPressure, 0.0f,
+                                         juce::Time::currentTimeMillis());
+
+    EXPECT_EQ (playStop.getButtonText(), "Press Key...");
+    EXPECT_FALSE (playStop.hasKeyboardFocus (false)) << "a focused button takes Return as a click";
+}
 } // namespace
 } // namespace corvan::test

@@ -34,6 +34,10 @@ ShortcutsTab::ShortcutsTab (ShortcutBindings& shortcuts) : bindings (shortcuts)
         key.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
         key.setBounds (210, y, 100, rowHeight);
         key.onClick = [this, action] { startKeyCapture (action); };
+
+        // Or Return would press the key again instead of being learned.
+        key.setWantsKeyboardFocus (false);
+        key.setMouseClickGrabsKeyboardFocus (false);
         addAndMakeVisible (key);
         refreshKeyButton (action);
     }

@@ -112,6 +112,9 @@ MusicalTypingContent::MusicalTypingContent (SpoolvaneDelayAudioProcessor& owner)
         addAndMakeVisible (control);
     }
 
+    // The window plays the computer's keys at the shared octave and velocity. The keyboard's own map would play them
+    // at another octave, and keep them from the window, once a click had given it the focus.
+    keyboard.clearKeyMappings();
     keyboard.setAvailableRange (0, 127);
     keyboard.setKeyWidth (keyWidth);
     keyboard.setBlackNoteWidthProportion (0.6f);
