@@ -34,16 +34,15 @@ ShortcutsTab::ShortcutsTab (ShortcutBindings& shortcuts) : bindings (shortcuts)
         key.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
         key.setBounds (210, y, 100, rowHeight);
         key.onClick = [this, action] { startKeyCapture (action); };
-
-        // Or Return would press the key again instead of being learned.
-        key.setWantsKeyboardFocus (false);
-        key.setMouseClickGrabsKeyboardFocus (false);
         addAndMakeVisible (key);
         refreshKeyButton (action);
     }
 
     reset.onClick = [this] { resetDefaults(); };
     addAndMakeVisible (reset);
+
+    // It takes the focus for a capture, so that the key passes on to the face.
+    setWantsKeyboardFocus (true);
 }
 
 ShortcutsTab::~ShortcutsTab()
@@ -59,6 +58,9 @@ void ShortcutsTab::startKeyCapture (ShortcutAction action)
     auto& key = keys[(std::size_t) action];
     key.setButtonText ("Press Key...");
     key.setColour (juce::TextButton::buttonColourId, capturingColour);
+
+    // A focused button would take Return as a click of its own.
+    grabKeyboardFocus();
 
     bindings.startLearning (action,
                             [this, action, alive = SafePointer (this)]
