@@ -1,6 +1,7 @@
 #include "settings/typing/MusicalTypingContent.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/widgets/TypingKeyboard.h"
 
 namespace corvan
@@ -45,7 +46,9 @@ void MusicalTypingContent::PadlockLook::drawButtonText (juce::Graphics& g, juce:
         shackle.lineTo (left, body.getY());
     }
 
-    g.setColour (button.findColour (juce::TextButton::textColourOffId));
+    const auto* minimal = minimalLook();
+    g.setColour (minimal != nullptr ? minimal->captionColour (button, down)
+                                    : button.findColour (juce::TextButton::textColourOffId));
     g.strokePath (shackle,
                   juce::PathStrokeType (size * 0.11f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
     g.fillRoundedRectangle (body, size * 0.08f);
