@@ -3,6 +3,7 @@
 #include "appearance/skins/SkinLibrary.h"
 #include "appearance/themes/ThemeFile.h"
 #include "harness/ScratchHome.h"
+#include "settings/panel/SettingsPanel.h"
 
 namespace corvan::test
 {
@@ -123,6 +124,23 @@ TEST_F (Commands, SetupAndBounceSpareAWindowThatHoldsWork)
         commands.run (id);
         EXPECT_TRUE (plain == nullptr && bench != nullptr) << id;
     }
+}
+
+TEST_F (Commands, SetupTogglesTheSettingsAndTheMetronomeItemOpensThemAnewOnItsTab)
+{
+    const auto panels = [this] { return descendantsOf<SettingsPanel> (editor); };
+
+    commands.run (command::settings);
+    ASSERT_EQ (panels().size(), 1u);
+    EXPECT_EQ (panels().front()->getCurrentTab(), SettingsPanel::audioTab);
+    commands.run (command::settings);
+    EXPECT_TRUE (runMessagesUntil ([&] { return panels().empty(); }));
+
+    commands.run (command::settings);
+    descendantsOf<juce::TabbedComponent> (*panels().front()).front()->setCurrentTabIndex (SettingsPanel::systemTab);
+    choose ({ "Transport", "Metronome Settings..." });
+    ASSERT_TRUE (runMessagesUntil ([&] { return panels().size() == 1; }));
+    EXPECT_EQ (panels().front()->getCurrentTab(), SettingsPanel::metronomeTab);
 }
 
 TEST_F (Commands, BounceMixEndsALiveBounce)

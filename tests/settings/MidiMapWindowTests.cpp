@@ -119,6 +119,15 @@ TEST_F (MidiMapView, ImportsIntoAnEmptyMapAtOnceAndAsksBeforeMergingIntoAFullOne
     transfer.loadImportedFile (file);
     EXPECT_EQ (bodyOfOpenAlert(), "That file doesn't contain any Corvan MIDI mappings.");
     answerAlert ("OK");
+
+    for (const auto* answer : { "Cancel", "Clear All" })
+    {
+        content.confirmClearAll();
+        answerAlert (answer);
+    }
+
+    EXPECT_TRUE (map.getMidiBindings().empty());
+    EXPECT_TRUE (runMessagesUntil ([&] { return rows().empty(); }));
 }
 } // namespace
 } // namespace corvan::test

@@ -67,6 +67,23 @@ TEST_F (MusicalTyping, PlaysEachHeldKeyOnceAndLetsItGoWhenTheWindowCloses)
     EXPECT_EQ (std::set (heard.offs.begin(), heard.offs.end()), (std::set { 60, 76, 77 }));
 }
 
+TEST_F (MusicalTyping, AKeyTypedOnTheOnScreenKeyboardPlaysTheWindowsNote)
+{
+    // As the desktop delivers a key: to the focused component, then up through its parents until one takes it.
+    const auto typeInto = [] (juce::Component* focused, const juce::KeyPress& key)
+    {
+        for (auto* component = focused; component != nullptr; component = component->getParentComponent())
+            if (component->keyPressed (key))
+                return true;
+
+        return false;
+    };
+
+    auto* keyboard = descendantsOf<juce::MidiKeyboardComponent> (*window).front();
+    EXPECT_TRUE (typeInto (keyboard, juce::KeyPress ('a', {}, 'a')));
+    EXPECT_EQ (heard.ons, std::vector { 60 });
+}
+
 TEST_F (MusicalTyping, StepsOctaveAndVelocityWithinTheirRangesAndShowsThem)
 {
     EXPECT_TRUE (labelShowing ("102").isNotEmpty());

@@ -162,5 +162,37 @@ TEST (ShortcutsTab, BindsTheNextKeyToTheChosenActionAndResets)
     tab.reset();
     EXPECT_FALSE (shortcuts.learn (shiftF5)) << "closing the tab ends the capture";
 }
+
+TEST (ShortcutsTab, LetsReturnThroughToTheFaceWhateverHadTheFocus)
+{
+    // Stands in for the face, whose key handler does the learning.
+    struct Face : juce::Component
+    {
+        bool keyPressed (const juce::KeyPress& key) override { return shortcuts.learn (key); }
+        ShortcutBindings shortcuts;
+    } face;
+
+    ShortcutsTab tab (face.shortcuts);
+    face.addAndMakeVisible (tab);
+    face.setSize (500, 700);
+    tab.setSize (500, 700);
+    face.addToDesktop (0);
+    face.setVisible (true);
+    face.toFront (true);
+    ASSERT_TRUE (runMessagesUntil ([&] { return face.getPeer()->isFocused(); }));
+
+    controlNamed<juce::Button> (tab, "Reset Defaults").grabKeyboardFocus();
+    auto& playStop = *descendantsOf<juce::TextButton> (tab).front();
+    const auto at = face.getLocalPoint (&playStop, playStop.getLocalBounds().getCentre()).toFloat();
+
+    for (const auto buttons : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+        face.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                          juce::MouseInputSource::defaultPressure, 0.0f,
+                                          juce::Time::currentTimeMillis());
+
+    ASSERT_EQ (playStop.getButtonText(), "Press Key...");
+    face.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_EQ (face.shortcuts.getKeyOf (ShortcutAction::playStop), juce::KeyPress (juce::KeyPress::returnKey));
+}
 } // namespace
 } // namespace corvan::test

@@ -13,15 +13,14 @@ constexpr int openMapAnswer = 3;
 juce::String conflictMessage (Parameters& parameters, MidiLearnKey key, const juce::String& targetId,
                               const juce::StringArray& currentTargets)
 {
-    const auto bullet = [&] (const juce::String& id)
-    { return juce::String::fromUTF8 ("\n   \xe2\x80\xa2  ") + describeMidiTarget (parameters, id); };
+    const auto line = [&] (const juce::String& id) { return "\n   " + describeMidiTarget (parameters, id); };
 
     auto message = describeMidiSource (key) + " is already mapped to:";
 
     for (const auto& id : currentTargets)
-        message << bullet (id);
+        message << line (id);
 
-    return message + "\n\nYou are now mapping it to:" + bullet (targetId)
+    return message + "\n\nYou are now mapping it to:" + line (targetId)
            + "\n\nKeeping both means one control does two things at once.";
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/SkinColours.h"
 #include "engine/Engine.h"
+#include "settings/panel/ClickTab.h"
 
 namespace corvan
 {
@@ -13,15 +14,11 @@ constexpr int margin = 10, rowHeight = 22, tapWidth = 48;
 constexpr int tempoRowY = 25, volumeRowY = 72;
 } // namespace
 
-TempoPopup::TempoPopup (Engine& machine)
-    : engine (machine),
-      volumeAttachment (machine.parameters.clickVolume.ranged, volumeSlider)
+TempoPopup::TempoPopup (Engine& machine) : engine (machine)
 {
     addSlider (tempoSlider);
     addSlider (volumeSlider);
-
-    volumeSlider.textFromValueFunction = [] (double volume) { return juce::String (volume, 2); };
-    volumeSlider.updateText();
+    volumeAttachment = makeClickVolumeAttachment (engine.parameters, volumeSlider);
 
     tempoSlider.setRange (Metronome::slowestBpm, Metronome::fastestBpm, 1.0);
     tempoSlider.setValue (engine.tempo.projectTempo, juce::dontSendNotification);

@@ -29,7 +29,7 @@ private:
     ConsoleButtonLook tapLook;
     juce::TextButton tapButton { "TAP" };
     juce::Slider tempoSlider, volumeSlider;
-    juce::SliderParameterAttachment volumeAttachment;
+    std::unique_ptr<juce::SliderParameterAttachment> volumeAttachment;
 };
 
 /** The pop-up in a box that points at a key. It hides itself when it is dismissed. Unlike a box that the framework

@@ -194,11 +194,15 @@ juce::Font ModernLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHe
 
 void ModernLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool down)
 {
-    const auto caption = wireframeMode ? phosphorGreen : captionColourOf (button, looksPressed (button, down), palette);
-
-    g.setColour (caption.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
+    g.setColour (captionColour (button, down));
     g.setFont (buttonFont (button.getHeight(), 10.5f));
     g.drawFittedText (button.getButtonText(), button.getLocalBounds().reduced (2), juce::Justification::centred, 2);
+}
+
+juce::Colour ModernLookAndFeel::captionColour (const juce::TextButton& button, bool down) const
+{
+    const auto caption = wireframeMode ? phosphorGreen : captionColourOf (button, looksPressed (button, down), palette);
+    return caption.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f);
 }
 
 void ModernLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool, bool down)

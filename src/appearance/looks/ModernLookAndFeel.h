@@ -25,6 +25,10 @@ public:
                                bool down) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override;
+
+    /** The colour of a text button's caption, also for a button that draws a symbol in place of its text. */
+    juce::Colour captionColour (const juce::TextButton&, bool down) const;
+
     void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool highlighted, bool down) override;
 
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float position, float minPosition,

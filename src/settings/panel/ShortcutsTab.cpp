@@ -40,6 +40,9 @@ ShortcutsTab::ShortcutsTab (ShortcutBindings& shortcuts) : bindings (shortcuts)
 
     reset.onClick = [this] { resetDefaults(); };
     addAndMakeVisible (reset);
+
+    // It takes the focus for a capture, so that the key passes on to the face.
+    setWantsKeyboardFocus (true);
 }
 
 ShortcutsTab::~ShortcutsTab()
@@ -55,6 +58,9 @@ void ShortcutsTab::startKeyCapture (ShortcutAction action)
     auto& key = keys[(std::size_t) action];
     key.setButtonText ("Press Key...");
     key.setColour (juce::TextButton::buttonColourId, capturingColour);
+
+    // A focused button would take Return as a click of its own.
+    grabKeyboardFocus();
 
     bindings.startLearning (action,
                             [this, action, alive = SafePointer (this)]

@@ -1,6 +1,7 @@
 #include "settings/typing/MusicalTypingContent.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/widgets/TypingKeyboard.h"
 
 namespace corvan
@@ -45,7 +46,9 @@ void MusicalTypingContent::PadlockLook::drawButtonText (juce::Graphics& g, juce:
         shackle.lineTo (left, body.getY());
     }
 
-    g.setColour (button.findColour (juce::TextButton::textColourOffId));
+    const auto* minimal = minimalLook();
+    g.setColour (minimal != nullptr ? minimal->captionColour (button, down)
+                                    : button.findColour (juce::TextButton::textColourOffId));
     g.strokePath (shackle,
                   juce::PathStrokeType (size * 0.11f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
     g.fillRoundedRectangle (body, size * 0.08f);
@@ -112,6 +115,9 @@ MusicalTypingContent::MusicalTypingContent (SpoolvaneDelayAudioProcessor& owner)
         addAndMakeVisible (control);
     }
 
+    // The window plays the computer's keys at the shared octave and velocity. The keyboard's own map would play them
+    // at another octave, and keep them from the window, once a click had given it the focus.
+    keyboard.clearKeyMappings();
     keyboard.setAvailableRange (0, 127);
     keyboard.setKeyWidth (keyWidth);
     keyboard.setBlackNoteWidthProportion (0.6f);

@@ -22,7 +22,7 @@ MusicalTypingWindow::MusicalTypingWindow (SpoolvaneDelayAudioProcessor& processo
     limits.setSizeLimits (300, 235, 2000, 800);
     setResizable (true, true);
     setContentNonOwned (&content, false);
-    placeAsLastTime (600, 280);
+    placeAsLastTime (600, 235);
     startTimer (tickMs);
 
     // Once the window is on the screen.

@@ -266,6 +266,13 @@ TEST_F (MachineFace, AsksBeforeAControllerGetsASecondJob)
         engine.midi.map.replaceMidiBinding (1020, "WOW");
         pickForLearning (control<juce::Slider> ("AGE"));
         moveController (20);
+
+        ASSERT_NE (openAlert(), nullptr);
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"].toString(),
+                   juce::String::fromUTF8 ("Ch 1  \xc2\xb7  CC 20 is already mapped to:\n   Wow\n\n"
+                                           "You are now mapping it to:\n   Tape Age / Stickiness\n\n"
+                                           "Keeping both means one control does two things at once."));
+
         answerAlert (answer);
         EXPECT_EQ (engine.midi.map.getTargetsOf (1020), targets) << answer;
     }
