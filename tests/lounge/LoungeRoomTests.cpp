@@ -49,6 +49,24 @@ struct LoungeRoom : testing::Test
 
     float levelOfNext (double seconds) { return peakOf (channelOf (machine.run (seconds))); }
 
+    static juce::Button& deckKey (const juce::Component& room, const juce::String& id)
+    {
+        for (auto* key : descendantsOf<juce::Button> (room))
+            if (key->getComponentID() == id)
+                return *key;
+
+        throw std::runtime_error ("No deck key " + id.toStdString());
+    }
+
+    void playHum (LoungeRoomComponent& room)
+    {
+        room.playLoungeTape (server.getBaseAddress() + "tapes/hum.ogg");
+        ASSERT_TRUE (runMessagesUntil ([&] { return room.getPlayer().isPlaying() && ! room.isBusy(); }));
+
+        // The read-ahead thread fills its buffer first.
+        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+    }
+
     LoungeServer server;
     Machine machine { 48000.0, 256 };
 };
@@ -61,11 +79,7 @@ TEST_F (LoungeRoom, ListsTapesAndPlaysOneIntoTheOutputThenAgainFromTheCache)
 
     for (int time = 0; time < 2; ++time)
     {
-        room->playLoungeTape (server.getBaseAddress() + "tapes/hum.ogg");
-        ASSERT_TRUE (runMessagesUntil ([&] { return room->getPlayer().isPlaying() && ! room->isBusy(); }));
-
-        // The read-ahead thread fills its buffer first.
-        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+        playHum (*room);
         const auto heard = machine.run (0.5);
         EXPECT_NEAR (peakOf (channelOf (heard)), 0.5f * LoungePlayer::mixGain, 0.1f) << time;
         EXPECT_NEAR (amplitudeAt (channelOf (heard), 440.0, 48000.0), 0.5 * LoungePlayer::mixGain, 0.1) << time;
@@ -76,6 +90,37 @@ TEST_F (LoungeRoom, ListsTapesAndPlaysOneIntoTheOutputThenAgainFromTheCache)
 
     room.reset();
     EXPECT_EQ (levelOfNext (0.1), 0.0f) << "a room that has gone is not heard";
+}
+
+TEST_F (LoungeRoom, WindsBackAndShowsStopOnceATapeHasRunOut)
+{
+    auto room = openRoom();
+    const auto ended = [&]
+    {
+        return runMessagesUntil (
+            [&]
+            {
+                return ! room->getPlayer().isPlaying() && room->getPlayer().getPositionSeconds() == 0.0
+                       && deckKey (*room, "stop_button").getToggleState()
+                       && ! deckKey (*room, "play_button").getToggleState();
+            },
+            std::chrono::seconds (5));
+    };
+
+    playHum (*room);
+    machine.run (2.5);
+    EXPECT_TRUE (ended()) << "played to its end";
+    EXPECT_EQ (levelOfNext (0.1), 0.0f);
+
+    for (int press = 0; press < 2; ++press)
+        deckKey (*room, "ff_button").triggerClick();
+
+    runPendingMessages();
+    EXPECT_EQ (room->getPlayer().getPositionSeconds(), 10.0) << "wound past the end while stopped";
+    deckKey (*room, "play_button").triggerClick();
+    runPendingMessages();
+    machine.run (0.1);
+    EXPECT_TRUE (ended()) << "played from past the end";
 }
 
 TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)
