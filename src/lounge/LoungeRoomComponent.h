@@ -47,8 +47,8 @@ private:
     void loadLoungeBackground();
     void showPlayerState();
 
-    /** Runs on one of the page's threads; `work` is given a test that says when to give up. */
-    void launch (std::function<void (const std::function<bool()>& shouldStop)> work);
+    /** Runs on one of the page's threads, whose requests the page calls off when it goes. */
+    void launch (std::function<void (LoungeCancel&)> work);
 
     juce::TextButton exitButton { "Exit Room" };
     juce::TextEditor nameField;
@@ -68,6 +68,7 @@ private:
     /** Who the user is to the service, for this run of the page. */
     const juce::String account = juce::Uuid().toString();
 
+    LoungeCancel requests;
     juce::ThreadPool jobs { 2 };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LoungeRoomComponent)

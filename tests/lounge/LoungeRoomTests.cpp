@@ -137,6 +137,23 @@ TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)
     EXPECT_EQ (levelOfNext (0.1), 0.0f);
 }
 
+TEST_F (LoungeRoom, GivesUpOnAServerThatHangsAsSoonAsItCloses)
+{
+    for (const auto* path : { "get_library.php", "lounge_bgv2.png" })
+        server.setReply (path, { .hangs = true });
+
+    auto room = openRoom();
+    ASSERT_TRUE (runMessagesUntil (
+        [&] {
+            return server.countRequestsFor ("get_library.php") == 1 && server.countRequestsFor ("lounge_bgv2.png") == 1;
+        }));
+
+    // Either of them would wait at least fifteen seconds for the server.
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    room.reset();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 5000.0);
+}
+
 TEST_F (LoungeRoom, AnUploadTellsThatItCannotBeMade)
 {
     auto room = openRoom();
