@@ -181,6 +181,7 @@ void LoungeRoomComponent::playLoungeTape (const juce::String& address)
 {
     player.stop();
     busy = true;
+    chosenTape = address;
     repaint();
 
     if (const auto cached = findCachedLoungeTape (address))
@@ -191,14 +192,24 @@ void LoungeRoomComponent::playLoungeTape (const juce::String& address)
         return;
     }
 
+    // One download of a tape at a time; it plays the tape if that is still the one chosen when it ends.
+    if (tapesFetched.contains (address))
+        return;
+
+    tapesFetched.add (address);
     launch (
         [address, page = juce::WeakReference (this)] (LoungeCancel& cancel)
         {
             const auto downloaded = downloadLoungeTape (address, &cancel);
             juce::MessageManager::callAsync (
-                [page, downloaded]
+                [page, address, downloaded]
                 {
                     if (page == nullptr)
+                        return;
+
+                    page->tapesFetched.removeString (address);
+
+                    if (address != page->chosenTape)
                         return;
 
                     if (downloaded)

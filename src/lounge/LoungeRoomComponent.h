@@ -62,6 +62,10 @@ private:
     LoungePlayer player;
     bool busy = false;
     LoungeLibrary tapes;
+
+    /** The tape last chosen, which a download of another leaves alone, and the tapes being fetched. */
+    juce::String chosenTape;
+    juce::StringArray tapesFetched;
     float reelSpeed = 0.0f, armSwing = 0.0f, reelAngle = 0.0f;
     juce::Image background;
 

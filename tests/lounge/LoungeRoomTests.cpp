@@ -11,12 +11,12 @@ namespace corvan::test
 {
 namespace
 {
-/** Two seconds of a tone, as the lounge keeps its tapes. */
-juce::MemoryBlock oggTone (double hz)
+/** A tone, as the lounge keeps its tapes. */
+juce::MemoryBlock oggTone (double hz, double seconds = 2.0)
 {
     juce::MemoryBlock encoded;
     juce::OggVorbisAudioFormat format;
-    const auto tone = sine (hz, 2.0, 44100.0, 0.5f);
+    const auto tone = sine (hz, seconds, 44100.0, 0.5f);
 
     {
         std::unique_ptr<juce::AudioFormatWriter> writer (
@@ -121,6 +121,30 @@ TEST_F (LoungeRoom, WindsBackAndShowsStopOnceATapeHasRunOut)
     runPendingMessages();
     machine.run (0.1);
     EXPECT_TRUE (ended()) << "played from past the end";
+}
+
+TEST_F (LoungeRoom, PlaysTheTapeChosenLastAndFetchesEachTapeOnce)
+{
+    server.setReply ("tapes/slow.ogg", { .body = oggTone (220.0, 1.0), .delayMs = 500 });
+    server.setReply ("tapes/late.ogg", { .body = oggTone (330.0, 1.0), .delayMs = 300 });
+    auto room = openRoom();
+    const auto choose = [&] (const char* path) { room->playLoungeTape (server.getBaseAddress() + path); };
+    const auto settle = [&]
+    {
+        EXPECT_TRUE (runMessagesUntil ([&] { return room->getPlayer().isPlaying() && ! room->isBusy(); }));
+        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (1000));
+    };
+
+    choose ("tapes/slow.ogg");
+    choose ("tapes/hum.ogg");
+    settle();
+    EXPECT_EQ (room->getPlayer().getDurationSeconds(), 2.0) << "the slower download ends last, and is not played";
+
+    choose ("tapes/late.ogg");
+    choose ("tapes/late.ogg");
+    settle();
+    EXPECT_EQ (room->getPlayer().getDurationSeconds(), 1.0);
+    EXPECT_EQ (server.countRequestsFor ("tapes/late.ogg"), 1);
 }
 
 TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)

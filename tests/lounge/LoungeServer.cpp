@@ -111,6 +111,7 @@ void LoungeServer::answer (int connection)
     }
     else
     {
+        std::this_thread::sleep_for (std::chrono::milliseconds (reply.delayMs));
         const auto length = reply.announcedLength >= 0 ? reply.announcedLength : (juce::int64) reply.body.getSize();
         const auto header = "HTTP/1.1 " + juce::String (reply.status)
                             + " Canned\r\nContent-Length: " + juce::String (length) + "\r\nConnection: close\r\n\r\n";

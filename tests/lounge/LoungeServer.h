@@ -22,6 +22,9 @@ public:
 
         /** Keeps the connection open without a word, until the server goes. */
         bool hangs = false;
+
+        /** Before the reply is sent. */
+        int delayMs = 0;
     };
 
     LoungeServer();
