@@ -342,6 +342,12 @@ void LoungeRoomComponent::paint (juce::Graphics& g)
     paintLoungeDeck (g, scene);
 }
 
+/** A text editor keeps the colour that its text was typed in, which the look in force may not show. */
+void LoungeRoomComponent::lookAndFeelChanged()
+{
+    nameField.applyColourToAllText (nameField.findColour (juce::TextEditor::textColourId));
+}
+
 void LoungeRoomComponent::resized()
 {
     const auto listTop = getHeight() - std::min (getHeight(), listHeight);

@@ -18,8 +18,10 @@ int wholeNumberOf (const juce::var& value)
     if (value.isString())
         return value.toString().getIntValue();
 
+    // Truncated toward zero, and kept within range, as a cast of a larger number is undefined.
     if (value.isDouble())
-        return (int) (double) value;
+        return (int) std::clamp ((double) value, (double) std::numeric_limits<int>::min(),
+                                 (double) std::numeric_limits<int>::max());
 
     return value.isVoid() || value.isUndefined() ? 0 : (int) value;
 }
