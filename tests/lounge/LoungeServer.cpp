@@ -93,16 +93,15 @@ void LoungeServer::answer (int connection)
     const auto path =
         requestLine.fromFirstOccurrenceOf ("/lounge_api/", false, false).upToFirstOccurrenceOf (" ", false, false);
 
-    Reply reply { 404, {} };
-
+    // Copied whole, as assigning an empty memory block hands a null pointer to memcpy.
+    const auto reply = [&]
     {
         const std::scoped_lock held (mutex);
         lastRequest = requestLine;
         requestCounts[juce::URL::removeEscapeChars (path)] += 1;
-
-        if (const auto found = replies.find (juce::URL::removeEscapeChars (path)); found != replies.end())
-            reply = found->second;
-    }
+        const auto found = replies.find (juce::URL::removeEscapeChars (path));
+        return found != replies.end() ? found->second : Reply { 404, {} };
+    }();
 
     if (reply.hangs)
     {
