@@ -58,6 +58,13 @@ juce::String LoungeServer::getLastRequest() const
     return lastRequest;
 }
 
+int LoungeServer::delayOf (const juce::String& path) const
+{
+    const std::scoped_lock held (mutex);
+    const auto found = replies.find (juce::URL::removeEscapeChars (path));
+    return found != replies.end() ? found->second.delayMs : 0;
+}
+
 void LoungeServer::serve()
 {
     while (! stopping)
@@ -93,15 +100,24 @@ void LoungeServer::answer (int connection)
     const auto path =
         requestLine.fromFirstOccurrenceOf ("/lounge_api/", false, false).upToFirstOccurrenceOf (" ", false, false);
 
-    // Copied whole, as assigning an empty memory block hands a null pointer to memcpy.
-    const auto reply = [&]
+    Reply reply { 404, {} };
+
     {
         const std::scoped_lock held (mutex);
         lastRequest = requestLine;
         requestCounts[juce::URL::removeEscapeChars (path)] += 1;
-        const auto found = replies.find (juce::URL::removeEscapeChars (path));
-        return found != replies.end() ? found->second : Reply { 404, {} };
-    }();
+
+        // Field by field: copying an empty memory block is undefined in the framework.
+        if (const auto found = replies.find (juce::URL::removeEscapeChars (path)); found != replies.end())
+        {
+            reply.status = found->second.status;
+            reply.announcedLength = found->second.announcedLength;
+            reply.hangs = found->second.hangs;
+
+            if (found->second.body.getSize() > 0)
+                reply.body = found->second.body;
+        }
+    }
 
     if (reply.hangs)
     {
@@ -110,7 +126,7 @@ void LoungeServer::answer (int connection)
     }
     else
     {
-        std::this_thread::sleep_for (std::chrono::milliseconds (reply.delayMs));
+        std::this_thread::sleep_for (std::chrono::milliseconds (delayOf (path)));
         const auto length = reply.announcedLength >= 0 ? reply.announcedLength : (juce::int64) reply.body.getSize();
         const auto header = "HTTP/1.1 " + juce::String (reply.status)
                             + " Canned\r\nContent-Length: " + juce::String (length) + "\r\nConnection: close\r\n\r\n";

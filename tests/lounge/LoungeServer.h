@@ -46,6 +46,7 @@ public:
 private:
     void serve();
     void answer (int connection);
+    int delayOf (const juce::String& path) const;
 
     int listener = -1, port = 0;
     std::atomic<bool> stopping { false };
