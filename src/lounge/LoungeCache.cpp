@@ -39,16 +39,20 @@ std::optional<juce::File> findCachedLoungeTape (const juce::String& tapeAddress)
     return std::nullopt;
 }
 
-std::optional<juce::File> downloadLoungeTape (const juce::String& tapeAddress, const std::function<bool()>& shouldStop)
+std::optional<juce::File> downloadLoungeTape (const juce::String& tapeAddress, LoungeCancel* cancel)
 {
-    const auto body = fetchLoungeBody (tapeAddress, { tapeTimeoutMs, longestTapeBytes }, shouldStop);
-
-    if (! body || (juce::int64) body->getSize() < shortestDownloadBytes)
-        return std::nullopt;
-
     const auto cached = loungeCacheFolder().getChildFile (loungeCacheFileName (tapeAddress));
 
-    if (writeFile (cached, *body).failed())
+    // Written beside the cached file as it arrives, which it replaces only once the whole of it is there.
+    const auto written =
+        writeFile (cached,
+                   [&] (juce::OutputStream& out)
+                   {
+                       return fetchLoungeBody (tapeAddress, { tapeTimeoutMs, longestTapeBytes }, out, cancel)
+                              && out.getPosition() >= shortestDownloadBytes;
+                   });
+
+    if (written.failed())
         return std::nullopt;
 
     return cached;

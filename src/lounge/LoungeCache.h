@@ -23,6 +23,5 @@ std::optional<juce::File> findCachedLoungeTape (const juce::String& tapeAddress)
 /** Fetches the tape and keeps it in the cache. Only a whole, successful reply is kept, and an older file stays until
     it is replaced. Blocks; nothing when the download failed.
 */
-std::optional<juce::File> downloadLoungeTape (const juce::String& tapeAddress,
-                                              const std::function<bool()>& shouldStop = {});
+std::optional<juce::File> downloadLoungeTape (const juce::String& tapeAddress, LoungeCancel* = nullptr);
 } // namespace corvan

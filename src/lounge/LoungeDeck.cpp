@@ -129,7 +129,7 @@ void drawArm (juce::Graphics& g, juce::Point<float> pivot, float angle, float s)
     bar.lineTo (pivot.x - 4.0f, pivot.y + length);
     bar.closeSubPath();
 
-    g.setColour (juce::Colours::black.withAlpha (0.3f));
+    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x4c));
     g.fillPath (bar, juce::AffineTransform::translation (2.0f, 2.0f));
     g.setGradientFill (
         { armLight, { pivot.x - 12.0f, pivot.y }, armDark, { pivot.x + 12.0f, pivot.y + length }, false });
@@ -258,7 +258,9 @@ void paintLoungeDeck (juce::Graphics& g, const LoungeDeckScene& scene)
     g.setColour (counterText);
     g.setFont (monoFont (20.0f * s));
     g.drawText (formatLoungeTime (scene.positionSeconds) + " / " + formatLoungeTime (duration),
-                counter.toNearestIntEdges(), juce::Justification::centred, true);
+                juce::Rectangle ((int) counter.getX(), (int) counter.getY(), (int) counter.getWidth(),
+                                 (int) counter.getHeight()),
+                juce::Justification::centred, true);
 
     g.setColour (green.withAlpha ((juce::uint8) 0xcc));
     g.setFont (plainFont (14.0f));

@@ -22,11 +22,10 @@ LoungePlayer::~LoungePlayer()
 
 bool LoungePlayer::loadFile (const juce::File& file)
 {
-    transport.stop();
+    stop();
     transport.setSource (nullptr);
     source.reset();
     durationSeconds = 0.0;
-    playing = false;
 
     auto* reader = formats.createReaderFor (file);
 
@@ -55,8 +54,9 @@ void LoungePlayer::play()
 
 void LoungePlayer::stop()
 {
-    transport.stop();
+    // Lowered first, so that the audio thread never takes this stop for the end of the tape.
     playing = false;
+    transport.stop();
 }
 
 double LoungePlayer::getPositionSeconds() const
@@ -78,11 +78,9 @@ void LoungePlayer::prepare (double sampleRate, int maxBlockSize)
 
 void LoungePlayer::mixInto (juce::AudioBuffer<float>& mix, int numSamples) noexcept
 {
+    // The transport stops by itself in the block that reads past the end of its stream; the message thread winds it
+    // back.
     if (! transport.isPlaying())
-        return;
-
-    // The reading thread may not stop the transport, and neither may this one; the message thread does.
-    if (transport.hasStreamFinished())
     {
         if (playing.exchange (false))
             tapeEnded.request();
@@ -100,6 +98,10 @@ void LoungePlayer::mixInto (juce::AudioBuffer<float>& mix, int numSamples) noexc
 
 void LoungePlayer::tapeHasEnded()
 {
+    // A tape started since has not ended.
+    if (playing)
+        return;
+
     transport.stop();
     transport.setPosition (0.0);
     juce::NullCheckedInvocation::invoke (onTapeEnded);

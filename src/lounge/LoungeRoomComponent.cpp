@@ -11,7 +11,7 @@ namespace corvan
 {
 namespace
 {
-constexpr int tickMs = 40, ticksPerPresence = 167, listHeight = 150, stopWaitMs = 2000;
+constexpr int tickMs = 40, ticksPerPresence = 167, listHeight = 150;
 constexpr int backgroundTimeoutMs = 30000;
 constexpr juce::int64 shortestBackgroundBytes = 1001, longestBackgroundBytes = 16 << 20;
 constexpr auto nameKey = "lounge_username", backgroundName = "lounge_bgv2.png";
@@ -110,29 +110,27 @@ LoungeRoomComponent::~LoungeRoomComponent()
 {
     processor.setLoungePlayer (nullptr);
     stopTimer();
-    jobs.removeAllJobs (true, stopWaitMs * 10);
+
+    // Joined, never killed: their requests are called off, so they end within a second.
+    requests.cancelAll();
+    std::ignore = jobs.removeAllJobs (true, -1);
 
     for (auto* key : { &returnKey, &backKey, &stopKey, &playKey, &forwardKey })
         key->setLookAndFeel (nullptr);
 }
 
-void LoungeRoomComponent::launch (std::function<void (const std::function<bool()>&)> work)
+void LoungeRoomComponent::launch (std::function<void (LoungeCancel&)> work)
 {
-    jobs.addJob (
-        [work]
-        {
-            // A job ends early once the page is going, when the pool asks its jobs to stop.
-            auto* job = juce::ThreadPoolJob::getCurrentThreadPoolJob();
-            work ([job] { return job != nullptr && job->shouldExit(); });
-        });
+    // The page joins its jobs before its members go, so they may hold on to this one.
+    jobs.addJob ([work, &cancel = requests] { work (cancel); });
 }
 
 void LoungeRoomComponent::refreshLoungeLibrary()
 {
     launch (
-        [lounge = service, page = juce::WeakReference (this)] (const auto&)
+        [lounge = service, page = juce::WeakReference (this)] (LoungeCancel& cancel)
         {
-            auto library = fetchLoungeLibrary (lounge);
+            auto library = fetchLoungeLibrary (lounge, &cancel);
             juce::MessageManager::callAsync (
                 [page, library]
                 {
@@ -154,13 +152,13 @@ void LoungeRoomComponent::loadLoungeBackground()
         return;
 
     launch (
-        [address = *address, page = juce::WeakReference (this)] (const auto& shouldStop)
+        [address = *address, page = juce::WeakReference (this)] (LoungeCancel& cancel)
         {
             const auto file = temporaryFolder().getChildFile (backgroundName);
 
             if (! file.existsAsFile())
                 if (const auto body =
-                        fetchLoungeBody (address, { backgroundTimeoutMs, longestBackgroundBytes }, shouldStop))
+                        fetchLoungeBody (address, { backgroundTimeoutMs, longestBackgroundBytes }, &cancel))
                     std::ignore = writeFile (file, *body);
 
             if (! file.existsAsFile() || file.getSize() < shortestBackgroundBytes)
@@ -183,6 +181,7 @@ void LoungeRoomComponent::playLoungeTape (const juce::String& address)
 {
     player.stop();
     busy = true;
+    chosenTape = address;
     repaint();
 
     if (const auto cached = findCachedLoungeTape (address))
@@ -193,14 +192,24 @@ void LoungeRoomComponent::playLoungeTape (const juce::String& address)
         return;
     }
 
+    // One download of a tape at a time; it plays the tape if that is still the one chosen when it ends.
+    if (tapesFetched.contains (address))
+        return;
+
+    tapesFetched.add (address);
     launch (
-        [address, page = juce::WeakReference (this)] (const auto& shouldStop)
+        [address, page = juce::WeakReference (this)] (LoungeCancel& cancel)
         {
-            const auto downloaded = downloadLoungeTape (address, shouldStop);
+            const auto downloaded = downloadLoungeTape (address, &cancel);
             juce::MessageManager::callAsync (
-                [page, downloaded]
+                [page, address, downloaded]
                 {
                     if (page == nullptr)
+                        return;
+
+                    page->tapesFetched.removeString (address);
+
+                    if (address != page->chosenTape)
                         return;
 
                     if (downloaded)
@@ -331,6 +340,12 @@ void LoungeRoomComponent::paint (juce::Graphics& g)
         scene.reelFlange = getSkinManager()->imageInForce (SkinImageSlot::reelFlange);
 
     paintLoungeDeck (g, scene);
+}
+
+/** A text editor keeps the colour that its text was typed in, which the look in force may not show. */
+void LoungeRoomComponent::lookAndFeelChanged()
+{
+    nameField.applyColourToAllText (nameField.findColour (juce::TextEditor::textColourId));
 }
 
 void LoungeRoomComponent::resized()

@@ -37,6 +37,8 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void lookAndFeelChanged() override;
+    void parentHierarchyChanged() override { lookAndFeelChanged(); }
 
 private:
     void timerCallback() override;
@@ -47,8 +49,8 @@ private:
     void loadLoungeBackground();
     void showPlayerState();
 
-    /** Runs on one of the page's threads; `work` is given a test that says when to give up. */
-    void launch (std::function<void (const std::function<bool()>& shouldStop)> work);
+    /** Runs on one of the page's threads, whose requests the page calls off when it goes. */
+    void launch (std::function<void (LoungeCancel&)> work);
 
     juce::TextButton exitButton { "Exit Room" };
     juce::TextEditor nameField;
@@ -62,12 +64,17 @@ private:
     LoungePlayer player;
     bool busy = false;
     LoungeLibrary tapes;
+
+    /** The tape last chosen, which a download of another leaves alone, and the tapes being fetched. */
+    juce::String chosenTape;
+    juce::StringArray tapesFetched;
     float reelSpeed = 0.0f, armSwing = 0.0f, reelAngle = 0.0f;
     juce::Image background;
 
     /** Who the user is to the service, for this run of the page. */
     const juce::String account = juce::Uuid().toString();
 
+    LoungeCancel requests;
     juce::ThreadPool jobs { 2 };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LoungeRoomComponent)

@@ -18,8 +18,10 @@ int wholeNumberOf (const juce::var& value)
     if (value.isString())
         return value.toString().getIntValue();
 
+    // Truncated toward zero, and kept within range, as a cast of a larger number is undefined.
     if (value.isDouble())
-        return (int) (double) value;
+        return (int) std::clamp ((double) value, (double) std::numeric_limits<int>::min(),
+                                 (double) std::numeric_limits<int>::max());
 
     return value.isVoid() || value.isUndefined() ? 0 : (int) value;
 }
@@ -44,58 +46,96 @@ std::optional<juce::String> LoungeService::addressOf (const juce::String& relati
     return baseAddress + relativeName;
 }
 
-std::optional<juce::MemoryBlock> fetchLoungeBody (const juce::String& address, const LoungeRequest& request,
-                                                  const std::function<bool()>& shouldStop)
+void LoungeCancel::cancelAll()
 {
-    const juce::URL url (address.replace (" ", "%20"));
-    int status = 0;
-    juce::StringPairArray headers;
+    const std::scoped_lock held (mutex);
+    cancelled = true;
 
-    const auto options = juce::URL::InputStreamOptions (juce::URL::ParameterHandling::inAddress)
-                             .withExtraHeaders ("Connection: close\r\n")
-                             .withConnectionTimeoutMs (request.connectionTimeoutMs)
-                             .withNumRedirectsToFollow (redirectsFollowed)
-                             .withResponseHeaders (&headers)
-                             .withStatusCode (&status);
+    for (auto* stream : underWay)
+        stream->cancel();
+}
 
-    const auto stream = url.createInputStream (options);
+bool LoungeCancel::enrol (juce::WebInputStream& stream)
+{
+    const std::scoped_lock held (mutex);
 
-    if (stream == nullptr || status < 200 || status >= 300)
-        return std::nullopt;
+    if (cancelled)
+        return false;
 
-    const auto announced = stream->getTotalLength();
+    underWay.push_back (&stream);
+    return true;
+}
 
-    if (announced > request.maxBytes)
-        return std::nullopt;
+void LoungeCancel::withdraw (juce::WebInputStream& stream)
+{
+    const std::scoped_lock held (mutex);
+    std::erase (underWay, &stream);
+}
 
-    juce::MemoryBlock body;
-    juce::MemoryOutputStream out (body, false);
-    std::array<char, 16384> buffer;
+bool fetchLoungeBody (const juce::String& address, const LoungeRequest& request, juce::OutputStream& body,
+                      LoungeCancel* cancel)
+{
+    juce::WebInputStream stream (juce::URL (address.replace (" ", "%20")), false);
+    stream.withExtraHeaders ("Connection: close\r\n")
+        .withConnectionTimeout (request.connectionTimeoutMs)
+        .withNumRedirectsToFollow (redirectsFollowed);
 
-    while (! stream->isExhausted())
+    const auto isCancelled = [cancel] { return cancel != nullptr && cancel->isCancelled(); };
+    const auto start = body.getPosition();
+    juce::int64 announced = -1;
+
+    // While enrolled, the stream may be cancelled from another thread, and only reading is safe.
+    const auto received = [&]
     {
-        if (shouldStop && shouldStop())
+        if (cancel != nullptr && ! cancel->enrol (stream))
+            return false;
+
+        const juce::ScopeGuard withdrawn { [&]
+                                           {
+                                               if (cancel != nullptr)
+                                                   cancel->withdraw (stream);
+                                           } };
+
+        if (! stream.connect (nullptr) || stream.getStatusCode() < 200 || stream.getStatusCode() >= 300)
+            return false;
+
+        announced = stream.getTotalLength();
+
+        if (announced > request.maxBytes)
+            return false;
+
+        std::array<char, 16384> buffer;
+
+        while (! isCancelled())
+        {
+            const auto read = stream.read (buffer.data(), (int) buffer.size());
+
+            if (read <= 0)
+                return true;
+
+            if (body.getPosition() - start + read > request.maxBytes || ! body.write (buffer.data(), (size_t) read))
+                return false;
+        }
+
+        return false;
+    }();
+
+    // A transfer that broke off, or a body shorter than it said it would be, was cut on the way.
+    return received && ! isCancelled() && ! stream.isError()
+           && (announced < 0 || body.getPosition() - start == announced);
+}
+
+std::optional<juce::MemoryBlock> fetchLoungeBody (const juce::String& address, const LoungeRequest& request,
+                                                  LoungeCancel* cancel)
+{
+    juce::MemoryBlock body;
+
+    {
+        juce::MemoryOutputStream out (body, false);
+
+        if (! fetchLoungeBody (address, request, out, cancel))
             return std::nullopt;
-
-        const auto read = stream->read (buffer.data(), (int) buffer.size());
-
-        if (read < 0)
-            return std::nullopt;
-
-        if (read == 0)
-            break;
-
-        if (out.getPosition() + read > request.maxBytes)
-            return std::nullopt;
-
-        out.write (buffer.data(), (size_t) read);
     }
-
-    out.flush();
-
-    // A body shorter than it said it would be was cut off on the way.
-    if (announced >= 0 && (juce::int64) body.getSize() != announced)
-        return std::nullopt;
 
     return body;
 }
@@ -121,10 +161,11 @@ LoungeLibrary parseLoungeLibrary (const juce::String& json)
     return tapes;
 }
 
-LoungeLibrary fetchLoungeLibrary (const LoungeService& service)
+LoungeLibrary fetchLoungeLibrary (const LoungeService& service, LoungeCancel* cancel)
 {
     const auto address = service.addressOf (libraryName);
-    const auto body = address ? fetchLoungeBody (*address, { libraryTimeoutMs, libraryMaxBytes }) : std::nullopt;
+    const auto body =
+        address ? fetchLoungeBody (*address, { libraryTimeoutMs, libraryMaxBytes }, cancel) : std::nullopt;
     return body ? parseLoungeLibrary (body->toString()) : LoungeLibrary {};
 }
 } // namespace corvan

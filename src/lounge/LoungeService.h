@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <mutex>
 #include <optional>
 
 /** The client side of the lounge's web service: plain GET requests under the lounge's base address. Each call blocks
@@ -43,15 +44,44 @@ struct LoungeRequest
     juce::int64 maxBytes = 1 << 20;
 };
 
-/** The whole body of a successful reply; nothing for a failed request, an error status, a body cut short of its
-    announced length, or one larger than the limit. Spaces in the address are sent as "%20".
+class LoungeCancel;
+
+/** The whole body of a successful reply; nothing for a failed or cancelled request, an error status, a body cut short
+    of its announced length, or one larger than the limit. Spaces in the address are sent as "%20".
 */
 std::optional<juce::MemoryBlock> fetchLoungeBody (const juce::String& address, const LoungeRequest&,
-                                                  const std::function<bool()>& shouldStop = {});
+                                                  LoungeCancel* = nullptr);
+
+/** The same, written as it arrives; false when the body is not to be kept, whatever has been written. */
+bool fetchLoungeBody (const juce::String& address, const LoungeRequest&, juce::OutputStream& body,
+                      LoungeCancel* = nullptr);
+
+/** Calls off requests while they wait for a server, which may never answer, so that whoever joins their threads
+    need not wait for a time-out.
+*/
+class LoungeCancel
+{
+public:
+    /** Any thread. The requests under way give up within a second, and later ones fail at once. */
+    void cancelAll();
+
+    bool isCancelled() const noexcept { return cancelled; }
+
+private:
+    friend bool fetchLoungeBody (const juce::String&, const LoungeRequest&, juce::OutputStream&, LoungeCancel*);
+
+    /** False once cancelled. */
+    bool enrol (juce::WebInputStream&);
+    void withdraw (juce::WebInputStream&);
+
+    std::mutex mutex;
+    std::vector<juce::WebInputStream*> underWay;
+    std::atomic<bool> cancelled { false };
+};
 
 /** The tapes of a library reply, in its order. Text that is no such reply gives none. */
 LoungeLibrary parseLoungeLibrary (const juce::String& json);
 
 /** Asks for "get_library.php"; any failure gives an empty list. */
-LoungeLibrary fetchLoungeLibrary (const LoungeService&);
+LoungeLibrary fetchLoungeLibrary (const LoungeService&, LoungeCancel* = nullptr);
 } // namespace corvan

@@ -31,7 +31,7 @@ struct LoungeUploadResult
     juce::String message;
 };
 
-/** How presence and uploads reach the service. The worker's thread calls both, and may ask them to stop early. */
+/** How presence and uploads reach the service. The worker's thread calls both. */
 class LoungeExchange
 {
 public:

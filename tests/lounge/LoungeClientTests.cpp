@@ -32,9 +32,11 @@ TEST (LoungeLibrary, TakesWhateverTheReplyHoldsAndNothingElse)
            Case { R"([{"username": "a"}])", none }, Case { "", none }, Case { "{ not json", none },
            Case { R"({"tapes": [{"username": 42, "track_name": "Song", "file_path": "t/a.ogg",
                                  "duration_seconds": "181"},
-                                {"duration_seconds": 181.9}, {"duration_seconds": "245 s"}, 7]})",
+                                {"duration_seconds": 181.9}, {"duration_seconds": "245 s"}, 7,
+                                {"duration_seconds": 1e12}]})",
                   LoungeLibrary { LoungeTapeEntry { "42", "Song", "t/a.ogg", 181 }, LoungeTapeEntry { {}, {}, {}, 181 },
-                                  LoungeTapeEntry { {}, {}, {}, 245 }, LoungeTapeEntry {} } } })
+                                  LoungeTapeEntry { {}, {}, {}, 245 }, LoungeTapeEntry {},
+                                  LoungeTapeEntry { {}, {}, {}, std::numeric_limits<int>::max() } } } })
         EXPECT_EQ (parseLoungeLibrary (reply), expected) << reply;
 }
 

@@ -11,12 +11,12 @@ namespace corvan::test
 {
 namespace
 {
-/** Two seconds of a tone, as the lounge keeps its tapes. */
-juce::MemoryBlock oggTone (double hz)
+/** A tone, as the lounge keeps its tapes. */
+juce::MemoryBlock oggTone (double hz, double seconds = 2.0)
 {
     juce::MemoryBlock encoded;
     juce::OggVorbisAudioFormat format;
-    const auto tone = sine (hz, 2.0, 44100.0, 0.5f);
+    const auto tone = sine (hz, seconds, 44100.0, 0.5f);
 
     {
         std::unique_ptr<juce::AudioFormatWriter> writer (
@@ -49,6 +49,24 @@ struct LoungeRoom : testing::Test
 
     float levelOfNext (double seconds) { return peakOf (channelOf (machine.run (seconds))); }
 
+    static juce::Button& deckKey (const juce::Component& room, const juce::String& id)
+    {
+        for (auto* key : descendantsOf<juce::Button> (room))
+            if (key->getComponentID() == id)
+                return *key;
+
+        throw std::runtime_error ("No deck key " + id.toStdString());
+    }
+
+    void playHum (LoungeRoomComponent& room)
+    {
+        room.playLoungeTape (server.getBaseAddress() + "tapes/hum.ogg");
+        ASSERT_TRUE (runMessagesUntil ([&] { return room.getPlayer().isPlaying() && ! room.isBusy(); }));
+
+        // The read-ahead thread fills its buffer first.
+        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+    }
+
     LoungeServer server;
     Machine machine { 48000.0, 256 };
 };
@@ -61,11 +79,7 @@ TEST_F (LoungeRoom, ListsTapesAndPlaysOneIntoTheOutputThenAgainFromTheCache)
 
     for (int time = 0; time < 2; ++time)
     {
-        room->playLoungeTape (server.getBaseAddress() + "tapes/hum.ogg");
-        ASSERT_TRUE (runMessagesUntil ([&] { return room->getPlayer().isPlaying() && ! room->isBusy(); }));
-
-        // The read-ahead thread fills its buffer first.
-        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+        playHum (*room);
         const auto heard = machine.run (0.5);
         EXPECT_NEAR (peakOf (channelOf (heard)), 0.5f * LoungePlayer::mixGain, 0.1f) << time;
         EXPECT_NEAR (amplitudeAt (channelOf (heard), 440.0, 48000.0), 0.5 * LoungePlayer::mixGain, 0.1) << time;
@@ -76,6 +90,61 @@ TEST_F (LoungeRoom, ListsTapesAndPlaysOneIntoTheOutputThenAgainFromTheCache)
 
     room.reset();
     EXPECT_EQ (levelOfNext (0.1), 0.0f) << "a room that has gone is not heard";
+}
+
+TEST_F (LoungeRoom, WindsBackAndShowsStopOnceATapeHasRunOut)
+{
+    auto room = openRoom();
+    const auto ended = [&]
+    {
+        return runMessagesUntil (
+            [&]
+            {
+                return ! room->getPlayer().isPlaying() && room->getPlayer().getPositionSeconds() == 0.0
+                       && deckKey (*room, "stop_button").getToggleState()
+                       && ! deckKey (*room, "play_button").getToggleState();
+            },
+            std::chrono::seconds (5));
+    };
+
+    playHum (*room);
+    machine.run (2.5);
+    EXPECT_TRUE (ended()) << "played to its end";
+    EXPECT_EQ (levelOfNext (0.1), 0.0f);
+
+    for (int press = 0; press < 2; ++press)
+        deckKey (*room, "ff_button").triggerClick();
+
+    runPendingMessages();
+    EXPECT_EQ (room->getPlayer().getPositionSeconds(), 10.0) << "wound past the end while stopped";
+    deckKey (*room, "play_button").triggerClick();
+    runPendingMessages();
+    machine.run (0.1);
+    EXPECT_TRUE (ended()) << "played from past the end";
+}
+
+TEST_F (LoungeRoom, PlaysTheTapeChosenLastAndFetchesEachTapeOnce)
+{
+    server.setReply ("tapes/slow.ogg", { .body = oggTone (220.0, 1.0), .delayMs = 500 });
+    server.setReply ("tapes/late.ogg", { .body = oggTone (330.0, 1.0), .delayMs = 300 });
+    auto room = openRoom();
+    const auto choose = [&] (const char* path) { room->playLoungeTape (server.getBaseAddress() + path); };
+    const auto settle = [&]
+    {
+        EXPECT_TRUE (runMessagesUntil ([&] { return room->getPlayer().isPlaying() && ! room->isBusy(); }));
+        std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (1000));
+    };
+
+    choose ("tapes/slow.ogg");
+    choose ("tapes/hum.ogg");
+    settle();
+    EXPECT_EQ (room->getPlayer().getDurationSeconds(), 2.0) << "the slower download ends last, and is not played";
+
+    choose ("tapes/late.ogg");
+    choose ("tapes/late.ogg");
+    settle();
+    EXPECT_EQ (room->getPlayer().getDurationSeconds(), 1.0);
+    EXPECT_EQ (server.countRequestsFor ("tapes/late.ogg"), 1);
 }
 
 TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)
@@ -90,6 +159,23 @@ TEST_F (LoungeRoom, ShowsNothingOfAFailedTapeOrAMalformedLibrary)
     ASSERT_TRUE (runMessagesUntil ([&] { return ! room->isBusy(); }));
     EXPECT_FALSE (room->getPlayer().isPlaying());
     EXPECT_EQ (levelOfNext (0.1), 0.0f);
+}
+
+TEST_F (LoungeRoom, GivesUpOnAServerThatHangsAsSoonAsItCloses)
+{
+    for (const auto* path : { "get_library.php", "lounge_bgv2.png" })
+        server.setReply (path, { .hangs = true });
+
+    auto room = openRoom();
+    ASSERT_TRUE (runMessagesUntil (
+        [&] {
+            return server.countRequestsFor ("get_library.php") == 1 && server.countRequestsFor ("lounge_bgv2.png") == 1;
+        }));
+
+    // Either of them would wait at least fifteen seconds for the server.
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    room.reset();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 5000.0);
 }
 
 TEST_F (LoungeRoom, AnUploadTellsThatItCannotBeMade)

@@ -58,6 +58,13 @@ juce::String LoungeServer::getLastRequest() const
     return lastRequest;
 }
 
+int LoungeServer::delayOf (const juce::String& path) const
+{
+    const std::scoped_lock held (mutex);
+    const auto found = replies.find (juce::URL::removeEscapeChars (path));
+    return found != replies.end() ? found->second.delayMs : 0;
+}
+
 void LoungeServer::serve()
 {
     while (! stopping)
@@ -119,6 +126,7 @@ void LoungeServer::answer (int connection)
     }
     else
     {
+        std::this_thread::sleep_for (std::chrono::milliseconds (delayOf (path)));
         const auto length = reply.announcedLength >= 0 ? reply.announcedLength : (juce::int64) reply.body.getSize();
         const auto header = "HTTP/1.1 " + juce::String (reply.status)
                             + " Canned\r\nContent-Length: " + juce::String (length) + "\r\nConnection: close\r\n\r\n";

@@ -22,6 +22,9 @@ public:
 
         /** Keeps the connection open without a word, until the server goes. */
         bool hangs = false;
+
+        /** Before the reply is sent. */
+        int delayMs = 0;
     };
 
     LoungeServer();
@@ -43,6 +46,7 @@ public:
 private:
     void serve();
     void answer (int connection);
+    int delayOf (const juce::String& path) const;
 
     int listener = -1, port = 0;
     std::atomic<bool> stopping { false };

@@ -216,5 +216,34 @@ TEST_F (Studio, AStateIsCheckedBeforeItIsBelieved)
     EXPECT_FALSE (parameters.isUnityGain());
     EXPECT_EQ (getTapeSeconds(), 0.0);
 }
+TEST_F (Studio, AGuestIsHeardAndMeteredPastTheMasterFaderButNotTakenForClipping)
+{
+    struct Hum final : MixGuest
+    {
+        void prepare (double, int maxBlockSize) override { preparedFor = maxBlockSize; }
+
+        void mixInto (juce::AudioBuffer<float>& mix, int numSamples) noexcept override
+        {
+            for (int channel = 0; channel < mix.getNumChannels(); ++channel)
+                for (int i = 0; i < numSamples; ++i)
+                    mix.addSample (channel, i, 1.2f);
+        }
+
+        int preparedFor = 0;
+    } guest;
+
+    parameters.masterVolume.set (0.0f);
+    run (0.5);
+    processor.setLoungePlayer (&guest);
+    EXPECT_GE (guest.preparedFor, blockSize);
+
+    const auto output = run (0.2);
+    EXPECT_GT (peakOf (heard (output, 0.1, 0.2)), 0.99f) << "at full scale, where the output stops it";
+    EXPECT_NEAR (engine.masterMeters.level[1], 1.2f, 0.01f);
+    EXPECT_FALSE (engine.masterMeters.clipLit);
+
+    processor.setLoungePlayer (nullptr);
+    EXPECT_EQ (peakOf (channelOf (run (0.1))), 0.0f);
+}
 } // namespace
 } // namespace corvan::test
