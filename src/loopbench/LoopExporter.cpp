@@ -1,5 +1,6 @@
 #include "loopbench/LoopExporter.h"
 
+#include "loopbench/LoopBin.h"
 #include "loopbench/LoopLengths.h"
 #include "loopbench/LoopPreset.h"
 #include "loopbench/LoopRender.h"
@@ -12,7 +13,7 @@ namespace corvan
 {
 namespace
 {
-constexpr auto unnamedLoop = "Loop Bin", fallbackName = "Loop";
+constexpr auto fallbackName = "Loop";
 constexpr auto wavExtension = ".wav", loopFileExtension = ".xml";
 
 juce::File temporaryFileFor (const juce::String& name, const juce::String& extension)
@@ -40,7 +41,7 @@ juce::File uniqueLoopFileName (const juce::File& folder, const juce::String& nam
 
 bool isNamedLoop (const juce::String& loopName)
 {
-    return loopName.isNotEmpty() && loopName != unnamedLoop;
+    return loopName.isNotEmpty() && loopName != LoopBin::unnamed;
 }
 
 juce::String defaultLoopExportName (const juce::String& loopName, const ReelSession& session)

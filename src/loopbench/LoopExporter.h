@@ -38,6 +38,9 @@ public:
     void exportWav (const juce::String& typedName, bool stereo, double seconds, bool chooseLocation);
     void writeLoopFile (const juce::String& typedName, bool chooseLocation);
 
+    /** The Loop Bin's share action: a loop file, named after the loop, wherever the user chooses. */
+    void shareCurrentLoop() { writeLoopFile (isNamedLoop (loopName) ? loopName : "Loop", true); }
+
 private:
     juce::String nameFrom (const juce::String& typed) const;
     void chooseExportLocation (const juce::File& temporary, const juce::String& suggestedName);
