@@ -9,12 +9,11 @@ constexpr std::array lapCounts { 1, 2, 4, 8, 16, 32 };
 
 juce::String formatLoopTime (double seconds)
 {
-    const auto seconds2 = juce::String (std::fmod (seconds, 60.0), 2) + "s";
-
-    if (seconds < 60.0)
-        return juce::String (seconds, 2) + "s";
-
-    return juce::String ((int) (seconds / 60.0)) + "m " + seconds2;
+    // Rounded first, so that 119.999 s reads 2m 0.00s and not 1m 60.00s.
+    const auto hundredths = (juce::int64) std::round (std::max (0.0, seconds) * 100.0);
+    const auto minutes = hundredths / 6000;
+    const auto rest = juce::String ((double) (hundredths % 6000) / 100.0, 2) + "s";
+    return minutes > 0 ? juce::String (minutes) + "m " + rest : rest;
 }
 
 double parseLoopTimeText (const juce::String& typed)

@@ -12,7 +12,8 @@ TEST (LoopLengths, ReadAndWriteTimesAsMinutesAndSeconds)
                                          { 5.0, "5.00s" },
                                          { 3600.0, "60m 0.00s" },
                                          { 0.05, "0.05s" },
-                                         { 61.0, "1m 1.00s" } })
+                                         { 61.0, "1m 1.00s" },
+                                         { 119.999, "2m 0.00s" } })
         EXPECT_EQ (formatLoopTime (seconds), text);
 
     for (const auto& [text, seconds] :
