@@ -166,6 +166,7 @@ TEST_F (Exports, CopyToAChosenPlaceAndLeaveNoTemporaryFileBehind)
     EXPECT_TRUE (openAlert()->getTitle().startsWith ("Replace"));
     answerAlert ("Cancel");
     EXPECT_EQ (scratchFile ("take.xml").loadFileAsString(), "kept");
+    EXPECT_EQ (temporary(), before);
     EXPECT_TRUE (scratchFile ("take.wav").existsAsFile());
 }
 } // namespace
