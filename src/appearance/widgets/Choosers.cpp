@@ -82,9 +82,17 @@ void FilePicker::chooseToSave (const juce::String& title, const juce::File& sugg
             onChosen (target);
     };
 
-    launch (title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
-            takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive); }),
-            std::move (onCancelled));
+    // Declining to replace the file is a cancel as well.
+    const auto declined = [self = juce::WeakReference (this), onCancelled]
+    {
+        if (self != nullptr && onCancelled)
+            onCancelled();
+    };
+
+    launch (
+        title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
+        takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive, declined); }),
+        std::move (onCancelled));
 }
 
 void FilePicker::chooseFolderToFill (const juce::String& title, const juce::File& suggestion, FileCallback onChosen,
@@ -109,15 +117,27 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
     chooser->launchAsync (flags, onClosed);
 }
 
-void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed)
+void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,
+                        std::function<void()> onDeclined)
 {
     const auto target = chosen.hasFileExtension (extension) ? chosen : chosen.withFileExtension (extension);
 
     if (! target.exists())
         return onConfirmed (target);
 
-    askToConfirm ("Replace File?", target.getFileName().quoted() + " already exists. Do you want to replace it?",
-                  "Replace", [=] { onConfirmed (target); });
+    const auto onAnswer = [=] (int answer)
+    {
+        if (answer == 1)
+            onConfirmed (target);
+        else if (onDeclined)
+            onDeclined();
+    };
+
+    auto alert = showSafeMessageBox ("Replace File?",
+                                     target.getFileName().quoted() + " already exists. Do you want to replace it?",
+                                     juce::MessageBoxIconType::WarningIcon);
+    alert->addConfirmAndCancel ("Replace");
+    showAlert (std::move (alert), onAnswer);
 }
 
 void pickColour (juce::Component& anchor, const ColourQuestion& question, std::function<void (juce::Colour)> onChange)

@@ -21,7 +21,9 @@ public:
                              FileCallback);
     void chooseFolder (const juce::String& title, const juce::File& start, FileCallback);
 
-    /** The callback gets a file with the suggestion's extension that is either new or agreed to be replaced. */
+    /** The callback gets a file with the suggestion's extension that is either new or agreed to be replaced.
+        Declining to replace it counts as a cancel.
+    */
     void chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback,
                        std::function<void()> onCancelled = {});
 
@@ -39,7 +41,8 @@ private:
 };
 
 /** Forces the extension (".wav") first, and then asks before that file, not the chosen one, is replaced. */
-void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback);
+void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback,
+                        std::function<void()> onDeclined = {});
 
 struct ColourQuestion
 {

@@ -1,0 +1,142 @@
+#include "loopbench/LoopExporter.h"
+
+#include "loopbench/LoopBin.h"
+#include "loopbench/LoopLengths.h"
+#include "loopbench/LoopPreset.h"
+#include "loopbench/LoopRender.h"
+#include "platform/UserFolders.h"
+#include "support/AtomicFile.h"
+#include "support/SafeNames.h"
+#include "support/XmlFiles.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr auto fallbackName = "Loop";
+constexpr auto wavExtension = ".wav", loopFileExtension = ".xml";
+
+juce::File temporaryFileFor (const juce::String& name, const juce::String& extension)
+{
+    return childNamed (temporaryFolder(), name + extension).value_or (juce::File());
+}
+} // namespace
+
+juce::File loopExportFolder (const SpoolvaneDelayAudioProcessor& processor)
+{
+    const auto& session = processor.session;
+    const auto reelFolder = session.isUntitled() ? processor.library.getLibraryFolder() : session.getReelFolder();
+    return reelFolder.getChildFile ("Bounces").getChildFile ("Loops");
+}
+
+juce::File uniqueLoopFileName (const juce::File& folder, const juce::String& name, const juce::String& extension)
+{
+    auto file = childNamed (folder, name + extension).value_or (juce::File());
+
+    for (auto number = 2; file.exists(); ++number)
+        file = childNamed (folder, name + " " + juce::String (number) + extension).value_or (juce::File());
+
+    return file;
+}
+
+bool isNamedLoop (const juce::String& loopName)
+{
+    return loopName.isNotEmpty() && loopName != LoopBin::unnamed;
+}
+
+juce::String defaultLoopExportName (const juce::String& loopName, const ReelSession& session)
+{
+    if (isNamedLoop (loopName))
+        return cleanName (loopName, fallbackName);
+
+    if (! session.isUntitled())
+        return cleanName (session.getReelFolder().getFileName() + " Loop", fallbackName);
+
+    return fallbackName;
+}
+
+LoopExporter::LoopExporter (SpoolvaneDelayAudioProcessor& processorToUse, const LoopBenchState& benchToExport,
+                            const juce::String& loopNameToUse, FilePicker& pickerToUse, LoopNoticeCallback tellUser)
+    : processor (processorToUse),
+      bench (benchToExport),
+      loopName (loopNameToUse),
+      picker (pickerToUse),
+      tell (std::move (tellUser))
+{
+}
+
+juce::String LoopExporter::nameFrom (const juce::String& typed) const
+{
+    return cleanName (typed.trim(), getDefaultName());
+}
+
+void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double seconds, bool chooseLocation)
+{
+    const auto name = nameFrom (typedName);
+    const auto target = chooseLocation ? temporaryFileFor (name, wavExtension)
+                                       : uniqueLoopFileName (loopExportFolder (processor), name, wavExtension);
+
+    const auto onRendered = [self = juce::WeakReference (this), tellUser = tell, target, name, seconds,
+                             chooseLocation] (const juce::Result& rendered)
+    {
+        if (rendered.failed())
+            return tellUser (
+                LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + rendered.getErrorMessage()));
+
+        if (! chooseLocation)
+            return tellUser (
+                LoopNotice::information ("Loop Exported", target.getFileName() + "  (" + formatLoopTime (seconds)
+                                                              + ")\n\nSaved in the project's Bounces/Loops folder:\n"
+                                                              + target.getParentDirectory().getFullPathName()));
+
+        if (self != nullptr)
+            self->chooseExportLocation (target, name + wavExtension);
+        else
+            target.deleteFile();
+    };
+
+    if (const auto started = startLoopRender (bench, target, seconds, stereo, onRendered); started.failed())
+        tell (LoopNotice::warning (exportLoopTitle, started.getErrorMessage()));
+}
+
+void LoopExporter::writeLoopFile (const juce::String& typedName, bool chooseLocation)
+{
+    const auto preset = createLoopPresetXml (bench);
+    const auto name = nameFrom (typedName);
+
+    if (chooseLocation)
+    {
+        const auto temporary = temporaryFileFor (name, loopFileExtension);
+
+        if (writeXmlFile (temporary, *preset).failed())
+            return tell (LoopNotice::warning (exportLoopTitle, "Couldn't write the loop file."));
+
+        return chooseExportLocation (temporary, name + loopFileExtension);
+    }
+
+    const auto target = uniqueLoopFileName (loopExportFolder (processor), name, loopFileExtension);
+
+    if (writeXmlFile (target, *preset).failed())
+        return tell (LoopNotice::warning (exportLoopTitle, "Couldn't write " + target.getFullPathName()));
+
+    tell (LoopNotice::information ("Loop Exported", target.getFileName()
+                                                        + "\n\nAudio + all bench settings, saved in the project's "
+                                                          "Bounces/Loops folder. Load it again with the IMPORT key."));
+}
+
+void LoopExporter::chooseExportLocation (const juce::File& temporary, const juce::String& suggestedName)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto suggestion = childNamed (home, suggestedName).value_or (home);
+
+    const auto onChosen = [tellUser = tell, temporary] (const juce::File& chosen)
+    {
+        if (const auto copied = copyFile (temporary, chosen); copied.failed())
+            tellUser (LoopNotice::warning (exportLoopTitle, "Couldn't write " + chosen.getFullPathName()));
+
+        temporary.deleteFile();
+    };
+
+    picker.chooseToSave (exportLoopTitle, suggestion, onChosen, [temporary] { temporary.deleteFile(); });
+}
+} // namespace corvan
