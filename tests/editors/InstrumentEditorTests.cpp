@@ -1,0 +1,233 @@
+#include "editors/instruments/InternalInstrumentWindow.h"
+#include "harness/Machine.h"
+#include "harness/Messages.h"
+#include "harness/Views.h"
+#include "instruments/presets/PresetStore.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan
+{
+namespace
+{
+using namespace test;
+
+struct InstrumentEditors : testing::Test, Machine
+{
+    ~InstrumentEditors() override
+    {
+        closeAllToolWindows();
+        instrumentKeyboardShown = false;
+    }
+
+    InstrumentEditor& open (InstrumentType type)
+    {
+        entry = engine.rack.createBuiltInInstrument (type);
+        auto* window = dynamic_cast<InternalInstrumentWindow*> (InternalInstrumentWindow::show (processor, entry));
+
+        if (window == nullptr)
+            throw std::runtime_error ("No editor opened");
+
+        return window->getEditor();
+    }
+
+    /** The editor's knobs and lists, by the learn id of their control. */
+    static std::map<juce::String, juce::Component*> controlsOf (const InstrumentEditor& editor)
+    {
+        std::map<juce::String, juce::Component*> found;
+
+        for (auto* widget : descendantsOf<juce::Component> (editor))
+            if (widget->getComponentID().isNotEmpty()
+                && (dynamic_cast<juce::Slider*> (widget) || dynamic_cast<juce::ComboBox*> (widget)))
+                found[widget->getComponentID()] = widget;
+
+        return found;
+    }
+
+    /** Works the widget as the user would, to a value other than the one it shows, and returns that value. */
+    static float turn (juce::Component& widget, double proportion)
+    {
+        if (auto* list = dynamic_cast<juce::ComboBox*> (&widget))
+        {
+            list->setSelectedItemIndex ((list->getSelectedItemIndex() + 1) % list->getNumItems(),
+                                        juce::sendNotificationSync);
+            return (float) list->getSelectedItemIndex();
+        }
+
+        auto& knob = dynamic_cast<juce::Slider&> (widget);
+        knob.setValue (knob.proportionOfLengthToValue (proportion), juce::sendNotificationSync);
+        return (float) knob.getValue();
+    }
+
+    static double shown (const juce::Component& widget)
+    {
+        if (auto* list = dynamic_cast<const juce::ComboBox*> (&widget))
+            return list->getSelectedItemIndex();
+
+        return dynamic_cast<const juce::Slider&> (widget).getValue();
+    }
+
+    Control& controlOf (const juce::String& learnId) const
+    {
+        auto* control = entry->engine->getControls().findByLearnId (learnId);
+
+        if (control == nullptr)
+            throw std::runtime_error ("No control learns as " + learnId.toStdString());
+
+        return *control;
+    }
+
+    /** Each control reaches its engine field and marks the reel changed; each follows what the engine is given. */
+    void checkEveryControl (const InstrumentEditor& editor, const juce::StringArray& expectedIds)
+    {
+        const auto widgets = controlsOf (editor);
+        juce::StringArray ids;
+
+        for (const auto& [id, widget] : widgets)
+            ids.add (id);
+
+        auto expected = expectedIds;
+        expected.sort (false);
+        EXPECT_EQ (ids.joinIntoString (" "), expected.joinIntoString (" "));
+
+        for (const auto& [id, widget] : widgets)
+        {
+            auto& control = controlOf (id);
+            engine.changes.clear();
+            const auto before = control.get(), after = turn (*widget, 0.83);
+
+            EXPECT_NE (after, before) << id;
+            EXPECT_FLOAT_EQ (control.get(), after) << id;
+            EXPECT_TRUE (engine.changes.isDirty()) << id;
+
+            const auto& range = control.spec.range;
+            const auto elsewhere =
+                control.spec.choices.isEmpty() ? range.snapToLegalValue (range.convertFrom0to1 (0.21f)) : range.start;
+            control.set (elsewhere);
+            EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (*widget) - elsewhere) < 1.0e-3; },
+                                           std::chrono::seconds (2)))
+                << id << " does not follow its engine";
+        }
+    }
+
+    /** Whatever the controls show is kept by a preset, and comes back after "Default". */
+    void checkPresetsRoundTrip (InstrumentEditor& editor)
+    {
+        std::map<juce::String, float> turned;
+
+        for (const auto& [id, widget] : controlsOf (editor))
+            turned[id] = turn (*widget, 0.67);
+
+        const auto preset = editor.savePreset();
+        editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+
+        for (const auto& [id, widget] : controlsOf (editor))
+        {
+            const auto& spec = controlOf (id).spec;
+            EXPECT_FLOAT_EQ (controlOf (id).get(), spec.presetDefault.value_or (spec.initial)) << id;
+        }
+
+        engine.changes.clear();
+        editor.applyPreset (preset);
+        EXPECT_TRUE (engine.changes.isDirty());
+
+        for (const auto& [id, widget] : controlsOf (editor))
+        {
+            EXPECT_NEAR (controlOf (id).get(), turned[id], 1.0e-3f) << id;
+            EXPECT_NEAR (shown (*widget), turned[id], 1.0e-3) << id << " shows the old value";
+        }
+    }
+
+    std::shared_ptr<InstrumentPlugin> entry;
+};
+
+TEST_F (InstrumentEditors, TheMonoSynthesizersControlsReachTheirEngineAndFollowIt)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    EXPECT_EQ (editor.getWidth(), 1100);
+    EXPECT_EQ (editor.getHeight(), 555);
+
+    checkEveryControl (editor, { "OCTAVE",    "TUNE",  "WAVE1",   "WAVE2",  "MIX1",   "TUNE2", "MIX2",   "NOISE",
+                                 "LFOTARGET", "GLIDE", "LFORATE", "LFOAMT", "CUTOFF", "RES",   "ENVMOD", "FA",
+                                 "FD",        "FS",    "FR",      "AA",     "AD",     "AS",    "AR" });
+    checkPresetsRoundTrip (editor);
+}
+
+TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)
+{
+    engine.rack.createBuiltInInstrument (InstrumentType::padSampler);
+    EXPECT_EQ (InternalInstrumentWindow::show (processor, engine.rack.instruments.instrumentSlots.back()), nullptr);
+
+    const juce::Component::SafePointer<juce::Component> window (&open (InstrumentType::monoSynth));
+    EXPECT_EQ (
+        &dynamic_cast<InternalInstrumentWindow&> (*InternalInstrumentWindow::show (processor, entry)).getEditor(),
+        window.getComponent());
+
+    engine.rack.removeInstrumentSlot ((int) engine.rack.instruments.instrumentSlots.size() - 1);
+    EXPECT_EQ (window.getComponent(), nullptr);
+}
+
+TEST_F (InstrumentEditors, ClickingAControlWhileLearningArmsItsInstrumentTarget)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    auto& cutoff = *controlsOf (editor).at ("CUTOFF");
+    auto& learnButton = controlNamed<juce::TextButton> (editor, "MIDI LEARN");
+
+    learnButton.triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (engine.midi.learn.isArmed()) << "nothing is armed before a control is picked";
+
+    auto* pane = descendantsOf<MidiGlassPane> (editor).at (0);
+    ASSERT_TRUE (pane->isVisible());
+
+    const auto onCaption =
+        editor.getLocalArea (&cutoff, cutoff.getLocalBounds()).getTopLeft().toFloat() - juce::Point (0.0f, 8.0f);
+    pane->mouseDown (mouseEventOn (*pane, onCaption, {}));
+    EXPECT_FALSE (engine.midi.learn.isArmed()) << "a caption is not a control";
+
+    pane->mouseDown (
+        mouseEventOn (*pane, editor.getLocalPoint (&cutoff, cutoff.getLocalBounds().getCentre()).toFloat(), {}));
+    EXPECT_TRUE (engine.midi.learn.isArmed());
+    EXPECT_EQ (engine.midi.learn.getTarget(), "INST_1_CUTOFF");
+
+    learnButton.triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (engine.midi.learn.isArmed());
+    EXPECT_FALSE (pane->isVisible());
+}
+
+TEST_F (InstrumentEditors, TheKeyboardAddsItsHeightAndStaysForTheNextEditor)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    click (editor, "KBD");
+
+    EXPECT_TRUE (instrumentKeyboardShown);
+    EXPECT_EQ (editor.getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
+    EXPECT_EQ (descendantsOf<EmbeddedInstrumentKeyboard> (editor).size(), 1u);
+
+    closeAllToolWindows();
+    EXPECT_EQ (open (InstrumentType::monoSynth).getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
+}
+
+TEST_F (InstrumentEditors, TheComputerKeysPlayTheEditedInstrument)
+{
+    engine.rack.createBuiltInInstrument (InstrumentType::polySynth);
+    engine.rack.instruments.noteTargetSlot = 0;
+    instrumentKeyboardShown = true;
+    auto& editor = open (InstrumentType::monoSynth);
+
+    EXPECT_TRUE (editor.keyPressed (juce::KeyPress ('a')));
+    EXPECT_EQ (engine.rack.instruments.noteTargetSlot.get(), 1);
+    EXPECT_TRUE (engine.rack.instruments.keyboardState.isNoteOn (1, 60));
+
+    editor.focusLost (juce::Component::focusChangedDirectly);
+    EXPECT_FALSE (engine.rack.instruments.keyboardState.isNoteOn (1, 60));
+
+    appShortcutsEnabled = false;
+    EXPECT_TRUE (editor.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey))) << "swallowed";
+    appShortcutsEnabled = true;
+    EXPECT_FALSE (editor.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey))) << "passed to the shortcuts";
+    appShortcutsEnabled = false;
+}
+} // namespace
+} // namespace corvan
