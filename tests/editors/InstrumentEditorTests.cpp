@@ -77,14 +77,24 @@ struct InstrumentEditors : testing::Test, Machine
         return *control;
     }
 
+    /** The widgets of the table's controls; a list that stands for something else is tested on its own. */
+    std::map<juce::String, juce::Component*> tableControlsOf (const InstrumentEditor& editor) const
+    {
+        auto widgets = controlsOf (editor);
+        std::erase_if (widgets, [this] (const auto& widget)
+                       { return entry->engine->getControls().findByLearnId (widget.first) == nullptr; });
+        return widgets;
+    }
+
     /** Each control reaches its engine field and marks the reel changed; each follows what the engine is given. */
     void checkEveryControl (const InstrumentEditor& editor, const juce::StringArray& expectedIds)
     {
-        const auto widgets = controlsOf (editor);
         juce::StringArray ids;
 
-        for (const auto& [id, widget] : widgets)
+        for (const auto& [id, widget] : controlsOf (editor))
             ids.add (id);
+
+        const auto widgets = tableControlsOf (editor);
 
         auto expected = expectedIds;
         expected.sort (false);
@@ -115,13 +125,13 @@ struct InstrumentEditors : testing::Test, Machine
     {
         std::map<juce::String, float> turned;
 
-        for (const auto& [id, widget] : controlsOf (editor))
+        for (const auto& [id, widget] : tableControlsOf (editor))
             turned[id] = turn (*widget, 0.67);
 
         const auto preset = editor.savePreset();
         editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
 
-        for (const auto& [id, widget] : controlsOf (editor))
+        for (const auto& [id, widget] : tableControlsOf (editor))
         {
             const auto& spec = controlOf (id).spec;
             EXPECT_FLOAT_EQ (controlOf (id).get(), spec.presetDefault.value_or (spec.initial)) << id;
@@ -131,7 +141,7 @@ struct InstrumentEditors : testing::Test, Machine
         editor.applyPreset (preset);
         EXPECT_TRUE (engine.changes.isDirty());
 
-        for (const auto& [id, widget] : controlsOf (editor))
+        for (const auto& [id, widget] : tableControlsOf (editor))
         {
             EXPECT_NEAR (controlOf (id).get(), turned[id], 1.0e-3f) << id;
             EXPECT_NEAR (shown (*widget), turned[id], 1.0e-3) << id << " shows the old value";
@@ -151,6 +161,41 @@ TEST_F (InstrumentEditors, TheMonoSynthesizersControlsReachTheirEngineAndFollowI
                                  "LFOTARGET", "GLIDE", "LFORATE", "LFOAMT", "CUTOFF", "RES",   "ENVMOD", "FA",
                                  "FD",        "FS",    "FR",      "AA",     "AD",     "AS",    "AR" });
     checkPresetsRoundTrip (editor);
+}
+
+TEST_F (InstrumentEditors, ThePolySynthesizersControlsReachTheirEngineAndFollowIt)
+{
+    auto& editor = open (InstrumentType::polySynth);
+    EXPECT_EQ (editor.getWidth(), 1350);
+
+    checkEveryControl (editor,
+                       { "VOL",   "TUNE",  "GLIDE",   "VEL",       "PMOD_FA", "PMOD_OA", "PMOD_F", "PMOD_PW", "O1WAVE",
+                         "SYNC",  "O1OCT", "O1PW",    "O1MIX",     "O2WAVE",  "O2MODE",  "O2OCT",  "O2FINE",  "O2PW",
+                         "O2MIX", "NOISE", "LFOWAVE", "LFOTARGET", "LFORATE", "LFOAMT",  "CUTOFF", "RES",     "ENVMOD",
+                         "TRACK", "FA",    "FD",      "FS",        "FR",      "AA",      "AD",     "AS",      "AR" });
+    checkPresetsRoundTrip (editor);
+}
+
+TEST_F (InstrumentEditors, ThePolySynthesizersOscillatorBModeIsTwoFlags)
+{
+    auto& editor = open (InstrumentType::polySynth);
+    auto& mode = dynamic_cast<juce::ComboBox&> (*controlsOf (editor).at ("O2MODE"));
+
+    const auto* lowFrequency = entry->engine->getControls().findByAttribute ("osc2LfoMode");
+    const auto* keyTracking = entry->engine->getControls().findByAttribute ("osc2KeyTrack");
+
+    mode.setText ("KBD Off", juce::sendNotificationSync);
+    EXPECT_FALSE (lowFrequency->isOn());
+    EXPECT_FALSE (keyTracking->isOn());
+
+    juce::XmlElement preset (PresetStore::rootTag);
+    preset.setAttribute ("osc2LfoMode", 1);
+    preset.setAttribute ("osc2KeyTrack", 0);
+    editor.applyPreset (preset);
+    EXPECT_EQ (mode.getText(), "LO Freq + KBD Off");
+
+    EXPECT_EQ (dynamic_cast<juce::ComboBox&> (*controlsOf (editor).at ("O2WAVE")).getText(), "Sawtooth")
+        << "the Default preset's wave, not a new engine's";
 }
 
 TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)

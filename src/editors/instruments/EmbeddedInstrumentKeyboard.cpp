@@ -65,6 +65,7 @@ EmbeddedInstrumentKeyboard::EmbeddedInstrumentKeyboard (SpoolvaneDelayAudioProce
     }
 
     keys.setAvailableRange (0, 127);
+    keys.setOctaveForMiddleC (4);
     keys.setWantsKeyboardFocus (false);
     keys.setMouseClickGrabsKeyboardFocus (false);
     addAndMakeVisible (keys);

@@ -125,12 +125,30 @@ Control* InstrumentEditor::controlOf (const juce::String& attribute) const
     return entry->engine->getControls().findByAttribute (attribute);
 }
 
-InstrumentEditor::Widget& InstrumentEditor::addWidget (const Control& control)
+InstrumentEditor::Access InstrumentEditor::accessTo (const juce::String& attribute)
+{
+    return { .get = [this, attribute]() -> std::optional<float>
+             {
+                 if (const auto* control = controlOf (attribute))
+                     return control->get();
+
+                 return std::nullopt;
+             },
+             .set =
+                 [this, attribute] (float value)
+             {
+                 if (auto* control = controlOf (attribute))
+                     control->set (control->spec.kind == ControlSpec::Kind::real ? value : std::trunc (value));
+             } };
+}
+
+InstrumentEditor::Widget& InstrumentEditor::addWidget (const juce::String& key, const ControlSpec& spec, Access access)
 {
     auto& widget = widgets.emplace_back();
-    widget.attribute = control.spec.attribute;
+    widget.attribute = key;
+    widget.access = std::move (access);
 
-    widget.caption = std::make_unique<juce::Label> (control.spec.caption, control.spec.caption);
+    widget.caption = std::make_unique<juce::Label> (spec.caption, spec.caption);
     widget.caption->setJustificationType (juce::Justification::centred);
     widget.caption->setFont (boldFont (design.captionHeight));
     widget.caption->setInterceptsMouseClicks (false, false);
@@ -146,7 +164,7 @@ juce::Slider* InstrumentEditor::addKnob (const juce::String& attribute)
         return nullptr;
 
     const auto& spec = control->spec;
-    auto& widget = addWidget (*control);
+    auto& widget = addWidget (attribute, spec, accessTo (attribute));
     auto& knob = *(widget.knob = std::make_unique<juce::Slider> (spec.caption));
 
     knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
@@ -160,7 +178,11 @@ juce::Slider* InstrumentEditor::addKnob (const juce::String& attribute)
     knob.updateText();
     knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     knob.setComponentID (spec.learnId);
-    knob.onValueChange = [this, attribute, &knob] { edit (attribute, (float) knob.getValue()); };
+    knob.onValueChange = [this, &knob, set = widget.access.set]
+    {
+        set ((float) knob.getValue());
+        markChanged();
+    };
     keepFocusAway (knob);
     addAndMakeVisible (knob);
     return &knob;
@@ -173,20 +195,35 @@ juce::ComboBox* InstrumentEditor::addChoice (const juce::String& attribute)
     if (control == nullptr)
         return nullptr;
 
-    const auto& spec = control->spec;
-    auto& widget = addWidget (*control);
+    return &makeList (addWidget (attribute, control->spec, accessTo (attribute)), control->spec);
+}
+
+juce::ComboBox* InstrumentEditor::addChoice (const ControlSpec& spec, Access access)
+{
+    if (! access.get())
+        return nullptr;
+
+    return &makeList (addWidget (spec.learnId, spec, std::move (access)), spec);
+}
+
+juce::ComboBox& InstrumentEditor::makeList (Widget& widget, const ControlSpec& spec)
+{
     auto& list = *(widget.list = std::make_unique<juce::ComboBox> (spec.caption));
+    widget.listStart = spec.range.start;
 
     list.addItemList (spec.choices, 1);
-    list.setSelectedItemIndex (control->getInt() - (int) spec.range.start, juce::dontSendNotification);
     list.setJustificationType (juce::Justification::centred);
     list.setColour (juce::ComboBox::arrowColourId, juce::Colours::transparentBlack);
     list.setComponentID (spec.learnId);
-    list.onChange = [this, attribute, &list, start = spec.range.start]
-    { edit (attribute, start + (float) list.getSelectedItemIndex()); };
+    list.onChange = [this, &list, set = widget.access.set, start = spec.range.start]
+    {
+        set (start + (float) list.getSelectedItemIndex());
+        markChanged();
+    };
     keepFocusAway (list);
     addAndMakeVisible (list);
-    return &list;
+    follow (widget);
+    return list;
 }
 
 juce::Label* InstrumentEditor::captionOf (const juce::String& attribute) const
@@ -199,17 +236,6 @@ juce::Component* InstrumentEditor::widgetOf (const juce::String& attribute) cons
 {
     const auto found = std::ranges::find (widgets, attribute, &Widget::attribute);
     return found != widgets.end() ? &found->get() : nullptr;
-}
-
-void InstrumentEditor::edit (const juce::String& attribute, float value)
-{
-    auto* control = controlOf (attribute);
-
-    if (control == nullptr)
-        return;
-
-    control->set (control->spec.kind == ControlSpec::Kind::real ? value : std::trunc (value));
-    markChanged();
 }
 
 void InstrumentEditor::markChanged()
@@ -264,17 +290,17 @@ void InstrumentEditor::timerCallback()
 
 void InstrumentEditor::follow (const Widget& widget) const
 {
-    const auto* control = controlOf (widget.attribute);
+    const auto value = widget.access.get();
 
-    if (control == nullptr || widget.get().isMouseButtonDown (true))
+    if (! value || widget.get().isMouseButtonDown (true))
         return;
 
     if (widget.knob != nullptr)
     {
-        if (std::abs (widget.knob->getValue() - (double) control->get()) > tolerance)
-            widget.knob->setValue (control->get(), juce::dontSendNotification);
+        if (std::abs (widget.knob->getValue() - (double) *value) > tolerance)
+            widget.knob->setValue (*value, juce::dontSendNotification);
     }
-    else if (const auto index = control->getInt() - (int) control->spec.range.start;
+    else if (const auto index = juce::roundToInt (*value - widget.listStart);
              widget.list->getSelectedItemIndex() != index)
     {
         widget.list->setSelectedItemIndex (index, juce::dontSendNotification);
@@ -453,8 +479,10 @@ void InstrumentEditor::paint (juce::Graphics& g)
     g.setColour ((minimal != nullptr ? ink : juce::Colours::black).withAlpha ((juce::uint8) 0x33));
     g.fillRect (m + 20, 82, c - 40, 2);
 
-    for (const auto& [title, area] : sections)
+    for (const auto& section : sections)
     {
+        const auto& title = section.title;
+        const auto area = section.area;
         const auto box = area.toFloat();
 
         if (minimal != nullptr)
@@ -477,22 +505,23 @@ void InstrumentEditor::paint (juce::Graphics& g)
         g.setFont (boldFont (12.0f));
         g.drawText (title, area.getX(), area.getY() + 10, area.getWidth(), 20, juce::Justification::centred);
 
-        if (! sectionsHaveDividers)
+        if (section.dividerY == 0)
             continue;
 
-        const auto line = juce::Rectangle (area.getX() + 20, area.getY() + 32, area.getWidth() - 40, 1);
+        const auto line = juce::Rectangle (area.getX() + section.dividerInset, area.getY() + section.dividerY,
+                                           area.getWidth() - 2 * section.dividerInset, section.dividerThickness);
 
         if (minimal != nullptr)
         {
             g.setColour (ink.withAlpha ((juce::uint8) 0x33));
-            g.fillRect (line);
+            g.fillRect (line.withHeight (1));
         }
         else
         {
             g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x26));
             g.fillRect (line);
             g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x0d));
-            g.fillRect (line.translated (0, 1));
+            g.fillRect (line.withY (line.getBottom()).withHeight (1));
         }
     }
 }

@@ -65,6 +65,18 @@ protected:
     juce::Slider* addKnob (const juce::String& attribute);
     juce::ComboBox* addChoice (const juce::String& attribute);
 
+    /** How a list reaches a setting that is not one control of the table. Both find the engine anew each time, and
+        `get` gives nothing without one.
+    */
+    struct Access
+    {
+        std::function<std::optional<float>()> get;
+        std::function<void (float)> set;
+    };
+
+    /** A list for such a setting, known by the spec's learn id where the others use their attribute. */
+    juce::ComboBox* addChoice (const ControlSpec&, Access);
+
     /** The caption of the control that was made with that attribute. */
     juce::Label* captionOf (const juce::String& attribute) const;
     juce::Component* widgetOf (const juce::String& attribute) const;
@@ -73,11 +85,13 @@ protected:
     {
         juce::String title;
         juce::Rectangle<int> area;
+
+        /** A groove across the section, so far below its top and in from its sides; none at 0. */
+        int dividerY = 0, dividerInset = 20, dividerThickness = 1;
     };
 
     /** Filled by the editor in `layOut`, painted in `paint`. */
     std::vector<Section> sections;
-    bool sectionsHaveDividers = false;
 
     /** For the end of the editor's constructor, once its controls are there. Nothing without an engine. */
     void takeDesignSize();
@@ -107,15 +121,18 @@ private:
     struct Widget
     {
         juce::String attribute;
+        Access access;
         std::unique_ptr<juce::Slider> knob;
         std::unique_ptr<juce::ComboBox> list;
+        float listStart = 0.0f;
         std::unique_ptr<juce::Label> caption;
 
         juce::Component& get() const;
     };
 
-    Widget& addWidget (const Control&);
-    void edit (const juce::String& attribute, float value);
+    Widget& addWidget (const juce::String& key, const ControlSpec&, Access);
+    juce::ComboBox& makeList (Widget&, const ControlSpec&);
+    Access accessTo (const juce::String& attribute);
     void timerCallback() override;
     void follow (const Widget&) const;
     void followLearning();

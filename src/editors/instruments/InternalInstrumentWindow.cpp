@@ -1,6 +1,7 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
 #include "editors/synths/BuiltInInstrumentEditor.h"
+#include "editors/synths/BuiltInPolySynthEditor.h"
 
 namespace corvan
 {
@@ -19,8 +20,10 @@ std::unique_ptr<InstrumentEditor> make (SpoolvaneDelayAudioProcessor& processor,
 /** The editor of each instrument. One that is not listed opens no window. */
 const std::map<InstrumentType, Maker>& editorMakers()
 {
-    static const std::map<InstrumentType, Maker> makers { { InstrumentType::monoSynth,
-                                                            make<BuiltInInstrumentEditor> } };
+    static const std::map<InstrumentType, Maker> makers {
+        { InstrumentType::monoSynth, make<BuiltInInstrumentEditor> },
+        { InstrumentType::polySynth, make<BuiltInPolySynthEditor> },
+    };
     return makers;
 }
 

@@ -23,8 +23,6 @@ BuiltInInstrumentEditor::BuiltInInstrumentEditor (SpoolvaneDelayAudioProcessor& 
                           .marginShare = 0.0796875f,
                           .contentShare = 0.84166664f })
 {
-    sectionsHaveDividers = true;
-
     for (const auto& attribute : choices)
         addChoice (attribute);
 
