@@ -1,4 +1,5 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
+#include "editors/synths/KeyboardValueText.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
@@ -196,6 +197,114 @@ TEST_F (InstrumentEditors, ThePolySynthesizersOscillatorBModeIsTwoFlags)
 
     EXPECT_EQ (dynamic_cast<juce::ComboBox&> (*controlsOf (editor).at ("O2WAVE")).getText(), "Sawtooth")
         << "the Default preset's wave, not a new engine's";
+}
+
+TEST_F (InstrumentEditors, TheKeyboardsControlsReachTheirEngineAndFollowIt)
+{
+    const std::map<InstrumentType, juce::StringArray> knobs {
+        { InstrumentType::stageKeyboard, { "VOL", "DRIVE", "BASS", "TREBLE", "TREMRATE", "TREMDEPTH" } },
+        { InstrumentType::reedPiano, { "VOL", "VELSENS", "VARIATION", "VIBRATE", "VIBAMT", "SPREAD" } },
+        { InstrumentType::tinePiano,
+          { "VOL", "VELSENS", "VARIATION", "MECHANICS", "TREMRATE", "TREMDEPTH", "SPREAD" } },
+    };
+
+    for (const auto& [type, ids] : knobs)
+    {
+        auto& editor = open (type);
+        EXPECT_EQ (editor.getBounds(), juce::Rectangle (0, 0, 1350, 480));
+        checkEveryControl (editor, ids);
+        checkPresetsRoundTrip (editor);
+        closeAllToolWindows();
+    }
+}
+
+TEST_F (InstrumentEditors, SustainLatchesThePianoAndFollowsIt)
+{
+    for (auto type : { InstrumentType::reedPiano, InstrumentType::tinePiano })
+    {
+        auto& editor = open (type);
+        auto& sustain = controlNamed<juce::TextButton> (editor, "SUSTAIN");
+        auto& latch = *entry->engine->getControls().findByAttribute (type == InstrumentType::reedPiano ? "brindleLatch"
+                                                                                                       : "tessitLatch");
+        engine.changes.clear();
+        sustain.triggerClick();
+        runPendingMessages();
+        EXPECT_TRUE (latch.isOn());
+        EXPECT_TRUE (engine.changes.isDirty());
+
+        latch.set (0.0f);
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! sustain.getToggleState(); }, std::chrono::seconds (2)));
+
+        latch.set (1.0f);
+        const auto preset = editor.savePreset();
+        editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+        EXPECT_FALSE (latch.isOn());
+        editor.applyPreset (preset);
+        EXPECT_TRUE (latch.isOn());
+        closeAllToolWindows();
+    }
+}
+
+TEST_F (InstrumentEditors, OneModelKeyOfTheStageKeyboardIsLit)
+{
+    auto& editor = open (InstrumentType::stageKeyboard);
+    auto& model = *entry->engine->getControls().findByAttribute ("model");
+    const auto lit = [&]
+    {
+        juce::StringArray names;
+
+        for (auto* key : descendantsOf<juce::TextButton> (editor))
+            if (key->getRadioGroupId() != 0 && key->getToggleState())
+                names.add (key->getName());
+
+        return names.joinIntoString (",");
+    };
+
+    EXPECT_EQ (lit(), "RHODES");
+
+    engine.changes.clear();
+    click (editor, "TONEWHEEL");
+    EXPECT_EQ (model.getInt(), 4);
+    EXPECT_EQ (lit(), "TONEWHEEL");
+    EXPECT_TRUE (engine.changes.isDirty());
+
+    click (editor, "TONEWHEEL");
+    EXPECT_EQ (lit(), "TONEWHEEL") << "the lit key stays lit";
+
+    juce::XmlElement preset (PresetStore::rootTag);
+    preset.setAttribute ("model", 7);
+    editor.applyPreset (preset);
+    EXPECT_EQ (lit(), "") << "a model that does not exist lights no key";
+
+    editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+    EXPECT_EQ (lit(), "RHODES");
+}
+
+TEST (InstrumentValueTexts, ShowEachUnitAsItsKnobsDo)
+{
+    const std::tuple<juce::String (*) (const juce::String&, double), const char*, double, const char*> cases[] = {
+        { instrumentValueText, "oct", 1.0, "+1" },
+        { instrumentValueText, "oct", -2.0, "-2" },
+        { instrumentValueText, "st", 12.0, "+12 st" },
+        { instrumentValueText, "ct", -7.0, "-7 ct" },
+        { instrumentValueText, "Hz", 1000.0, "1.0 kHz" },
+        { instrumentValueText, "Hz", 5.0, "5.0 Hz" },
+        { instrumentValueText, "Hz", 440.0, "440 Hz" },
+        { instrumentValueText, "ms", 1500.0, "1.5 s" },
+        { instrumentValueText, "ms", 500.0, "500 ms" },
+        { instrumentValueText, "", 0.5, "0.5" },
+        { formatPianoValue, "%", 0.35, "35 %" },
+        { formatPianoValue, "Hz", 5.5, "5.50 Hz" },
+        { formatPianoValue, "", 1.0, "1.00" },
+        { formatKeyboardValue, "dB", 0.5, "+6.0 dB" },
+        { formatKeyboardValue, "dB", -1.0, "-12.0 dB" },
+        { formatKeyboardValue, "dB", 0.0, "0.0 dB" },
+        { formatKeyboardValue, "Hz", 4.0, "4.0 Hz" },
+        { formatKeyboardValue, "", 0.35, "0.35" },
+    };
+
+    for (const auto& [format, unit, value, expected] : cases)
+        EXPECT_EQ (format (unit, value), expected) << unit << " " << value;
 }
 
 TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)

@@ -14,7 +14,7 @@ namespace
 constexpr auto tolerance = 0.001;
 constexpr int knobWidth = 58, knobHeight = 74, captionWidth = 100, captionHeight = 20;
 constexpr int choiceWidth = 100, choiceHeight = 24;
-constexpr int barY = 50, barHeight = 26;
+constexpr int barHeight = 26;
 constexpr juce::uint32 keyFace = 0xffd0c0b0, presetText = 0xfff2f6ff;
 
 void colourKey (juce::TextButton& key, juce::Colour text)
@@ -32,7 +32,13 @@ void keepFocusAway (juce::Component& control)
 
 juce::Component& InstrumentEditor::Widget::get() const
 {
-    return knob != nullptr ? static_cast<juce::Component&> (*knob) : *list;
+    if (knob != nullptr)
+        return *knob;
+
+    if (toggle != nullptr)
+        return *toggle;
+
+    return list != nullptr ? static_cast<juce::Component&> (*list) : *choiceKeys.front();
 }
 
 InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::shared_ptr<InstrumentPlugin> entryToEdit,
@@ -75,8 +81,6 @@ InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::sh
     {
         key->setClickingTogglesState (true);
         key->setLookAndFeel (&buttonLook);
-        key->setColour (juce::TextButton::buttonColourId, juce::Colour (keyFace));
-        key->setColour (juce::TextButton::buttonOnColourId, juce::Colours::white);
         keepFocusAway (*key);
     }
 
@@ -115,6 +119,15 @@ InstrumentEditor::~InstrumentEditor()
 
     for (auto* key : { &presetButton, &prevPresetButton, &nextPresetButton, &midiLearnButton, &kbdButton })
         key->setLookAndFeel (nullptr);
+
+    for (auto& widget : widgets)
+    {
+        if (widget.toggle != nullptr)
+            widget.toggle->setLookAndFeel (nullptr);
+
+        for (auto& key : widget.choiceKeys)
+            key->setLookAndFeel (nullptr);
+    }
 }
 
 Control* InstrumentEditor::controlOf (const juce::String& attribute) const
@@ -171,7 +184,8 @@ juce::Slider* InstrumentEditor::addKnob (const juce::String& attribute)
     knob.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 65, 16);
     knob.setNormalisableRange ({ spec.range.start, spec.range.end, spec.range.interval, spec.range.skew });
     knob.setNumDecimalPlacesToDisplay (2);
-    knob.textFromValueFunction = [unit = spec.unit] (double value) { return instrumentValueText (unit, value); };
+    knob.textFromValueFunction = [unit = spec.unit, text = design.valueText] (double value)
+    { return text (unit, value); };
     knob.valueFromTextFunction = [] (const juce::String& text) { return text.getDoubleValue(); };
     knob.setDoubleClickReturnValue (true, spec.initial);
     knob.setValue (control->get(), juce::dontSendNotification);
@@ -196,6 +210,74 @@ juce::ComboBox* InstrumentEditor::addChoice (const juce::String& attribute)
         return nullptr;
 
     return &makeList (addWidget (attribute, control->spec, accessTo (attribute)), control->spec);
+}
+
+juce::TextButton* InstrumentEditor::addToggle (const juce::String& attribute)
+{
+    const auto* control = controlOf (attribute);
+
+    if (control == nullptr)
+        return nullptr;
+
+    auto& widget = addWidget (attribute, control->spec, accessTo (attribute));
+    widget.caption->setVisible (false);
+
+    auto& key = *(widget.toggle = std::make_unique<juce::TextButton> (control->spec.caption));
+    key.setClickingTogglesState (true);
+    key.setLookAndFeel (&buttonLook);
+    key.onClick = [this, &key, set = widget.access.set]
+    {
+        set (key.getToggleState() ? 1.0f : 0.0f);
+        markChanged();
+    };
+    keepFocusAway (key);
+    addAndMakeVisible (key);
+    follow (widget);
+    return &key;
+}
+
+std::vector<juce::TextButton*> InstrumentEditor::addChoiceKeys (const juce::String& attribute)
+{
+    const auto* control = controlOf (attribute);
+
+    if (control == nullptr)
+        return {};
+
+    auto access = accessTo (attribute);
+
+    // As it was given: a stored value that names no key lights none.
+    access.get = [this, attribute]() -> std::optional<float>
+    {
+        if (const auto* control = controlOf (attribute))
+            return control->getStored();
+
+        return std::nullopt;
+    };
+
+    auto& widget = addWidget (attribute, control->spec, std::move (access));
+    widget.caption->setVisible (false);
+    widget.listStart = control->spec.range.start;
+
+    std::vector<juce::TextButton*> keys;
+
+    for (int index = 0; const auto& name : control->spec.choices)
+    {
+        auto& key = *widget.choiceKeys.emplace_back (std::make_unique<juce::TextButton> (name));
+        key.setClickingTogglesState (true);
+        key.setRadioGroupId (1);
+        key.setLookAndFeel (&buttonLook);
+        key.onClick = [this, set = widget.access.set, value = widget.listStart + (float) index++]
+        {
+            set (value);
+            markChanged();
+        };
+        keepFocusAway (key);
+        addAndMakeVisible (key);
+        keys.push_back (&key);
+    }
+
+    follow (widget);
+    return keys;
 }
 
 juce::ComboBox* InstrumentEditor::addChoice (const ControlSpec& spec, Access access)
@@ -299,6 +381,18 @@ void InstrumentEditor::follow (const Widget& widget) const
     {
         if (std::abs (widget.knob->getValue() - (double) *value) > tolerance)
             widget.knob->setValue (*value, juce::dontSendNotification);
+    }
+    else if (widget.toggle != nullptr)
+    {
+        if (widget.toggle->getToggleState() != (*value > 0.5f))
+            widget.toggle->setToggleState (*value > 0.5f, juce::dontSendNotification);
+    }
+    else if (! widget.choiceKeys.empty())
+    {
+        // A value that names no key lights none.
+        for (int index = 0; const auto& key : widget.choiceKeys)
+            if (const auto lit = juce::roundToInt (*value - widget.listStart) == index++; key->getToggleState() != lit)
+                key->setToggleState (lit, juce::dontSendNotification);
     }
     else if (const auto index = juce::roundToInt (*value - widget.listStart);
              widget.list->getSelectedItemIndex() != index)
@@ -447,14 +541,45 @@ void InstrumentEditor::lookAndFeelChanged()
         }
     }
 
+    colourKeys();
+    repaint();
+}
+
+void InstrumentEditor::colourKeys()
+{
+    const auto* minimal = minimalLook();
+    const auto dark = minimal != nullptr && minimal->palette.isDark;
     const auto keyText = minimal == nullptr ? juce::Colours::black
                          : dark             ? juce::Colours::white
                                             : minimal->palette.cDark;
 
-    for (auto* key : { &midiLearnButton, &kbdButton })
-        colourKey (*key, keyText);
+    const auto colourToggle = [&] (juce::TextButton& key)
+    {
+        key.setColour (juce::TextButton::buttonColourId, juce::Colour (keyFace));
+        key.setColour (juce::TextButton::buttonOnColourId, juce::Colours::white);
+        colourKey (key, keyText);
+    };
 
-    repaint();
+    colourToggle (midiLearnButton);
+    colourToggle (kbdButton);
+
+    for (const auto& widget : widgets)
+    {
+        if (widget.toggle != nullptr)
+            colourToggle (*widget.toggle);
+
+        for (const auto& key : widget.choiceKeys)
+        {
+            key->setColour (juce::TextButton::buttonColourId,
+                            minimal != nullptr ? minimal->palette.cChassis1 : juce::Colour (keyFace));
+            key->setColour (juce::TextButton::buttonOnColourId,
+                            minimal != nullptr ? minimal->palette.cAccent : juce::Colour (0xffb0a090));
+            key->setColour (juce::TextButton::textColourOffId,
+                            minimal != nullptr ? minimal->palette.cDark : juce::Colours::black);
+            key->setColour (juce::TextButton::textColourOnId,
+                            minimal != nullptr ? juce::Colours::white : juce::Colours::black);
+        }
+    }
 }
 
 void InstrumentEditor::paint (juce::Graphics& g)
@@ -474,10 +599,10 @@ void InstrumentEditor::paint (juce::Graphics& g)
 
     g.setColour (minimal != nullptr ? ink : skinDeviceTextColour (juce::Colour (0xffd0c0b0)));
     g.setFont (boldFont (18.0f));
-    g.drawText (design.title, m, 42, c, 40, juce::Justification::centred);
+    g.drawText (design.title, m, design.titleY, c, 40, juce::Justification::centred);
 
     g.setColour ((minimal != nullptr ? ink : juce::Colours::black).withAlpha ((juce::uint8) 0x33));
-    g.fillRect (m + 20, 82, c - 40, 2);
+    g.fillRect (m + 20, design.titleY + 40, c - 40, 2);
 
     for (const auto& section : sections)
     {
@@ -548,6 +673,8 @@ void InstrumentEditor::resized()
 {
     const auto m = leftMargin(), c = contentWidth();
 
+    const auto barY = design.barY;
+
     kbdButton.setBounds (m + 18, barY, 56, barHeight);
     midiLearnButton.setBounds (m + 82, barY, 104, barHeight);
     prevPresetButton.setBounds (m + c - 270, barY, 28, barHeight);
@@ -578,6 +705,28 @@ void InstrumentEditor::layOutKnobRow (std::initializer_list<juce::String> attrib
             caption->setBounds (centre - captionWidth / 2, area.getY() + rowOffset - captionHeight, captionWidth,
                                 captionHeight);
     }
+}
+
+void InstrumentEditor::layOutKnobColumns (const juce::StringArray& attributes, juce::Rectangle<int> area)
+{
+    constexpr int columnKnobWidth = 60, columnKnobHeight = 76;
+    const auto column = (float) area.getWidth() / (float) attributes.size();
+
+    for (int i = 0; const auto& attribute : attributes)
+    {
+        const auto centre = (int) ((float) i++ * column) + area.getX() + (int) (column / 2.0f);
+        place (attribute, { centre - columnKnobWidth / 2, area.getY() + 65, columnKnobWidth, columnKnobHeight },
+               { centre - captionWidth / 2, area.getY() + 45, captionWidth, captionHeight });
+    }
+}
+
+void InstrumentEditor::place (const juce::String& attribute, juce::Rectangle<int> widget, juce::Rectangle<int> caption)
+{
+    if (auto* shown = widgetOf (attribute))
+        shown->setBounds (widget);
+
+    if (auto* label = captionOf (attribute); label != nullptr && ! caption.isEmpty())
+        label->setBounds (caption);
 }
 
 void InstrumentEditor::placeChoice (const juce::String& attribute, juce::Point<int> topLeft)

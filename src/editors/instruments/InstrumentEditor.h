@@ -4,6 +4,7 @@
 #include "appearance/widgets/MidiGlassPane.h"
 #include "appearance/widgets/PresetMenu.h"
 #include "editors/instruments/EmbeddedInstrumentKeyboard.h"
+#include "editors/instruments/ValueText.h"
 
 namespace corvan
 {
@@ -31,6 +32,12 @@ public:
         int refreshMs = 41;
         float captionHeight = 11.0f;
         bool hasKeyboard = true;
+
+        /** The top of the preset bar and of the title; the rule lies under the title. */
+        int barY = 50, titleY = 42;
+
+        /** What a knob shows under it, from its control's unit. */
+        std::function<juce::String (const juce::String& unit, double value)> valueText = instrumentValueText;
     };
 
     ~InstrumentEditor() override;
@@ -64,6 +71,12 @@ protected:
     */
     juce::Slider* addKnob (const juce::String& attribute);
     juce::ComboBox* addChoice (const juce::String& attribute);
+
+    /** A key that switches the control of that attribute on and off. Keys cannot be learned. */
+    juce::TextButton* addToggle (const juce::String& attribute);
+
+    /** A row of keys for a list, of which the one of the control's value is lit. */
+    std::vector<juce::TextButton*> addChoiceKeys (const juce::String& attribute);
 
     /** How a list reaches a setting that is not one control of the table. Both find the engine anew each time, and
         `get` gives nothing without one.
@@ -102,6 +115,12 @@ protected:
     /** Spreads knobs evenly across the area, their captions above them, `rowOffset` below its top. */
     void layOutKnobRow (std::initializer_list<juce::String> attributes, juce::Rectangle<int> area, int rowOffset);
 
+    /** Knobs in equal columns of the area, a caption above each: the layout of the keyboards' panels. */
+    void layOutKnobColumns (const juce::StringArray& attributes, juce::Rectangle<int> area);
+
+    /** The control's widget and its caption, if it has one. */
+    void place (const juce::String& attribute, juce::Rectangle<int> widget, juce::Rectangle<int> caption = {});
+
     /** A list with its caption above it. */
     void placeChoice (const juce::String& attribute, juce::Point<int> topLeft);
 
@@ -125,6 +144,8 @@ private:
         std::unique_ptr<juce::Slider> knob;
         std::unique_ptr<juce::ComboBox> list;
         float listStart = 0.0f;
+        std::unique_ptr<juce::TextButton> toggle;
+        std::vector<std::unique_ptr<juce::TextButton>> choiceKeys;
         std::unique_ptr<juce::Label> caption;
 
         juce::Component& get() const;
@@ -141,6 +162,7 @@ private:
     void toggleLearning();
     void learnControlUnderMouse (const juce::MouseEvent&);
     void toggleKeyboard();
+    void colourKeys();
     void showKeyboard (bool);
 
     RackButtonLook buttonLook;

@@ -1,7 +1,9 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
 #include "editors/synths/BuiltInInstrumentEditor.h"
+#include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
+#include "editors/synths/ElectricPianoEditors.h"
 
 namespace corvan
 {
@@ -23,6 +25,9 @@ const std::map<InstrumentType, Maker>& editorMakers()
     static const std::map<InstrumentType, Maker> makers {
         { InstrumentType::monoSynth, make<BuiltInInstrumentEditor> },
         { InstrumentType::polySynth, make<BuiltInPolySynthEditor> },
+        { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
+        { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
+        { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
     };
     return makers;
 }
