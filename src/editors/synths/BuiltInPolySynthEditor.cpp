@@ -38,7 +38,7 @@ const juce::StringArray knobs { "masterVol",
                                 "aEnvS",
                                 "aEnvR" };
 
-constexpr int knobWidth = 50, knobHeight = 66, listWidth = 86, listHeight = 24, captionHeight = 20;
+constexpr int knobWidth = 50, knobHeight = 66, listWidth = 86, wideListWidth = 128, listHeight = 24, captionHeight = 20;
 } // namespace
 
 BuiltInPolySynthEditor::BuiltInPolySynthEditor (SpoolvaneDelayAudioProcessor& processor,
@@ -143,5 +143,9 @@ void BuiltInPolySynthEditor::layOut()
     layOutCells ({ "osc1Wave", "syncMode" }, oscillatorA, 50, false);
     layOutCells ({ "osc2Wave", PolySynthParams::oscBModeSpec.learnId }, oscillatorB, 50, false);
     layOutCells ({ "lfoWave", "lfoTarget" }, lfo, 50, false);
+
+    // Its longest item would be squeezed into the others' width.
+    if (auto* mode = widgetOf (PolySynthParams::oscBModeSpec.learnId))
+        mode->setBounds (mode->getBounds().withSizeKeepingCentre (wideListWidth, listHeight));
 }
 } // namespace corvan
