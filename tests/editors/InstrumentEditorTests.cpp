@@ -1,9 +1,12 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
+#include "editors/synths/BuiltInTannerinEditor.h"
 #include "editors/synths/KeyboardValueText.h"
+#include "editors/synths/TannerinBreakoutWindow.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
 #include "instruments/presets/PresetStore.h"
+#include "instruments/synths/SlideSynthEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -126,13 +129,17 @@ struct InstrumentEditors : testing::Test, Machine
     {
         std::map<juce::String, float> turned;
 
-        for (const auto& [id, widget] : tableControlsOf (editor))
+        auto widgets = tableControlsOf (editor);
+        std::erase_if (widgets, [this] (const auto& widget)
+                       { return controlOf (widget.first).spec.presetAttribute == juce::String(); });
+
+        for (const auto& [id, widget] : widgets)
             turned[id] = turn (*widget, 0.67);
 
         const auto preset = editor.savePreset();
         editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
 
-        for (const auto& [id, widget] : tableControlsOf (editor))
+        for (const auto& [id, widget] : widgets)
         {
             const auto& spec = controlOf (id).spec;
             EXPECT_FLOAT_EQ (controlOf (id).get(), spec.presetDefault.value_or (spec.initial)) << id;
@@ -142,7 +149,7 @@ struct InstrumentEditors : testing::Test, Machine
         editor.applyPreset (preset);
         EXPECT_TRUE (engine.changes.isDirty());
 
-        for (const auto& [id, widget] : tableControlsOf (editor))
+        for (const auto& [id, widget] : widgets)
         {
             EXPECT_NEAR (controlOf (id).get(), turned[id], 1.0e-3f) << id;
             EXPECT_NEAR (shown (*widget), turned[id], 1.0e-3) << id << " shows the old value";
@@ -305,6 +312,117 @@ TEST (InstrumentValueTexts, ShowEachUnitAsItsKnobsDo)
 
     for (const auto& [format, unit, value, expected] : cases)
         EXPECT_EQ (format (unit, value), expected) << unit << " " << value;
+}
+
+struct SlideSynthEditor : InstrumentEditors
+{
+    SlideSynthEditor()
+    {
+        editor = dynamic_cast<BuiltInTannerinEditor*> (&open (InstrumentType::slideSynth));
+        synth().params.ampEnvelope.attack.set (2.0f);
+        synth().params.ampEnvelope.release.set (10.0f);
+    }
+
+    SlideSynthEngine& synth() const { return dynamic_cast<SlideSynthEngine&> (*entry->engine); }
+
+    /** Whether the synthesizer sounds after playing for a while, once any release has died away. */
+    bool sounds()
+    {
+        juce::AudioBuffer<float> audio (2, blockSize);
+        juce::MidiBuffer in, out;
+        auto peak = 0.0f;
+
+        for (int block = 0; block < 20; ++block)
+        {
+            audio.clear();
+            synth().render ({ .audio = audio, .midiIn = in, .midiOut = out });
+            peak = audio.getMagnitude (0, 0, blockSize);
+        }
+
+        return peak > 1.0e-3f;
+    }
+
+    juce::TextButton& key (const juce::String& name) const { return controlNamed<juce::TextButton> (*editor, name); }
+
+    BuiltInTannerinEditor* editor = nullptr;
+};
+
+TEST_F (SlideSynthEditor, ItsControlsReachTheirEngineAndFollowIt)
+{
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle (0, 0, 1350, 500));
+    checkEveryControl (*editor,
+                       { "SLIDE", "VOL",  "OCTAVE", "LFORATE", "LFOAMT", "LFODELAY", "LFOATTACK", "WAVE1",    "WAVE2",
+                         "MIX1",  "MIX2", "TUNE2",  "FINE2",   "CUTOFF", "RES",      "ENVMOD",    "FILTTYPE", "FA",
+                         "FD",    "FS",   "FR",     "AA",      "AD",     "AS",       "AR" });
+    checkPresetsRoundTrip (*editor);
+}
+
+TEST_F (SlideSynthEditor, TheGateClosesWhenTheKeyLeavesThePressedStateUnlessLatched)
+{
+    auto& gate = key ("GATE (HOLD SPACE)");
+    EXPECT_FALSE (sounds());
+
+    gate.setState (juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+
+    // Let go while the pointer is still over the key.
+    gate.setState (juce::Button::buttonOver);
+    EXPECT_FALSE (sounds());
+
+    engine.changes.clear();
+    key ("LATCH").triggerClick();
+    runPendingMessages();
+    EXPECT_TRUE (synth().params.gateLatch.isOn());
+    EXPECT_TRUE (engine.changes.isDirty()) << "the reel keeps the latch";
+    EXPECT_TRUE (sounds());
+
+    gate.setState (juce::Button::buttonDown);
+    gate.setState (juce::Button::buttonNormal);
+    EXPECT_TRUE (sounds()) << "latched";
+
+    key ("LATCH").triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (sounds());
+}
+
+TEST_F (SlideSynthEditor, TheSpaceBarHoldsTheGate)
+{
+    EXPECT_TRUE (editor->keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+
+    editor->keyStateChanged (false);
+    EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonNormal);
+    EXPECT_FALSE (sounds());
+    EXPECT_FALSE (editor->keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTheEditor)
+{
+    click (*editor, "KBD");
+    auto* window = editor->getPerformanceWindow();
+    ASSERT_NE (window, nullptr);
+
+    click (*editor, "KBD");
+    EXPECT_EQ (editor->getPerformanceWindow(), window) << "one window for each editor";
+
+    auto& content = window->getContent();
+    content.slideSlider.setValue (72.0, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (synth().params.slidePitch.get(), 72.0f);
+    auto& slide = *controlsOf (*editor).at ("SLIDE");
+    EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (slide) - 72.0) < 1.0e-3; }, std::chrono::seconds (2)));
+
+    click (*editor, "TOUCH");
+    EXPECT_TRUE (runMessagesUntil ([&] { return content.touchButton.getToggleState(); }, std::chrono::seconds (2)));
+
+    content.onButton.setState (juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+    content.onButton.setState (juce::Button::buttonOver);
+    EXPECT_FALSE (sounds());
+
+    const juce::Component::SafePointer<juce::Component> open (window);
+    closeAllToolWindows();
+    EXPECT_EQ (open.getComponent(), nullptr);
 }
 
 TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)

@@ -215,25 +215,33 @@ juce::ComboBox* InstrumentEditor::addChoice (const juce::String& attribute)
 juce::TextButton* InstrumentEditor::addToggle (const juce::String& attribute)
 {
     const auto* control = controlOf (attribute);
+    return control != nullptr ? &makeToggle (addWidget (attribute, control->spec, accessTo (attribute)), control->spec)
+                              : nullptr;
+}
 
-    if (control == nullptr)
-        return nullptr;
+juce::TextButton* InstrumentEditor::addToggle (const ControlSpec& spec, Access access)
+{
+    return access.get() ? &makeToggle (addWidget (spec.caption, spec, std::move (access)), spec) : nullptr;
+}
 
-    auto& widget = addWidget (attribute, control->spec, accessTo (attribute));
+juce::TextButton& InstrumentEditor::makeToggle (Widget& widget, const ControlSpec& spec)
+{
     widget.caption->setVisible (false);
 
-    auto& key = *(widget.toggle = std::make_unique<juce::TextButton> (control->spec.caption));
+    auto& key = *(widget.toggle = std::make_unique<juce::TextButton> (spec.caption));
     key.setClickingTogglesState (true);
     key.setLookAndFeel (&buttonLook);
-    key.onClick = [this, &key, set = widget.access.set]
+    key.onClick = [this, &key, set = widget.access.set, marks = widget.access.marksChanged]
     {
         set (key.getToggleState() ? 1.0f : 0.0f);
-        markChanged();
+
+        if (marks)
+            markChanged();
     };
     keepFocusAway (key);
     addAndMakeVisible (key);
     follow (widget);
-    return &key;
+    return key;
 }
 
 std::vector<juce::TextButton*> InstrumentEditor::addChoiceKeys (const juce::String& attribute)
@@ -368,6 +376,8 @@ void InstrumentEditor::timerCallback()
 
     for (const auto& widget : widgets)
         follow (widget);
+
+    followEngine();
 }
 
 void InstrumentEditor::follow (const Widget& widget) const
@@ -676,7 +686,7 @@ void InstrumentEditor::resized()
     const auto barY = design.barY;
 
     kbdButton.setBounds (m + 18, barY, 56, barHeight);
-    midiLearnButton.setBounds (m + 82, barY, 104, barHeight);
+    midiLearnButton.setBounds (m + design.learnButtonX, barY, 104, barHeight);
     prevPresetButton.setBounds (m + c - 270, barY, 28, barHeight);
     presetButton.setBounds (m + c - 238, barY, 186, barHeight);
     nextPresetButton.setBounds (m + c - 48, barY, 28, barHeight);

@@ -36,6 +36,9 @@ public:
         /** The top of the preset bar and of the title; the rule lies under the title. */
         int barY = 50, titleY = 42;
 
+        /** From the left margin. */
+        int learnButtonX = 82;
+
         /** What a knob shows under it, from its control's unit. */
         std::function<juce::String (const juce::String& unit, double value)> valueText = instrumentValueText;
     };
@@ -85,10 +88,19 @@ protected:
     {
         std::function<std::optional<float>()> get;
         std::function<void (float)> set;
+
+        /** False for what the reel does not keep. */
+        bool marksChanged = true;
     };
 
     /** A list for such a setting, known by the spec's learn id where the others use their attribute. */
     juce::ComboBox* addChoice (const ControlSpec&, Access);
+
+    /** A key for such a setting, known by the spec's caption. */
+    juce::TextButton* addToggle (const ControlSpec&, Access);
+
+    /** After each tick has shown the engine's values, for what an editor shows besides its controls. */
+    virtual void followEngine() {}
 
     /** The caption of the control that was made with that attribute. */
     juce::Label* captionOf (const juce::String& attribute) const;
@@ -153,6 +165,7 @@ private:
 
     Widget& addWidget (const juce::String& key, const ControlSpec&, Access);
     juce::ComboBox& makeList (Widget&, const ControlSpec&);
+    juce::TextButton& makeToggle (Widget&, const ControlSpec&);
     Access accessTo (const juce::String& attribute);
     void timerCallback() override;
     void follow (const Widget&) const;

@@ -3,6 +3,7 @@
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
+#include "editors/synths/BuiltInTannerinEditor.h"
 #include "editors/synths/ElectricPianoEditors.h"
 
 namespace corvan
@@ -25,6 +26,7 @@ const std::map<InstrumentType, Maker>& editorMakers()
     static const std::map<InstrumentType, Maker> makers {
         { InstrumentType::monoSynth, make<BuiltInInstrumentEditor> },
         { InstrumentType::polySynth, make<BuiltInPolySynthEditor> },
+        { InstrumentType::slideSynth, make<BuiltInTannerinEditor> },
         { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
         { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
         { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
