@@ -38,7 +38,14 @@ const juce::StringArray knobs { "masterVol",
                                 "aEnvS",
                                 "aEnvR" };
 
-constexpr int knobWidth = 50, knobHeight = 66, listWidth = 86, wideListWidth = 128, listHeight = 24, captionHeight = 20;
+constexpr int knobWidth = 50, knobHeight = 66, listHeight = 24, captionHeight = 20;
+
+/** As wide as the cell allows, so that the longest item is not squeezed. */
+int listWidthIn (float cell)
+{
+    constexpr int narrowest = 86, widest = 128, gap = 10;
+    return juce::jlimit (narrowest, widest, (int) cell - gap);
+}
 } // namespace
 
 BuiltInPolySynthEditor::BuiltInPolySynthEditor (SpoolvaneDelayAudioProcessor& processor,
@@ -96,9 +103,9 @@ void BuiltInPolySynthEditor::layOutCells (std::initializer_list<juce::String> ke
 
         if (auto* widget = widgetOf (key))
             widget->setBounds (
-                areKnobs
-                    ? juce::Rectangle (left + half - knobWidth / 2, area.getY() + rowOffset, knobWidth, knobHeight)
-                    : juce::Rectangle (left + half - listWidth / 2, area.getY() + rowOffset, listWidth, listHeight));
+                areKnobs ? juce::Rectangle (left + half - knobWidth / 2, area.getY() + rowOffset, knobWidth, knobHeight)
+                         : juce::Rectangle (left + half - listWidthIn (cell) / 2, area.getY() + rowOffset,
+                                            listWidthIn (cell), listHeight));
 
         if (auto* caption = captionOf (key))
             caption->setBounds (left, area.getY() + rowOffset - captionHeight, (int) cell, captionHeight);
@@ -143,9 +150,5 @@ void BuiltInPolySynthEditor::layOut()
     layOutCells ({ "osc1Wave", "syncMode" }, oscillatorA, 50, false);
     layOutCells ({ "osc2Wave", PolySynthParams::oscBModeSpec.learnId }, oscillatorB, 50, false);
     layOutCells ({ "lfoWave", "lfoTarget" }, lfo, 50, false);
-
-    // Its longest item would be squeezed into the others' width.
-    if (auto* mode = widgetOf (PolySynthParams::oscBModeSpec.learnId))
-        mode->setBounds (mode->getBounds().withSizeKeepingCentre (wideListWidth, listHeight));
 }
 } // namespace corvan

@@ -14,7 +14,7 @@ const juce::StringArray knobs { "masterVol",   "globalOctave", "lfoRate",  "lfoA
                                 "aEnvD",       "aEnvS",        "aEnvR" };
 
 constexpr juce::uint32 keyFace = 0xffd8ccb8, keyText = 0xff1a1a1a;
-constexpr int slideSection = 1;
+constexpr int slideSection = 1, valueWidth = 62, listWidth = 100;
 
 void colour (juce::TextButton& key, juce::uint32 on, std::optional<juce::uint32> text = std::nullopt)
 {
@@ -272,7 +272,8 @@ void BuiltInTannerinEditor::layOut()
         for (int i = 0; const auto& attribute : attributes)
         {
             const auto centre = area.getX() + (int) ((float) i++ * cell) + (int) (cell / 2.0f);
-            place (attribute, { centre - 20, area.getY() + drop, 40, 56 },
+            // Wider than the dial, which keeps its size, so that the value under it is not cut off.
+            place (attribute, { centre - valueWidth / 2, area.getY() + drop, valueWidth, 56 },
                    { centre - 35, area.getY() + drop - 18, 70, 20 });
         }
     };
@@ -283,13 +284,18 @@ void BuiltInTannerinEditor::layOut()
     row ({ "fEnvA", "fEnvD", "fEnvS", "fEnvR" }, filterEnvelope, 86);
     row ({ "aEnvA", "aEnvD", "aEnvS", "aEnvR" }, ampEnvelope, 86);
 
-    const auto list = [this] (const juce::String& attribute, int left, int top) {
-        place (attribute, { left, top + 45, 80, 22 }, { left, top + 27, 80, 20 });
+    // Wider than the caption's cell, so that "Band Pass" fits in either look.
+    const auto list = [this] (const juce::String& attribute, int left, juce::Rectangle<int> section)
+    {
+        const auto box = juce::Rectangle (left, section.getY() + 45, 80, 22);
+        const auto wide =
+            box.withSizeKeepingCentre (listWidth, box.getHeight()).constrainedWithin (section.reduced (6, 0));
+        place (attribute, wide, { left, section.getY() + 27, 80, 20 });
     };
 
     const auto oscCell = (float) o / 4.0f, filterCell = (float) f / 3.0f;
-    list ("waveShape", oscillators.getX() + (int) (oscCell * 0.5f) - 40, oscillators.getY());
-    list ("osc2Wave", oscillators.getX() + (int) (oscCell * 3.5f) - 40, oscillators.getY());
-    list ("filterType", filter.getX() + (int) (filterCell * 1.5f) - 40, filter.getY());
+    list ("waveShape", oscillators.getX() + (int) (oscCell * 0.5f) - 40, oscillators);
+    list ("osc2Wave", oscillators.getX() + (int) (oscCell * 3.5f) - 40, oscillators);
+    list ("filterType", filter.getX() + (int) (filterCell * 1.5f) - 40, filter);
 }
 } // namespace corvan
