@@ -56,16 +56,8 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
         slide->setSliderStyle (juce::Slider::LinearHorizontal);
         slide->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         slide->setLookAndFeel (&slideLook);
-        slide->onDragStart = [this]
-        {
-            if (isTouching() && ! isLatched())
-                engine()->gateOn();
-        };
-        slide->onDragEnd = [this]
-        {
-            if (isTouching() && ! isLatched() && ! gateHeld)
-                engine()->gateOff();
-        };
+        slide->onDragStart = [this] { gate.slideGrabbed (isTouching()); };
+        slide->onDragEnd = [this] { gate.slideReleased (isTouching()); };
         captionOf ("slidePitch")->setVisible (false);
     }
 
@@ -104,7 +96,7 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
 
             if (on > 0.5f)
                 synth->gateOn();
-            else if (! gateHeld)
+            else if (! gate.isHeld())
                 synth->gateOff();
         }
     };
@@ -131,7 +123,6 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
 
     colour (gateButton, 0xffff0000);
     colour (kbdButton, keyFace, keyText);
-    gateButton.onStateChange = [this] { gateStateChanged(); };
     kbdButton.onClick = [this] { openPerformanceWindow(); };
 
     takeDesignSize();
@@ -149,19 +140,9 @@ BuiltInTannerinEditor::~BuiltInTannerinEditor()
         key->setLookAndFeel (nullptr);
 }
 
-SlideSynthEngine* BuiltInTannerinEditor::engine() const
-{
-    return entry != nullptr ? dynamic_cast<SlideSynthEngine*> (entry->engine.get()) : nullptr;
-}
-
-bool BuiltInTannerinEditor::isLatched() const
-{
-    return engine() != nullptr && engine()->params.gateLatch.isOn();
-}
-
 bool BuiltInTannerinEditor::isTouching() const
 {
-    return touchButton != nullptr && touchButton->getToggleState() && engine() != nullptr;
+    return touchButton != nullptr && touchButton->getToggleState();
 }
 
 TannerinBreakoutWindow* BuiltInTannerinEditor::getPerformanceWindow() const
@@ -169,35 +150,14 @@ TannerinBreakoutWindow* BuiltInTannerinEditor::getPerformanceWindow() const
     return breakoutWindow.getComponent();
 }
 
-void BuiltInTannerinEditor::gateStateChanged()
-{
-    auto* synth = engine();
-    const auto down = gateButton.getState() == juce::Button::buttonDown;
-
-    // Leaving the pressed state closes the gate, whether the pointer is still over the key or not.
-    if (synth == nullptr || down == std::exchange (gateHeld, down) || isLatched())
-        return;
-
-    if (down)
-        synth->gateOn();
-    else
-        synth->gateOff();
-}
-
 bool BuiltInTannerinEditor::keyPressed (const juce::KeyPress& key)
 {
-    if (key.getKeyCode() != juce::KeyPress::spaceKey)
-        return false;
-
-    gateButton.setState (juce::Button::buttonDown);
-    return true;
+    return gate.keyPressed (key);
 }
 
 bool BuiltInTannerinEditor::keyStateChanged (bool)
 {
-    if (! juce::KeyPress::isKeyCurrentlyDown (juce::KeyPress::spaceKey) && gateHeld)
-        gateButton.setState (juce::Button::buttonNormal);
-
+    gate.keyStateChanged();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/instruments/InstrumentEditor.h"
+#include "editors/synths/SlideGate.h"
 #include "editors/synths/SlideKeyboard.h"
 
 namespace corvan
@@ -28,10 +29,8 @@ private:
     void layOut() override;
     void followEngine() override;
 
-    SlideSynthEngine* engine() const;
-    bool isLatched() const;
+    SlideSynthEngine* engine() const { return gate.engine(); }
     bool isTouching() const;
-    void gateStateChanged();
     void openPerformanceWindow();
 
     TannerinSliderLook slideLook;
@@ -39,7 +38,7 @@ private:
     juce::Slider* slide = nullptr;
     juce::TextButton *latchButton = nullptr, *touchButton = nullptr, *lightsButton = nullptr;
     juce::TextButton gateButton { "GATE (HOLD SPACE)" }, kbdButton { "KBD" };
-    bool gateHeld = false;
+    SlideGate gate { entry, gateButton };
 
     /** What the keyboard picture last showed. */
     std::optional<std::pair<float, bool>> shownSlide;

@@ -35,16 +35,8 @@ TannerinBreakoutComponent::TannerinBreakoutComponent (SpoolvaneDelayAudioProcess
             processor.engine.changes.markDirty();
         }
     };
-    slideSlider.onDragStart = [this]
-    {
-        if (touchButton.getToggleState() && engine() != nullptr && ! isLatched())
-            engine()->gateOn();
-    };
-    slideSlider.onDragEnd = [this]
-    {
-        if (touchButton.getToggleState() && engine() != nullptr && ! isLatched() && ! onHeld)
-            engine()->gateOff();
-    };
+    slideSlider.onDragStart = [this] { gate.slideGrabbed (touchButton.getToggleState()); };
+    slideSlider.onDragEnd = [this] { gate.slideReleased (touchButton.getToggleState()); };
 
     touchButton.setClickingTogglesState (true);
     touchButton.setToggleState (editorTouch != nullptr ? editorTouch->getToggleState()
@@ -55,7 +47,6 @@ TannerinBreakoutComponent::TannerinBreakoutComponent (SpoolvaneDelayAudioProcess
 
     onButton.setColour (juce::TextButton::buttonColourId, juce::Colour (keyFace));
     onButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::red);
-    onButton.onStateChange = [this] { onButtonStateChanged(); };
 
     for (auto* control : std::initializer_list<juce::Component*> { &slideSlider, &onButton })
     {
@@ -79,45 +70,14 @@ TannerinBreakoutComponent::~TannerinBreakoutComponent()
         control->setLookAndFeel (nullptr);
 }
 
-SlideSynthEngine* TannerinBreakoutComponent::engine() const
-{
-    return entry != nullptr ? dynamic_cast<SlideSynthEngine*> (entry->engine.get()) : nullptr;
-}
-
-bool TannerinBreakoutComponent::isLatched() const
-{
-    return engine() != nullptr && engine()->params.gateLatch.isOn();
-}
-
-void TannerinBreakoutComponent::onButtonStateChanged()
-{
-    auto* synth = engine();
-    const auto down = onButton.getState() == juce::Button::buttonDown;
-
-    // Leaving the pressed state closes the gate, wherever the pointer is.
-    if (synth == nullptr || down == std::exchange (onHeld, down) || isLatched())
-        return;
-
-    if (down)
-        synth->gateOn();
-    else
-        synth->gateOff();
-}
-
 bool TannerinBreakoutComponent::keyPressed (const juce::KeyPress& key)
 {
-    if (key.getKeyCode() != juce::KeyPress::spaceKey)
-        return false;
-
-    onButton.setState (juce::Button::buttonDown);
-    return true;
+    return gate.keyPressed (key);
 }
 
 bool TannerinBreakoutComponent::keyStateChanged (bool)
 {
-    if (! juce::KeyPress::isKeyCurrentlyDown (juce::KeyPress::spaceKey) && onHeld)
-        onButton.setState (juce::Button::buttonNormal);
-
+    gate.keyStateChanged();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "appearance/looks/SmallLooks.h"
 #include "appearance/widgets/ToolWindow.h"
+#include "editors/synths/SlideGate.h"
 #include "editors/synths/SlideKeyboard.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
@@ -32,16 +33,14 @@ public:
 
 private:
     void timerCallback() override;
-    SlideSynthEngine* engine() const;
-    bool isLatched() const;
-    void onButtonStateChanged();
+    SlideSynthEngine* engine() const { return gate.engine(); }
 
     SpoolvaneDelayAudioProcessor& processor;
     const std::shared_ptr<InstrumentPlugin> entry;
     juce::Component::SafePointer<juce::Button> editorTouchButton;
     TannerinSliderLook slideLook;
     RackButtonLook buttonLook;
-    bool onHeld = false;
+    SlideGate gate { entry, onButton };
     std::optional<std::pair<float, bool>> shownSlide;
 };
 
