@@ -171,9 +171,7 @@ void BuiltInTannerinEditor::openPerformanceWindow()
 
 void BuiltInTannerinEditor::followEngine()
 {
-    const auto* synth = engine();
-    const auto now = synth != nullptr ? std::pair (synth->params.slidePitch.get(), synth->params.lightsOn.isOn())
-                                      : std::pair (60.0f, true);
+    const auto now = gate.getLights();
 
     if (std::exchange (shownSlide, now) != now && sections.size() > slideSection)
         repaint (sections[slideSection].area);
@@ -190,7 +188,7 @@ void BuiltInTannerinEditor::paint (juce::Graphics& g)
     const auto keys = juce::Rectangle (area.getX() + 20, area.getY() + 40, std::max (0, area.getWidth() - 40),
                                        std::max (0, area.getHeight() - 125))
                           .toFloat();
-    const auto [pitch, lights] = shownSlide.value_or (std::pair (60.0f, true));
+    const auto [pitch, lights] = shownSlide.value_or (gate.getLights());
 
     g.setColour (juce::Colour (0xfff5f5f0));
     g.fillRect (keys);

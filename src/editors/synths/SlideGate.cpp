@@ -50,6 +50,16 @@ void SlideGate::keyStateChanged()
         key.setState (juce::Button::buttonNormal);
 }
 
+std::pair<float, bool> SlideGate::getLights() const
+{
+    constexpr auto middleC = 60.0f;
+
+    if (const auto* synth = engine())
+        return { synth->params.slidePitch.get(), synth->params.lightsOn.isOn() };
+
+    return { middleC, true };
+}
+
 void SlideGate::slideGrabbed (bool touch)
 {
     if (touch && engine() != nullptr && ! isLatched())

@@ -29,6 +29,9 @@ public:
     /** Lets the key go once the space bar is up. */
     void keyStateChanged();
 
+    /** What the keyboard pictures show: the slide's pitch and whether LIGHTS is on; note 60 lit without an engine. */
+    std::pair<float, bool> getLights() const;
+
     /** With TOUCH on, holding the slide holds the gate. */
     void slideGrabbed (bool touch);
     void slideReleased (bool touch);

@@ -94,8 +94,7 @@ void TannerinBreakoutComponent::timerCallback()
         slideSlider.setValue (synth->params.slidePitch.get(), juce::dontSendNotification);
 
     // Only the picture follows the slide: at rest nothing is drawn again.
-    const auto now = synth != nullptr ? std::pair (synth->params.slidePitch.get(), synth->params.lightsOn.isOn())
-                                      : std::pair (60.0f, true);
+    const auto now = gate.getLights();
 
     if (std::exchange (shownSlide, now) != now)
         repaint();
@@ -122,7 +121,7 @@ void TannerinBreakoutComponent::paint (juce::Graphics& g)
         g.fillRect (keys);
     }
 
-    const auto [pitch, lights] = shownSlide.value_or (std::pair (60.0f, true));
+    const auto [pitch, lights] = shownSlide.value_or (gate.getLights());
     paintSlideKeyboard (g, keys, pitch, lights, { 24.0f, 16.0f, 8.0f, 3.0f, 1.5f });
 }
 
