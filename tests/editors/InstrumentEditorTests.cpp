@@ -425,6 +425,41 @@ TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTh
     EXPECT_EQ (open.getComponent(), nullptr);
 }
 
+TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
+{
+    struct CountingLook : juce::LookAndFeel_V4
+    {
+        void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float position, float start,
+                               float end, juce::Slider& knob) override
+        {
+            ++knobsDrawn;
+            LookAndFeel_V4::drawRotarySlider (g, x, y, width, height, position, start, end, knob);
+        }
+
+        int knobsDrawn = 0;
+    } look;
+
+    for (auto type : { InstrumentType::monoSynth, InstrumentType::slideSynth })
+    {
+        auto& editor = open (type);
+        editor.setLookAndFeel (&look);
+        const auto settle = [] (int ms)
+        { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
+        settle (300);
+
+        look.knobsDrawn = 0;
+        settle (400);
+        EXPECT_EQ (look.knobsDrawn, 0) << (int) type;
+
+        entry->engine->getControls().findByLearnId ("CUTOFF")->set (5000.0f);
+        EXPECT_TRUE (runMessagesUntil ([&] { return look.knobsDrawn > 0; }, std::chrono::seconds (2)))
+            << "a change is drawn";
+
+        editor.setLookAndFeel (nullptr);
+        closeAllToolWindows();
+    }
+}
+
 TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)
 {
     engine.rack.createBuiltInInstrument (InstrumentType::padSampler);
