@@ -86,8 +86,11 @@ TEST_F (PresetMenu, AFileThatCannotBeReadChangesNothing)
 
 TEST_F (PresetMenu, SavesUnderACleanNameInsideItsFolder)
 {
+    auto renamed = 0;
+    options.onNameChanged = [&] { ++renamed; };
     level = 4;
     saveAs ("../../Deep Bass");
+    EXPECT_EQ (renamed, 1) << "the reel keeps the name";
 
     EXPECT_EQ (currentName, button.getButtonText());
     EXPECT_TRUE (isSafeName (currentName));

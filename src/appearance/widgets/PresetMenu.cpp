@@ -22,10 +22,14 @@ bool applyNamed (const PresetStore& store, const juce::String& name, const Prese
     return true;
 }
 
-void makeCurrent (juce::Button& button, juce::String& currentName, const juce::String& name)
+void makeCurrent (juce::Button& button, juce::String& currentName, const juce::String& name,
+                  const PresetMenuOptions& options)
 {
-    currentName = name;
+    const auto changed = std::exchange (currentName, name) != name;
     button.setButtonText (name);
+
+    if (changed && options.onNameChanged)
+        options.onNameChanged();
 }
 
 } // namespace
@@ -61,7 +65,7 @@ void askToSavePreset (juce::Button& anchor, juce::String& currentName, const Pre
                                               juce::Result::fail ("The " + options.noun.toLowerCase()
                                                                   + " was not saved. " + written.getErrorMessage()));
 
-                    makeCurrent (*button, currentName, name);
+                    makeCurrent (*button, currentName, name, options);
                 });
 }
 
@@ -79,7 +83,7 @@ void deleteCurrent (Button button, juce::String& currentName, const PresetMenuOp
         if (removed.failed())
             return reportFailure ("Delete " + options.noun, removed);
 
-        makeCurrent (*button, currentName, PresetStore::defaultName);
+        makeCurrent (*button, currentName, PresetStore::defaultName, options);
     };
 
     if (! options.confirmDelete)
@@ -101,7 +105,7 @@ void loadPresetByName (juce::Button& button, juce::String& currentName, const Pr
     const auto& next = names[(index + step % names.size() + names.size()) % names.size()];
 
     if (applyNamed (store, next, options))
-        makeCurrent (button, currentName, next);
+        makeCurrent (button, currentName, next, options);
 }
 
 void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenuOptions options)
@@ -142,7 +146,7 @@ void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenu
         const auto choose = [button, &currentName, options, name]
         {
             if (applyNamed (PresetStore (options.folderKey), name, options))
-                makeCurrent (*button, currentName, name);
+                makeCurrent (*button, currentName, name, options);
         };
 
         menu.addItem (name, true, name == currentName, whileShown (choose));

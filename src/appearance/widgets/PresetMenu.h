@@ -16,6 +16,9 @@ struct PresetMenuOptions
     /** Gets the file's root, whatever its tag, or an empty "PRESET" element for "Default". */
     std::function<void (const juce::XmlElement&)> apply;
 
+    /** After the current name has changed, which a reel may keep. */
+    std::function<void()> onNameChanged;
+
     /** Each adds its item when given. */
     std::function<void()> share, import;
 

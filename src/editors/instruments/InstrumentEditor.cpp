@@ -367,6 +367,12 @@ PresetMenuOptions InstrumentEditor::presetOptions()
              {
                  if (self != nullptr)
                      self->applyPreset (preset);
+             },
+             .onNameChanged =
+                 [self]
+             {
+                 if (self != nullptr)
+                     self->markChanged();
              } };
 }
 
