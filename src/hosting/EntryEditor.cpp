@@ -2,6 +2,7 @@
 
 #include "editors/effects/InternalEffectWindow.h"
 #include "editors/effects/PluginEditorWindow.h"
+#include "editors/instruments/InternalInstrumentWindow.h"
 #include "hosting/RackLookup.h"
 
 namespace corvan
@@ -15,5 +16,7 @@ void showEditorOf (SpoolvaneDelayAudioProcessor& processor, const std::shared_pt
         createPluginEditorWindow (processor, *entry);
     else if (const auto insert = std::dynamic_pointer_cast<InsertPlugin> (entry))
         InternalEffectWindow::show (processor, insert);
+    else if (const auto instrument = std::dynamic_pointer_cast<InstrumentPlugin> (entry))
+        InternalInstrumentWindow::show (processor, instrument);
 }
 } // namespace corvan

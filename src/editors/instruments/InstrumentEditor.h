@@ -1,0 +1,193 @@
+#pragma once
+
+#include "appearance/looks/SmallLooks.h"
+#include "appearance/widgets/MidiGlassPane.h"
+#include "appearance/widgets/PresetMenu.h"
+#include "editors/instruments/EmbeddedInstrumentKeyboard.h"
+#include "editors/instruments/ValueText.h"
+
+namespace corvan
+{
+/** For the length of a run: whether the editors that open show their keyboard. */
+inline bool instrumentKeyboardShown = false;
+
+/** What every built-in instrument's editor shares: the preset bar, MIDI learn by clicking a control, the keyboard and
+    the titled sections, and knobs and lists made from the instrument's table of controls. An editor adds its controls
+    and lays them out at its design width, which the window keeps by scaling.
+
+    Each control is found in the engine at every use, by its attribute. The timer only reads the engine, and sets a
+    control only when its value differs, so an editor at rest repaints nothing. Message thread.
+*/
+class InstrumentEditor : public juce::Component, private juce::Timer
+{
+public:
+    struct Design
+    {
+        juce::String title, presetKey;
+        int width = 0, height = 0;
+
+        /** Of the width: where the title and the preset bar begin, and how wide they are. */
+        float marginShare = 0.0f, contentShare = 1.0f;
+
+        int refreshMs = 41;
+        float captionHeight = 11.0f;
+        bool hasKeyboard = true;
+
+        /** The top of the preset bar and of the title; the rule lies under the title. */
+        int barY = 50, titleY = 42;
+
+        /** From the left margin. */
+        int learnButtonX = 82;
+
+        /** What a knob shows under it, from its control's unit. */
+        std::function<juce::String (const juce::String& unit, double value)> valueText = instrumentValueText;
+    };
+
+    ~InstrumentEditor() override;
+
+    /** The hosting window's, to take the new height after the keyboard has been shown or hidden. */
+    std::function<void()> onKeyboardToggled;
+
+    const Design design;
+
+    /** The engine's controls as a preset: the reverse of `applyPreset`. Empty without an engine. */
+    juce::XmlElement savePreset() const;
+
+    /** A missing attribute takes its default, so an empty element is the "Default" preset. */
+    void applyPreset (const juce::XmlElement&);
+
+    void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
+    void lookAndFeelChanged() override;
+    void parentHierarchyChanged() override { lookAndFeelChanged(); }
+    void mouseDown (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    bool keyStateChanged (bool isKeyDown) override;
+    void focusLost (FocusChangeType) override;
+
+protected:
+    InstrumentEditor (SpoolvaneDelayAudioProcessor&, std::shared_ptr<InstrumentPlugin>, Design);
+
+    /** A knob or a list for the control of that attribute, under its caption. Null when the engine has no such
+        control. The component id is the control's learn id.
+    */
+    juce::Slider* addKnob (const juce::String& attribute);
+    juce::ComboBox* addChoice (const juce::String& attribute);
+
+    /** A key that switches the control of that attribute on and off. Keys cannot be learned. */
+    juce::TextButton* addToggle (const juce::String& attribute);
+
+    /** A row of keys for a list, of which the one of the control's value is lit. */
+    std::vector<juce::TextButton*> addChoiceKeys (const juce::String& attribute);
+
+    /** How a list reaches a setting that is not one control of the table. Both find the engine anew each time, and
+        `get` gives nothing without one.
+    */
+    struct Access
+    {
+        std::function<std::optional<float>()> get;
+        std::function<void (float)> set;
+
+        /** False for what the reel does not keep. */
+        bool marksChanged = true;
+    };
+
+    /** A list for such a setting, known by the spec's learn id where the others use their attribute. */
+    juce::ComboBox* addChoice (const ControlSpec&, Access);
+
+    /** A key for such a setting, known by the spec's caption. */
+    juce::TextButton* addToggle (const ControlSpec&, Access);
+
+    /** After each tick has shown the engine's values, for what an editor shows besides its controls. */
+    virtual void followEngine() {}
+
+    /** The caption of the control that was made with that attribute. */
+    juce::Label* captionOf (const juce::String& attribute) const;
+    juce::Component* widgetOf (const juce::String& attribute) const;
+
+    struct Section
+    {
+        juce::String title;
+        juce::Rectangle<int> area;
+
+        /** A groove across the section, so far below its top and in from its sides; none at 0. */
+        int dividerY = 0, dividerInset = 20, dividerThickness = 1;
+    };
+
+    /** Filled by the editor in `layOut`, painted in `paint`. */
+    std::vector<Section> sections;
+
+    /** For the end of the editor's constructor, once its controls are there. Nothing without an engine. */
+    void takeDesignSize();
+
+    /** At the design width, after the top bar has been placed. */
+    virtual void layOut() = 0;
+
+    /** Spreads knobs evenly across the area, their captions above them, `rowOffset` below its top. */
+    void layOutKnobRow (std::initializer_list<juce::String> attributes, juce::Rectangle<int> area, int rowOffset);
+
+    /** Knobs in equal columns of the area, a caption above each: the layout of the keyboards' panels. */
+    void layOutKnobColumns (const juce::StringArray& attributes, juce::Rectangle<int> area);
+
+    /** The control's widget and its caption, if it has one. */
+    void place (const juce::String& attribute, juce::Rectangle<int> widget, juce::Rectangle<int> caption = {});
+
+    /** A list with its caption above it. */
+    void placeChoice (const juce::String& attribute, juce::Point<int> topLeft);
+
+    int leftMargin() const noexcept { return (int) ((float) getWidth() * design.marginShare); }
+    int contentWidth() const noexcept { return (int) ((float) getWidth() * design.contentShare); }
+
+    /** Null while the entry holds no engine; look it up each time. */
+    Control* controlOf (const juce::String& attribute) const;
+
+    /** After every edit: the reel must be saved again. */
+    void markChanged();
+
+    SpoolvaneDelayAudioProcessor& processor;
+    const std::shared_ptr<InstrumentPlugin> entry;
+
+private:
+    struct Widget
+    {
+        juce::String attribute;
+        Access access;
+        std::unique_ptr<juce::Slider> knob;
+        std::unique_ptr<juce::ComboBox> list;
+        float listStart = 0.0f;
+        std::unique_ptr<juce::TextButton> toggle;
+        std::vector<std::unique_ptr<juce::TextButton>> choiceKeys;
+        std::unique_ptr<juce::Label> caption;
+
+        juce::Component& get() const;
+    };
+
+    Widget& addWidget (const juce::String& key, const ControlSpec&, Access);
+    juce::ComboBox& makeList (Widget&, const ControlSpec&);
+    juce::TextButton& makeToggle (Widget&, const ControlSpec&);
+    Access accessTo (const juce::String& attribute);
+    void timerCallback() override;
+    void follow (const Widget&) const;
+    void followLearning();
+
+    PresetMenuOptions presetOptions();
+    void toggleLearning();
+    void learnControlUnderMouse (const juce::MouseEvent&);
+    void toggleKeyboard();
+    void colourKeys();
+    void showKeyboard (bool);
+
+    RackButtonLook buttonLook;
+    RhythmLCDLook lcdLook;
+    juce::TextButton presetButton, prevPresetButton { "<" }, nextPresetButton { ">" };
+    juce::Image panelImage;
+    juce::TextButton midiLearnButton { "MIDI LEARN" }, kbdButton { "KBD" };
+    MidiGlassPane glassPane;
+    juce::Component::SafePointer<juce::Component> learnTarget;
+    bool learnArmedSeen = false;
+    std::unique_ptr<EmbeddedInstrumentKeyboard> keyboard;
+    std::vector<Widget> widgets;
+    bool isBeingDeleted = false;
+};
+} // namespace corvan

@@ -1,0 +1,540 @@
+#include "editors/instruments/InternalInstrumentWindow.h"
+#include "editors/synths/BuiltInTannerinEditor.h"
+#include "editors/synths/KeyboardValueText.h"
+#include "editors/synths/TannerinBreakoutWindow.h"
+#include "harness/Machine.h"
+#include "harness/Messages.h"
+#include "harness/Views.h"
+#include "instruments/presets/PresetStore.h"
+#include "instruments/synths/SlideSynthEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan
+{
+namespace
+{
+using namespace test;
+
+struct InstrumentEditors : testing::Test, Machine
+{
+    ~InstrumentEditors() override
+    {
+        closeAllToolWindows();
+        instrumentKeyboardShown = false;
+    }
+
+    InstrumentEditor& open (InstrumentType type)
+    {
+        entry = engine.rack.createBuiltInInstrument (type);
+        auto* window = dynamic_cast<InternalInstrumentWindow*> (InternalInstrumentWindow::show (processor, entry));
+
+        if (window == nullptr)
+            throw std::runtime_error ("No editor opened");
+
+        return window->getEditor();
+    }
+
+    /** The editor's knobs and lists, by the learn id of their control. */
+    static std::map<juce::String, juce::Component*> controlsOf (const InstrumentEditor& editor)
+    {
+        std::map<juce::String, juce::Component*> found;
+
+        for (auto* widget : descendantsOf<juce::Component> (editor))
+            if (widget->getComponentID().isNotEmpty()
+                && (dynamic_cast<juce::Slider*> (widget) || dynamic_cast<juce::ComboBox*> (widget)))
+                found[widget->getComponentID()] = widget;
+
+        return found;
+    }
+
+    /** Works the widget as the user would, to a value other than the one it shows, and returns that value. */
+    static float turn (juce::Component& widget, double proportion)
+    {
+        if (auto* list = dynamic_cast<juce::ComboBox*> (&widget))
+        {
+            list->setSelectedItemIndex ((list->getSelectedItemIndex() + 1) % list->getNumItems(),
+                                        juce::sendNotificationSync);
+            return (float) list->getSelectedItemIndex();
+        }
+
+        auto& knob = dynamic_cast<juce::Slider&> (widget);
+        knob.setValue (knob.proportionOfLengthToValue (proportion), juce::sendNotificationSync);
+        return (float) knob.getValue();
+    }
+
+    static double shown (const juce::Component& widget)
+    {
+        if (auto* list = dynamic_cast<const juce::ComboBox*> (&widget))
+            return list->getSelectedItemIndex();
+
+        return dynamic_cast<const juce::Slider&> (widget).getValue();
+    }
+
+    Control& controlOf (const juce::String& learnId) const
+    {
+        auto* control = entry->engine->getControls().findByLearnId (learnId);
+
+        if (control == nullptr)
+            throw std::runtime_error ("No control learns as " + learnId.toStdString());
+
+        return *control;
+    }
+
+    /** The widgets of the table's controls; a list that stands for something else is tested on its own. */
+    std::map<juce::String, juce::Component*> tableControlsOf (const InstrumentEditor& editor) const
+    {
+        auto widgets = controlsOf (editor);
+        std::erase_if (widgets, [this] (const auto& widget)
+                       { return entry->engine->getControls().findByLearnId (widget.first) == nullptr; });
+        return widgets;
+    }
+
+    /** Each control reaches its engine field and marks the reel changed; each follows what the engine is given. */
+    void checkEveryControl (const InstrumentEditor& editor, const juce::StringArray& expectedIds)
+    {
+        juce::StringArray ids;
+
+        for (const auto& [id, widget] : controlsOf (editor))
+            ids.add (id);
+
+        const auto widgets = tableControlsOf (editor);
+
+        auto expected = expectedIds;
+        expected.sort (false);
+        EXPECT_EQ (ids.joinIntoString (" "), expected.joinIntoString (" "));
+
+        for (const auto& [id, widget] : widgets)
+        {
+            auto& control = controlOf (id);
+            engine.changes.clear();
+            const auto before = control.get(), after = turn (*widget, 0.83);
+
+            EXPECT_NE (after, before) << id;
+            EXPECT_FLOAT_EQ (control.get(), after) << id;
+            EXPECT_TRUE (engine.changes.isDirty()) << id;
+
+            const auto& range = control.spec.range;
+            const auto elsewhere =
+                control.spec.choices.isEmpty() ? range.snapToLegalValue (range.convertFrom0to1 (0.21f)) : range.start;
+            control.set (elsewhere);
+            EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (*widget) - elsewhere) < 1.0e-3; },
+                                           std::chrono::seconds (2)))
+                << id << " does not follow its engine";
+        }
+    }
+
+    /** Whatever the controls show is kept by a preset, and comes back after "Default". */
+    void checkPresetsRoundTrip (InstrumentEditor& editor)
+    {
+        std::map<juce::String, float> turned;
+
+        auto widgets = tableControlsOf (editor);
+        std::erase_if (widgets, [this] (const auto& widget)
+                       { return controlOf (widget.first).spec.presetAttribute == juce::String(); });
+
+        for (const auto& [id, widget] : widgets)
+            turned[id] = turn (*widget, 0.67);
+
+        const auto preset = editor.savePreset();
+        editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+
+        for (const auto& [id, widget] : widgets)
+        {
+            const auto& spec = controlOf (id).spec;
+            EXPECT_FLOAT_EQ (controlOf (id).get(), spec.presetDefault.value_or (spec.initial)) << id;
+        }
+
+        engine.changes.clear();
+        editor.applyPreset (preset);
+        EXPECT_TRUE (engine.changes.isDirty());
+
+        for (const auto& [id, widget] : widgets)
+        {
+            EXPECT_NEAR (controlOf (id).get(), turned[id], 1.0e-3f) << id;
+            EXPECT_NEAR (shown (*widget), turned[id], 1.0e-3) << id << " shows the old value";
+        }
+    }
+
+    std::shared_ptr<InstrumentPlugin> entry;
+};
+
+TEST_F (InstrumentEditors, TheMonoSynthesizersControlsReachTheirEngineAndFollowIt)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    EXPECT_EQ (editor.getWidth(), 1100);
+    EXPECT_EQ (editor.getHeight(), 555);
+
+    checkEveryControl (editor, { "OCTAVE",    "TUNE",  "WAVE1",   "WAVE2",  "MIX1",   "TUNE2", "MIX2",   "NOISE",
+                                 "LFOTARGET", "GLIDE", "LFORATE", "LFOAMT", "CUTOFF", "RES",   "ENVMOD", "FA",
+                                 "FD",        "FS",    "FR",      "AA",     "AD",     "AS",    "AR" });
+    checkPresetsRoundTrip (editor);
+}
+
+TEST_F (InstrumentEditors, ThePolySynthesizersControlsReachTheirEngineAndFollowIt)
+{
+    auto& editor = open (InstrumentType::polySynth);
+    EXPECT_EQ (editor.getWidth(), 1350);
+
+    checkEveryControl (editor,
+                       { "VOL",   "TUNE",  "GLIDE",   "VEL",       "PMOD_FA", "PMOD_OA", "PMOD_F", "PMOD_PW", "O1WAVE",
+                         "SYNC",  "O1OCT", "O1PW",    "O1MIX",     "O2WAVE",  "O2MODE",  "O2OCT",  "O2FINE",  "O2PW",
+                         "O2MIX", "NOISE", "LFOWAVE", "LFOTARGET", "LFORATE", "LFOAMT",  "CUTOFF", "RES",     "ENVMOD",
+                         "TRACK", "FA",    "FD",      "FS",        "FR",      "AA",      "AD",     "AS",      "AR" });
+    checkPresetsRoundTrip (editor);
+}
+
+TEST_F (InstrumentEditors, ThePolySynthesizersOscillatorBModeIsTwoFlags)
+{
+    auto& editor = open (InstrumentType::polySynth);
+    auto& mode = dynamic_cast<juce::ComboBox&> (*controlsOf (editor).at ("O2MODE"));
+
+    const auto* lowFrequency = entry->engine->getControls().findByAttribute ("osc2LfoMode");
+    const auto* keyTracking = entry->engine->getControls().findByAttribute ("osc2KeyTrack");
+
+    mode.setText ("KBD Off", juce::sendNotificationSync);
+    EXPECT_FALSE (lowFrequency->isOn());
+    EXPECT_FALSE (keyTracking->isOn());
+
+    juce::XmlElement preset (PresetStore::rootTag);
+    preset.setAttribute ("osc2LfoMode", 1);
+    preset.setAttribute ("osc2KeyTrack", 0);
+    editor.applyPreset (preset);
+    EXPECT_EQ (mode.getText(), "LO Freq + KBD Off");
+
+    EXPECT_EQ (dynamic_cast<juce::ComboBox&> (*controlsOf (editor).at ("O2WAVE")).getText(), "Sawtooth")
+        << "the Default preset's wave, not a new engine's";
+}
+
+TEST_F (InstrumentEditors, TheKeyboardsControlsReachTheirEngineAndFollowIt)
+{
+    const std::map<InstrumentType, juce::StringArray> knobs {
+        { InstrumentType::stageKeyboard, { "VOL", "DRIVE", "BASS", "TREBLE", "TREMRATE", "TREMDEPTH" } },
+        { InstrumentType::reedPiano, { "VOL", "VELSENS", "VARIATION", "VIBRATE", "VIBAMT", "SPREAD" } },
+        { InstrumentType::tinePiano,
+          { "VOL", "VELSENS", "VARIATION", "MECHANICS", "TREMRATE", "TREMDEPTH", "SPREAD" } },
+    };
+
+    for (const auto& [type, ids] : knobs)
+    {
+        auto& editor = open (type);
+        EXPECT_EQ (editor.getBounds(), juce::Rectangle (0, 0, 1350, 480));
+        checkEveryControl (editor, ids);
+        checkPresetsRoundTrip (editor);
+        closeAllToolWindows();
+    }
+}
+
+TEST_F (InstrumentEditors, SustainLatchesThePianoAndFollowsIt)
+{
+    for (auto type : { InstrumentType::reedPiano, InstrumentType::tinePiano })
+    {
+        auto& editor = open (type);
+        auto& sustain = controlNamed<juce::TextButton> (editor, "SUSTAIN");
+        auto& latch = *entry->engine->getControls().findByAttribute (type == InstrumentType::reedPiano ? "brindleLatch"
+                                                                                                       : "tessitLatch");
+        engine.changes.clear();
+        sustain.triggerClick();
+        runPendingMessages();
+        EXPECT_TRUE (latch.isOn());
+        EXPECT_TRUE (engine.changes.isDirty());
+
+        latch.set (0.0f);
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! sustain.getToggleState(); }, std::chrono::seconds (2)));
+
+        latch.set (1.0f);
+        const auto preset = editor.savePreset();
+        editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+        EXPECT_FALSE (latch.isOn());
+        editor.applyPreset (preset);
+        EXPECT_TRUE (latch.isOn());
+        closeAllToolWindows();
+    }
+}
+
+TEST_F (InstrumentEditors, OneModelKeyOfTheStageKeyboardIsLit)
+{
+    auto& editor = open (InstrumentType::stageKeyboard);
+    auto& model = *entry->engine->getControls().findByAttribute ("model");
+    const auto lit = [&]
+    {
+        juce::StringArray names;
+
+        for (auto* key : descendantsOf<juce::TextButton> (editor))
+            if (key->getRadioGroupId() != 0 && key->getToggleState())
+                names.add (key->getName());
+
+        return names.joinIntoString (",");
+    };
+
+    EXPECT_EQ (lit(), "RHODES");
+
+    engine.changes.clear();
+    click (editor, "TONEWHEEL");
+    EXPECT_EQ (model.getInt(), 4);
+    EXPECT_EQ (lit(), "TONEWHEEL");
+    EXPECT_TRUE (engine.changes.isDirty());
+
+    click (editor, "TONEWHEEL");
+    EXPECT_EQ (lit(), "TONEWHEEL") << "the lit key stays lit";
+
+    juce::XmlElement preset (PresetStore::rootTag);
+    preset.setAttribute ("model", 7);
+    editor.applyPreset (preset);
+    EXPECT_EQ (lit(), "") << "a model that does not exist lights no key";
+
+    editor.applyPreset (juce::XmlElement (PresetStore::rootTag));
+    EXPECT_EQ (lit(), "RHODES");
+}
+
+TEST (InstrumentValueTexts, ShowEachUnitAsItsKnobsDo)
+{
+    const std::tuple<juce::String (*) (const juce::String&, double), const char*, double, const char*> cases[] = {
+        { instrumentValueText, "oct", 1.0, "+1" },
+        { instrumentValueText, "oct", -2.0, "-2" },
+        { instrumentValueText, "st", 12.0, "+12 st" },
+        { instrumentValueText, "ct", -7.0, "-7 ct" },
+        { instrumentValueText, "Hz", 1000.0, "1.0 kHz" },
+        { instrumentValueText, "Hz", 5.0, "5.0 Hz" },
+        { instrumentValueText, "Hz", 440.0, "440 Hz" },
+        { instrumentValueText, "ms", 1500.0, "1.5 s" },
+        { instrumentValueText, "ms", 500.0, "500 ms" },
+        { instrumentValueText, "", 0.5, "0.5" },
+        { formatPianoValue, "%", 0.35, "35 %" },
+        { formatPianoValue, "Hz", 5.5, "5.50 Hz" },
+        { formatPianoValue, "", 1.0, "1.00" },
+        { formatKeyboardValue, "dB", 0.5, "+6.0 dB" },
+        { formatKeyboardValue, "dB", -1.0, "-12.0 dB" },
+        { formatKeyboardValue, "dB", 0.0, "0.0 dB" },
+        { formatKeyboardValue, "Hz", 4.0, "4.0 Hz" },
+        { formatKeyboardValue, "", 0.35, "0.35" },
+    };
+
+    for (const auto& [format, unit, value, expected] : cases)
+        EXPECT_EQ (format (unit, value), expected) << unit << " " << value;
+}
+
+struct SlideSynthEditor : InstrumentEditors
+{
+    SlideSynthEditor()
+    {
+        editor = dynamic_cast<BuiltInTannerinEditor*> (&open (InstrumentType::slideSynth));
+        synth().params.ampEnvelope.attack.set (2.0f);
+        synth().params.ampEnvelope.release.set (10.0f);
+    }
+
+    SlideSynthEngine& synth() const { return dynamic_cast<SlideSynthEngine&> (*entry->engine); }
+
+    /** Whether the synthesizer sounds after playing for a while, once any release has died away. */
+    bool sounds()
+    {
+        juce::AudioBuffer<float> audio (2, blockSize);
+        juce::MidiBuffer in, out;
+        auto peak = 0.0f;
+
+        for (int block = 0; block < 20; ++block)
+        {
+            audio.clear();
+            synth().render ({ .audio = audio, .midiIn = in, .midiOut = out });
+            peak = audio.getMagnitude (0, 0, blockSize);
+        }
+
+        return peak > 1.0e-3f;
+    }
+
+    juce::TextButton& key (const juce::String& name) const { return controlNamed<juce::TextButton> (*editor, name); }
+
+    BuiltInTannerinEditor* editor = nullptr;
+};
+
+TEST_F (SlideSynthEditor, ItsControlsReachTheirEngineAndFollowIt)
+{
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle (0, 0, 1350, 500));
+    checkEveryControl (*editor,
+                       { "SLIDE", "VOL",  "OCTAVE", "LFORATE", "LFOAMT", "LFODELAY", "LFOATTACK", "WAVE1",    "WAVE2",
+                         "MIX1",  "MIX2", "TUNE2",  "FINE2",   "CUTOFF", "RES",      "ENVMOD",    "FILTTYPE", "FA",
+                         "FD",    "FS",   "FR",     "AA",      "AD",     "AS",       "AR" });
+    checkPresetsRoundTrip (*editor);
+}
+
+TEST_F (SlideSynthEditor, TheGateClosesWhenTheKeyLeavesThePressedStateUnlessLatched)
+{
+    auto& gate = key ("GATE (HOLD SPACE)");
+    EXPECT_FALSE (sounds());
+
+    gate.setState (juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+
+    // Let go while the pointer is still over the key.
+    gate.setState (juce::Button::buttonOver);
+    EXPECT_FALSE (sounds());
+
+    engine.changes.clear();
+    key ("LATCH").triggerClick();
+    runPendingMessages();
+    EXPECT_TRUE (synth().params.gateLatch.isOn());
+    EXPECT_TRUE (engine.changes.isDirty()) << "the reel keeps the latch";
+    EXPECT_TRUE (sounds());
+
+    gate.setState (juce::Button::buttonDown);
+    gate.setState (juce::Button::buttonNormal);
+    EXPECT_TRUE (sounds()) << "latched";
+
+    key ("LATCH").triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (sounds());
+}
+
+TEST_F (SlideSynthEditor, TheSpaceBarHoldsTheGate)
+{
+    EXPECT_TRUE (editor->keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+
+    editor->keyStateChanged (false);
+    EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonNormal);
+    EXPECT_FALSE (sounds());
+    EXPECT_FALSE (editor->keyPressed (juce::KeyPress ('a')));
+}
+
+TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTheEditor)
+{
+    click (*editor, "KBD");
+    auto* window = editor->getPerformanceWindow();
+    ASSERT_NE (window, nullptr);
+
+    click (*editor, "KBD");
+    EXPECT_EQ (editor->getPerformanceWindow(), window) << "one window for each editor";
+
+    auto& content = window->getContent();
+    content.slideSlider.setValue (72.0, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (synth().params.slidePitch.get(), 72.0f);
+    auto& slide = *controlsOf (*editor).at ("SLIDE");
+    EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (slide) - 72.0) < 1.0e-3; }, std::chrono::seconds (2)));
+
+    click (*editor, "TOUCH");
+    EXPECT_TRUE (runMessagesUntil ([&] { return content.touchButton.getToggleState(); }, std::chrono::seconds (2)));
+
+    content.onButton.setState (juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+    content.onButton.setState (juce::Button::buttonOver);
+    EXPECT_FALSE (sounds());
+
+    const juce::Component::SafePointer<juce::Component> open (window);
+    closeAllToolWindows();
+    EXPECT_EQ (open.getComponent(), nullptr);
+}
+
+TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
+{
+    struct CountingLook : juce::LookAndFeel_V4
+    {
+        void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float position, float start,
+                               float end, juce::Slider& knob) override
+        {
+            ++knobsDrawn;
+            LookAndFeel_V4::drawRotarySlider (g, x, y, width, height, position, start, end, knob);
+        }
+
+        int knobsDrawn = 0;
+    } look;
+
+    for (auto type : { InstrumentType::monoSynth, InstrumentType::slideSynth })
+    {
+        auto& editor = open (type);
+        editor.setLookAndFeel (&look);
+        const auto settle = [] (int ms)
+        { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
+        settle (300);
+
+        look.knobsDrawn = 0;
+        settle (400);
+        EXPECT_EQ (look.knobsDrawn, 0) << (int) type;
+
+        entry->engine->getControls().findByLearnId ("CUTOFF")->set (5000.0f);
+        EXPECT_TRUE (runMessagesUntil ([&] { return look.knobsDrawn > 0; }, std::chrono::seconds (2)))
+            << "a change is drawn";
+
+        editor.setLookAndFeel (nullptr);
+        closeAllToolWindows();
+    }
+}
+
+TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)
+{
+    engine.rack.createBuiltInInstrument (InstrumentType::padSampler);
+    EXPECT_EQ (InternalInstrumentWindow::show (processor, engine.rack.instruments.instrumentSlots.back()), nullptr);
+
+    const juce::Component::SafePointer<juce::Component> window (&open (InstrumentType::monoSynth));
+    EXPECT_EQ (
+        &dynamic_cast<InternalInstrumentWindow&> (*InternalInstrumentWindow::show (processor, entry)).getEditor(),
+        window.getComponent());
+
+    engine.rack.removeInstrumentSlot ((int) engine.rack.instruments.instrumentSlots.size() - 1);
+    EXPECT_EQ (window.getComponent(), nullptr);
+}
+
+TEST_F (InstrumentEditors, ClickingAControlWhileLearningArmsItsInstrumentTarget)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    auto& cutoff = *controlsOf (editor).at ("CUTOFF");
+    auto& learnButton = controlNamed<juce::TextButton> (editor, "MIDI LEARN");
+
+    learnButton.triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (engine.midi.learn.isArmed()) << "nothing is armed before a control is picked";
+
+    auto* pane = descendantsOf<MidiGlassPane> (editor).at (0);
+    ASSERT_TRUE (pane->isVisible());
+
+    const auto onCaption =
+        editor.getLocalArea (&cutoff, cutoff.getLocalBounds()).getTopLeft().toFloat() - juce::Point (0.0f, 8.0f);
+    pane->mouseDown (mouseEventOn (*pane, onCaption, {}));
+    EXPECT_FALSE (engine.midi.learn.isArmed()) << "a caption is not a control";
+
+    pane->mouseDown (
+        mouseEventOn (*pane, editor.getLocalPoint (&cutoff, cutoff.getLocalBounds().getCentre()).toFloat(), {}));
+    EXPECT_TRUE (engine.midi.learn.isArmed());
+    EXPECT_EQ (engine.midi.learn.getTarget(), "INST_1_CUTOFF");
+
+    learnButton.triggerClick();
+    runPendingMessages();
+    EXPECT_FALSE (engine.midi.learn.isArmed());
+    EXPECT_FALSE (pane->isVisible());
+}
+
+TEST_F (InstrumentEditors, TheKeyboardAddsItsHeightAndStaysForTheNextEditor)
+{
+    auto& editor = open (InstrumentType::monoSynth);
+    click (editor, "KBD");
+
+    EXPECT_TRUE (instrumentKeyboardShown);
+    EXPECT_EQ (editor.getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
+    EXPECT_EQ (descendantsOf<EmbeddedInstrumentKeyboard> (editor).size(), 1u);
+
+    closeAllToolWindows();
+    EXPECT_EQ (open (InstrumentType::monoSynth).getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
+}
+
+TEST_F (InstrumentEditors, TheComputerKeysPlayTheEditedInstrument)
+{
+    engine.rack.createBuiltInInstrument (InstrumentType::polySynth);
+    engine.rack.instruments.noteTargetSlot = 0;
+    instrumentKeyboardShown = true;
+    auto& editor = open (InstrumentType::monoSynth);
+
+    EXPECT_TRUE (editor.keyPressed (juce::KeyPress ('a')));
+    EXPECT_EQ (engine.rack.instruments.noteTargetSlot.get(), 1);
+    EXPECT_TRUE (engine.rack.instruments.keyboardState.isNoteOn (1, 60));
+
+    editor.focusLost (juce::Component::focusChangedDirectly);
+    EXPECT_FALSE (engine.rack.instruments.keyboardState.isNoteOn (1, 60));
+
+    appShortcutsEnabled = false;
+    EXPECT_TRUE (editor.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey))) << "swallowed";
+    appShortcutsEnabled = true;
+    EXPECT_FALSE (editor.keyPressed (juce::KeyPress (juce::KeyPress::spaceKey))) << "passed to the shortcuts";
+    appShortcutsEnabled = false;
+}
+} // namespace
+} // namespace corvan
