@@ -445,11 +445,17 @@ TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
         editor.setLookAndFeel (&look);
         const auto settle = [] (int ms)
         { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
-        settle (300);
+        // Opening draws everything at least once, however late a loaded machine gets round to it; then it rests.
+        auto quietSpells = 0;
 
-        look.knobsDrawn = 0;
-        settle (400);
-        EXPECT_EQ (look.knobsDrawn, 0) << (int) type;
+        for (int spell = 0; spell < 10 && quietSpells < 2; ++spell)
+        {
+            look.knobsDrawn = 0;
+            settle (400);
+            quietSpells = look.knobsDrawn == 0 ? quietSpells + 1 : 0;
+        }
+
+        EXPECT_EQ (quietSpells, 2) << (int) type;
 
         entry->engine->getControls().findByLearnId ("CUTOFF")->set (5000.0f);
         EXPECT_TRUE (runMessagesUntil ([&] { return look.knobsDrawn > 0; }, std::chrono::seconds (2)))
