@@ -120,6 +120,13 @@ TEST_F (RhythmEditor, AStepEditSelectsCustomAndEveryViewFollowsTheSteps)
     EXPECT_EQ (window->getName(), "Velloran Sequencer");
 
     auto& large = window->getContent().getSteps();
+    EXPECT_FALSE (large.at (9, 15).getBounds().isEmpty()) << "the window opens laid out";
+
+    window->getContent().setSize (1100, 700);
+    EXPECT_EQ (large.at (0, 0).getBounds(), juce::Rectangle (71, 55, 57, 50));
+    EXPECT_EQ (large.at (9, 4).getBounds(), juce::Rectangle (329, 550, 57, 50)) << "a gap after every four steps";
+    EXPECT_EQ (large.at (0, 15).getRight(), 1088);
+    EXPECT_EQ (window->getContent().clearButton.getBounds(), juce::Rectangle (988, 615, 100, 26));
     EXPECT_TRUE (eventually ([&] { return large.at (1, 1).getToggleState() == step (1, 1); }));
 
     click (large.at (7, 3));

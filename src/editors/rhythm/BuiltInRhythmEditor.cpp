@@ -525,9 +525,10 @@ void BuiltInRhythmEditor::lookAndFeelChanged()
         if (key == nullptr)
             continue;
 
-        key->setColour (juce::TextButton::buttonColourId, juce::Colour (masterKeyFace));
+        // The rack's own key face, which the Minimal UI draws in its palette.
+        key->setColour (juce::TextButton::buttonColourId, juce::Colour (minimal != nullptr ? keyFace : masterKeyFace));
         key->setColour (juce::TextButton::buttonOnColourId, key == &clearButton ? juce::Colour (clearLit) : accent);
-        colourText (*key, juce::Colour (masterKeyText), juce::Colours::white);
+        colourText (*key, minimal != nullptr ? topKeyText : juce::Colour (masterKeyText), juce::Colours::white);
     }
 }
 } // namespace corvan

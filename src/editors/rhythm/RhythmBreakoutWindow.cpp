@@ -47,6 +47,7 @@ RhythmBreakoutComponent::RhythmBreakoutComponent (SpoolvaneDelayAudioProcessor& 
 
     setWantsKeyboardFocus (true);
     lookAndFeelChanged();
+    resized();
     startTimer (refreshMs);
 }
 
