@@ -6,7 +6,12 @@ namespace corvan::test
 {
 void click (const juce::Component& parent, const juce::String& buttonName)
 {
-    controlNamed<juce::Button> (parent, buttonName).triggerClick();
+    click (controlNamed<juce::Button> (parent, buttonName));
+}
+
+void click (juce::Button& button)
+{
+    button.triggerClick();
 
     // The click is a message, which posts the modal manager's, which posts a broadcast.
     for (int turn = 0; turn < 3; ++turn)

@@ -38,6 +38,9 @@ Type& controlNamed (const juce::Component& parent, const juce::String& name)
 /** Clicks the button of that name, and delivers the messages that follow. */
 void click (const juce::Component& parent, const juce::String& buttonName);
 
+/** The same for a button at hand. */
+void click (juce::Button&);
+
 /** The alert that waits for an answer, or nullptr. */
 juce::AlertWindow* openAlert();
 

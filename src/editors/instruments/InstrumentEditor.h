@@ -136,6 +136,9 @@ protected:
     /** A list with its caption above it. */
     void placeChoice (const juce::String& attribute, juce::Point<int> topLeft);
 
+    /** For the keys that an editor adds beside MIDI LEARN. */
+    int learnButtonRight() const noexcept { return midiLearnButton.getRight(); }
+
     int leftMargin() const noexcept { return (int) ((float) getWidth() * design.marginShare); }
     int contentWidth() const noexcept { return (int) ((float) getWidth() * design.contentShare); }
 

@@ -1,5 +1,6 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
+#include "editors/rhythm/BuiltInRhythmEditor.h"
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
@@ -25,6 +26,7 @@ const std::map<InstrumentType, Maker>& editorMakers()
 {
     static const std::map<InstrumentType, Maker> makers {
         { InstrumentType::monoSynth, make<BuiltInInstrumentEditor> },
+        { InstrumentType::rhythmMachine, make<BuiltInRhythmEditor> },
         { InstrumentType::polySynth, make<BuiltInPolySynthEditor> },
         { InstrumentType::slideSynth, make<BuiltInTannerinEditor> },
         { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
