@@ -60,6 +60,9 @@ public:
     int getTrimStart() const noexcept { return trimStart; }
     int getTrimEnd() const noexcept { return trimEnd; }
 
+    /** Where in the clip the engine's loop begins. */
+    int getAppliedTrimStart() const noexcept { return appliedTrimStart; }
+
     /** One value from 0 to 1 for each column of the strip; the right side is empty for a mono loop. */
     const std::vector<float>& getPeaks (int side) const { return peaks[(size_t) side]; }
     void updateTapeViewPeaks();
