@@ -68,7 +68,7 @@ struct BenchDesk : testing::Test
             samplesPlayed += blockSize;
             output.insert (output.end(), block.getReadPointer (0), block.getReadPointer (0) + blockSize);
 
-            if ((index + 1) % blocksPerTick == 0)
+            if (samplesPlayed % (blocksPerTick * blockSize) == 0)
                 for (auto& face : faces)
                     face->tick();
         }

@@ -287,5 +287,26 @@ TEST_F (BenchDesk, TheCountInMenuSetsItsBarsAndWhetherItCountsOverTheLoop)
     EXPECT_TRUE (keys.countInApplies());
     EXPECT_EQ (settings.countInBars, 2);
 }
+
+TEST_F (BenchDesk, ACountInOverARollingLoopEndsOnOneOfItsBarLines)
+{
+    auto& keys = keysOf (primary);
+    settings.countInOverLoop = true;
+
+    // Two bars at 120 BPM, half a second in: the count-in waits 1.5 s, so that it ends at the top of the loop.
+    loadTone (primary, 4.0);
+    keys.pressPlay();
+    play (0.5);
+    keys.pressRecord();
+    EXPECT_EQ (keys.getCueText(), juce::String ("CUEING TO BAR"));
+
+    while (primary.state.getTransport() != LoopTransport::record && samplesPlayed < 5 * rate)
+        play (blockSize / rate);
+
+    // The face arms the count-in at its next tick.
+    const auto intoTheLoop = std::fmod (primary.state.getPosition(), 4.0 * rate);
+    EXPECT_GE (samplesPlayed, 4.0 * rate);
+    EXPECT_LE (intoTheLoop, blocksPerTick * blockSize + blockSize);
+}
 } // namespace
 } // namespace corvan::test
