@@ -9,14 +9,14 @@ constexpr int firstInstrumentSource = 100, lastInstrumentSource = 115, lastHardw
 constexpr int outputsPerBench = 10;
 } // namespace
 
-BenchRouting::BenchRouting (LoopBenchHost& benchHost, Engine& machine, std::function<juce::StringArray()> names)
+BenchRouting::BenchRouting (LoopBenchHost& benchHost, Engine& machine, std::function<DeviceInputs()> inputs)
     : host (benchHost),
       engine (machine),
-      inputNames (std::move (names))
+      deviceInputs (std::move (inputs))
 {
     updateMuteSource();
     updateMuteOutputs();
-    lastRoute = updateOutputLabels();
+    updateOutputLabels();
 }
 
 BenchRouting::~BenchRouting()
@@ -37,10 +37,7 @@ juce::String BenchRouting::describeSource (int code) const
         return "Track " + juce::String (code - firstTrackSource + 1);
 
     if (code <= lastHardwareInput)
-    {
-        const auto names = inputNames();
-        return names[code].isNotEmpty() ? names[code] : "Input " + juce::String (code + 1);
-    }
+        return inputChannelLabel (code);
 
     if (code >= firstInstrumentSource && code <= lastInstrumentSource)
     {
@@ -51,6 +48,97 @@ juce::String BenchRouting::describeSource (int code) const
     }
 
     return "src " + juce::String (code);
+}
+
+juce::String BenchRouting::inputChannelLabel (int channel) const
+{
+    const auto name = deviceInputs().names[channel];
+    return name.isNotEmpty() ? name : "Input " + juce::String (channel + 1);
+}
+
+std::vector<RoutingMenuItem> BenchRouting::sourceMenu (int input) const
+{
+    using Kind = RoutingMenuItem::Kind;
+    const auto right = input == 1;
+    const int left = host.sourceLeft, rightSource = host.sourceRight;
+    const auto current = right ? rightSource : left;
+    const auto stereoLeft = ! right && ! host.state.mono;
+    std::vector<RoutingMenuItem> menu;
+
+    menu.push_back ({ Kind::item, "Master Bus (whole mix)", masterBus, current == masterBus });
+    menu.push_back ({ Kind::separator });
+    menu.push_back ({ Kind::header, "Hardware Inputs" });
+
+    const auto active = deviceInputs().active;
+
+    for (int channel = 0; channel <= lastHardwareInput; ++channel)
+        if (active[channel])
+            menu.push_back ({ Kind::item, inputChannelLabel (channel), channel + 1, current == channel });
+
+    for (int channel = 0; stereoLeft && channel < lastHardwareInput; ++channel)
+        if (active[channel] && active[channel + 1])
+            menu.push_back ({ Kind::item, inputChannelLabel (channel) + " + " + inputChannelLabel (channel + 1),
+                              firstStereoPairItem + channel, left == channel && rightSource == channel + 1, true });
+
+    menu.push_back ({ Kind::header, "Instruments" });
+
+    for (int slot = 0; slot < maxInstrumentSlots; ++slot)
+    {
+        const auto* entry = engine.rack.instruments.at (slot);
+
+        // The arpeggiator makes no sound of its own.
+        if (entry == nullptr || entry->type == InstrumentType::arpSeq
+            || (entry->type == InstrumentType::none && entry->instance == nullptr))
+            continue;
+
+        const auto number = "Inst " + juce::String (slot + 1);
+        const auto leftCode = firstInstrumentSource + 2 * slot;
+        const auto isStereo = entry->type == InstrumentType::none || entry->type == InstrumentType::padSampler
+                              || entry->type == InstrumentType::reedPiano || entry->type == InstrumentType::tinePiano;
+
+        if (! isStereo)
+        {
+            menu.push_back ({ Kind::item, number + " (" + entry->name + ")", leftCode,
+                              current == leftCode || current == leftCode + 1 });
+            continue;
+        }
+
+        if (stereoLeft)
+            menu.push_back ({ Kind::item, number + " (Stereo L+R) - " + entry->name, firstStereoSlotItem + slot,
+                              left == leftCode && rightSource == leftCode + 1 });
+
+        menu.push_back ({ Kind::item, number + " L (" + entry->name + ")", leftCode, current == leftCode });
+        menu.push_back ({ Kind::item, number + " R (" + entry->name + ")", leftCode + 1, current == leftCode + 1 });
+    }
+
+    menu.push_back ({ Kind::header, "Tracks" });
+
+    for (int track = 0; track < engine.reel.getNumTracks(); ++track)
+        menu.push_back ({ Kind::item, "From Track " + juce::String (track + 1), firstTrackSource + track,
+                          current == firstTrackSource + track });
+
+    menu.push_back ({ Kind::separator });
+    menu.push_back ({ Kind::item, "Disconnect", disconnectItem, current < 0 });
+    return menu;
+}
+
+std::vector<RoutingMenuItem> BenchRouting::recordOntoTrackMenu (int output) const
+{
+    using Kind = RoutingMenuItem::Kind;
+    static constexpr std::array sides { "LEFT", "RIGHT", "MONO" };
+    const auto side = juce::jlimit (0, 2, output);
+    const auto recording = firstTrackRecording (host.getBenchId() + side);
+
+    std::vector<RoutingMenuItem> menu { { Kind::header,
+                                          juce::String ("Record loop ") + sides[(size_t) side] + " onto..." },
+                                        { Kind::item, "Off (not recorded)", notRecordedItem, recording < 0 },
+                                        { Kind::separator } };
+
+    for (int track = 0; track < engine.reel.getNumTracks(); ++track)
+        menu.push_back (
+            { Kind::item, "Track " + juce::String (track + 1), firstTrackItem + track, track == recording });
+
+    return menu;
 }
 
 SourceLabels BenchRouting::updateSourceLabels() const

@@ -13,6 +13,32 @@ struct SourceLabels
     bool rightKeyShown = false;
 };
 
+/** What the audio device offers as inputs. Empty without a device. */
+struct DeviceInputs
+{
+    juce::StringArray names;
+    juce::BigInteger active;
+};
+
+/** One line of a routing menu. */
+struct RoutingMenuItem
+{
+    enum class Kind
+    {
+        item,
+        separator,
+        header
+    };
+
+    Kind kind = Kind::item;
+    juce::String text;
+    int id = 0;
+    bool ticked = false;
+
+    /** Belongs to the "Stereo Pair..." submenu. */
+    bool inStereoPairs = false;
+};
+
 /** What a bench listens to, which tracks record it, and MUTE SRC and MUTE OUT, which silence those tracks so that
     they are not heard twice.
 
@@ -24,8 +50,7 @@ public:
     static constexpr int disconnectItem = 999, firstStereoPairItem = 2000, firstStereoSlotItem = 3000;
     static constexpr int firstTrackItem = 100, notRecordedItem = 999;
 
-    /** `inputNames` gives the names of the device's input channels, empty without a device. */
-    BenchRouting (LoopBenchHost&, Engine&, std::function<juce::StringArray()> inputNames);
+    BenchRouting (LoopBenchHost&, Engine&, std::function<DeviceInputs()>);
     ~BenchRouting();
 
     /** The text of a source code. */
@@ -35,6 +60,15 @@ public:
 
     /** The tracks that record the bench's outputs; a new route is muted at once under MUTE OUT. */
     juce::String updateOutputLabels();
+
+    /** The device's name of an input channel, or "Input " and its number. */
+    juce::String inputChannelLabel (int channel) const;
+
+    /** The source menu of the left (0) or right (1) input, and what it has ticked. */
+    std::vector<RoutingMenuItem> sourceMenu (int input) const;
+
+    /** The menu of the tracks that may record the loop's left (0), right (1) or mono (2) output. */
+    std::vector<RoutingMenuItem> recordOntoTrackMenu (int output) const;
 
     /** A result of the source menu of the left (0) or right (1) input. */
     void setSourcesFromMenu (int input, int itemId);
@@ -57,7 +91,7 @@ private:
 
     LoopBenchHost& host;
     Engine& engine;
-    std::function<juce::StringArray()> inputNames;
+    std::function<DeviceInputs()> deviceInputs;
 
     bool muteSource = true, muteOutputs = true;
     std::vector<int> sourceMutes, outputMutes;

@@ -1,6 +1,8 @@
 #include "loopbench/BenchDesk.h"
 #include "loopbench/BenchRouting.h"
 
+#include <gmock/gmock.h>
+
 namespace corvan::test
 {
 namespace
@@ -11,7 +13,10 @@ struct RoutingDesk : BenchDesk
 
     BenchRouting& openRouting()
     {
-        routing = std::make_unique<BenchRouting> (primary, machine.engine, [] { return juce::StringArray { "Mic" }; });
+        routing = std::make_unique<BenchRouting> (primary, machine.engine,
+                                                  [] {
+                                                      return DeviceInputs { { "Mic" }, 0b1011 };
+                                                  });
         return *routing;
     }
 
@@ -32,6 +37,56 @@ TEST_F (RoutingDesk, SourcesAreNamedForWhatTheyAre)
            std::pair { 0, "Mic" }, std::pair { 5, "Input 6" }, std::pair { 103, "Inst 2 R" },
            std::pair { 100, "Inst 1 L" }, std::pair { 104, "src 104" }, std::pair { 401, "src 401" } })
         EXPECT_EQ (bench.describeSource (code), text) << code;
+}
+
+std::vector<std::tuple<juce::String, int, bool>> itemsOf (const std::vector<RoutingMenuItem>& menu,
+                                                          bool inPairs = false)
+{
+    std::vector<std::tuple<juce::String, int, bool>> items;
+
+    for (const auto& item : menu)
+        if (item.kind == RoutingMenuItem::Kind::item && item.inStereoPairs == inPairs)
+            items.emplace_back (item.text, item.id, item.ticked);
+
+    return items;
+}
+
+TEST_F (RoutingDesk, TheSourceMenusOfferWhatCanBeHeardAndTickWhatIs)
+{
+    using testing::ElementsAre, testing::FieldsAre;
+    auto& rack = machine.engine.rack;
+    rack.createBuiltInInstrument (InstrumentType::monoSynth, 0);
+    rack.createBuiltInInstrument (InstrumentType::arpSeq, 1);
+    rack.createBuiltInInstrument (InstrumentType::padSampler, 2);
+    ASSERT_EQ (machine.engine.reel.getNumTracks(), 8);
+    auto& bench = openRouting();
+    primary.sourceLeft = 0;
+    primary.sourceRight = 1;
+
+    auto items = itemsOf (bench.sourceMenu (0));
+    const auto& padName = rack.instruments.at (2)->name;
+    ASSERT_EQ (items.size(), 1u + 3u + 1u + 3u + 8u + 1u);
+    EXPECT_THAT (std::vector (items.begin(), items.begin() + 9),
+                 ElementsAre (FieldsAre ("Master Bus (whole mix)", 700, false), FieldsAre ("Mic", 1, true),
+                              FieldsAre ("Input 2", 2, false), FieldsAre ("Input 4", 4, false),
+                              FieldsAre ("Inst 1 (" + rack.instruments.at (0)->name + ")", 100, false),
+                              FieldsAre ("Inst 3 (Stereo L+R) - " + padName, 3002, false),
+                              FieldsAre ("Inst 3 L (" + padName + ")", 104, false),
+                              FieldsAre ("Inst 3 R (" + padName + ")", 105, false),
+                              FieldsAre ("From Track 1", 720, false)));
+    EXPECT_THAT (items.back(), FieldsAre ("Disconnect", 999, false));
+    EXPECT_THAT (itemsOf (bench.sourceMenu (0), true), ElementsAre (FieldsAre ("Mic + Input 2", 2000, true)));
+
+    // The right input's menu, and a mono bench's, offer no pairs.
+    primary.state.mono = true;
+    EXPECT_TRUE (itemsOf (bench.sourceMenu (0), true).empty());
+    EXPECT_THAT (itemsOf (bench.sourceMenu (1))[2], FieldsAre ("Input 2", 2, true));
+    EXPECT_EQ (itemsOf (bench.sourceMenu (1)).size(), items.size() - 1);
+
+    machine.engine.routing.tracks[2].inputSource = 401;
+    EXPECT_THAT (itemsOf (bench.recordOntoTrackMenu (1)), testing::Contains (FieldsAre ("Track 3", 102, true)));
+    EXPECT_THAT (itemsOf (bench.recordOntoTrackMenu (7))[0], FieldsAre ("Off (not recorded)", 999, true));
+    EXPECT_EQ (bench.recordOntoTrackMenu (0).front().text, "Record loop LEFT onto...");
 }
 
 TEST_F (RoutingDesk, MenuChoicesSetTheSourcesAndTheLabelsFollow)
