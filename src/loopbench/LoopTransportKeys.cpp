@@ -12,6 +12,13 @@ constexpr int snapItemsFrom = 201, snapItemsTo = 209;
 constexpr int overTheLoopItem = 100;
 } // namespace
 
+juce::String formatLoopCounter (double seconds)
+{
+    const auto hundredths = (juce::int64) std::round (std::max (seconds, 0.0) * 100.0);
+    return juce::String::formatted ("%d:%02d.%02d", (int) (hundredths / 6000), (int) (hundredths % 6000 / 100),
+                                    (int) (hundredths % 100));
+}
+
 LoopTransportKeys::LoopTransportKeys (LoopBenchHost& benchHost, LoopBenches& allBenches, const Tempo& projectTempo,
                                       const SyncClock& barClock, BenchFaceSettings& faceSettings,
                                       MillisecondClock milliseconds)
@@ -435,6 +442,19 @@ std::optional<juce::String> LoopTransportKeys::getCueText() const
         return juce::String ("CUEING TO BAR");
 
     return std::nullopt;
+}
+
+juce::String LoopTransportKeys::getStatusText() const
+{
+    if (auto cue = getCueText())
+        return *cue;
+
+    const auto counter = formatLoopCounter (state.getPosition() / state.getSampleRate());
+
+    if (state.isCapturing())
+        return counter + "  REC...";
+
+    return counter + " / " + formatLoopCounter (state.loopLength / state.getSampleRate());
 }
 
 TransportLamps LoopTransportKeys::getLamps() const

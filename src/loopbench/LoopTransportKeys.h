@@ -27,6 +27,9 @@ struct QuantChoice
     double beats;
 };
 
+/** "1:15.46" for 75.456 seconds. */
+juce::String formatLoopCounter (double seconds);
+
 /** The keys STOP, PLAY, REC, SOS and LOOP REC of one bench, with the count-in, the bench click around it, commands
     that wait for the bar line, the QUANT grid, the speed keys and LINK.
 
@@ -100,6 +103,9 @@ public:
 
     /** "CUEING TO BAR" or the beats of the count-in left, while either applies. */
     std::optional<juce::String> getCueText() const;
+
+    /** The face's status line: the cue, else the counter and the loop's length, or the counter of a capture. */
+    juce::String getStatusText() const;
 
     TransportLamps getLamps() const;
 

@@ -288,6 +288,22 @@ TEST_F (BenchDesk, TheCountInMenuSetsItsBarsAndWhetherItCountsOverTheLoop)
     EXPECT_EQ (settings.countInBars, 2);
 }
 
+TEST_F (BenchDesk, TheStatusLineCountsTheLoopOrTheCapture)
+{
+    for (const auto& [seconds, text] : { std::pair { 75.456, "1:15.46" }, std::pair { 0.0, "0:00.00" },
+                                         std::pair { -3.0, "0:00.00" }, std::pair { 599.999, "10:00.00" } })
+        EXPECT_EQ (formatLoopCounter (seconds), text);
+
+    auto& keys = keysOf (primary);
+    loadTone (primary, 4.5);
+    EXPECT_EQ (keys.getStatusText(), "0:00.00 / 0:04.50");
+
+    settings.countIn = false;
+    keys.pressLoopRecord();
+    play (12.3);
+    EXPECT_EQ (keys.getStatusText(), "0:12.30  REC...");
+}
+
 TEST_F (BenchDesk, ACountInOverARollingLoopEndsOnOneOfItsBarLines)
 {
     auto& keys = keysOf (primary);
