@@ -1,5 +1,7 @@
 #include "loopbench/BenchTempo.h"
 
+#include <numeric>
+
 namespace corvan
 {
 namespace

@@ -457,13 +457,13 @@ juce::String LoopTransportKeys::getStatusText() const
     return counter + " / " + formatLoopCounter (state.loopLength / state.getSampleRate());
 }
 
-TransportLamps LoopTransportKeys::getLamps() const
+BenchKeyLamps LoopTransportKeys::getLamps() const
 {
     const auto transport = state.getTransport();
     const auto capturing = state.isCapturing();
     const auto countsIn = [this] (CountInKind kind) { return countInPending && countInKind == kind; };
 
-    TransportLamps lamps;
+    BenchKeyLamps lamps;
     lamps.stop = transport == LoopTransport::stop;
     lamps.play = transport == LoopTransport::play;
     lamps.record = (transport == LoopTransport::record && ! capturing) || countsIn (CountInKind::record);

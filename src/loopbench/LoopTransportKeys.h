@@ -9,7 +9,7 @@
 namespace corvan
 {
 /** What the transport keys of a bench's face show. */
-struct TransportLamps
+struct BenchKeyLamps
 {
     bool stop = false, play = false, record = false, soundOnSound = false, loopRecord = false;
     juce::String loopRecordText;
@@ -107,7 +107,7 @@ public:
     /** The face's status line: the cue, else the counter and the loop's length, or the counter of a capture. */
     juce::String getStatusText() const;
 
-    TransportLamps getLamps() const;
+    BenchKeyLamps getLamps() const;
 
     /** Drives the count-in, the click and the bar cue. */
     void tick();
