@@ -1,5 +1,6 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
+#include "editors/arp/BuiltInArpSeqEditor.h"
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
@@ -30,6 +31,7 @@ const std::map<InstrumentType, Maker>& editorMakers()
         { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
         { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
         { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
+        { InstrumentType::arpSeq, make<BuiltInArpSeqEditor> },
     };
     return makers;
 }

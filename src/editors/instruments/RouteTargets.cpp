@@ -1,0 +1,45 @@
+#include "editors/instruments/RouteTargets.h"
+
+namespace corvan
+{
+namespace
+{
+constexpr int listedSlots = 8;
+
+bool holdsNothing (const InstrumentPlugin& entry)
+{
+    return entry.engine == nullptr && entry.instance == nullptr && ! entry.loading;
+}
+} // namespace
+
+std::vector<RouteTarget> routeTargetsFor (const InstrumentList& slots, const InstrumentPlugin* own)
+{
+    std::vector<RouteTarget> targets;
+
+    for (int slot = 0; slot < listedSlots && slot < (int) slots.size(); ++slot)
+    {
+        const auto& entry = *slots[(size_t) slot];
+
+        if (&entry != own && ! holdsNothing (entry))
+            targets.push_back ({ slot, entry.name.isNotEmpty() ? entry.name : "Slot " + juce::String (slot + 1) });
+    }
+
+    return targets;
+}
+
+juce::String describeRouting (const InstrumentList& slots, const InstrumentPlugin* own)
+{
+    juce::String summary;
+
+    for (int slot = 0; slot < listedSlots && slot < (int) slots.size(); ++slot)
+    {
+        const auto& entry = *slots[(size_t) slot];
+        summary << slot << (holdsNothing (entry) ? juce::String ("-") : "=" + entry.name) << "\n";
+    }
+
+    if (own != nullptr)
+        summary << own->midiRouteTarget.get();
+
+    return summary;
+}
+} // namespace corvan
