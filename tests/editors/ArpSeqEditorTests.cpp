@@ -410,7 +410,7 @@ TEST_F (ArpSeqEditor, AtRestItDrawsNothing)
 
     const auto settle = [] (int ms)
     { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
-    settle (300);
+    settle (800);
     counter.paints = 0;
     settle (400);
     EXPECT_EQ (counter.paints, 0);

@@ -77,7 +77,7 @@ InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::sh
         addChildComponent (key);
     }
 
-    presetButton.setVisible (true);
+    presetButton.setVisible (design.hasPresetKey);
     prevPresetButton.setVisible (design.hasPresetSteps);
     nextPresetButton.setVisible (design.hasPresetSteps);
 
@@ -514,7 +514,7 @@ void InstrumentEditor::showKeyboard (bool shown)
 
     if (shown && entry != nullptr)
     {
-        keyboard = std::make_unique<EmbeddedInstrumentKeyboard> (processor, entry, -1);
+        keyboard = std::make_unique<EmbeddedInstrumentKeyboard> (processor, entry, design.keyboardOctave);
         addAndMakeVisible (*keyboard);
     }
 }

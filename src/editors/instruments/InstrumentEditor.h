@@ -40,7 +40,10 @@ public:
         int learnButtonX = 82;
 
         /** Without them the bar holds only the preset key and KBD, and the title has no rule under it. */
-        bool hasMidiLearn = true, hasPresetSteps = true, hasTitleRule = true;
+        bool hasMidiLearn = true, hasPresetSteps = true, hasTitleRule = true, hasPresetKey = true;
+
+        /** Where the keyboard's keys begin; outside 0 to 8, at the octave that all keyboards share. */
+        int keyboardOctave = -1;
 
         /** What a knob shows under it, from its control's unit. */
         std::function<juce::String (const juce::String& unit, double value)> valueText = instrumentValueText;
@@ -158,6 +161,8 @@ protected:
     virtual PresetMenuOptions presetOptions();
     virtual juce::String& currentPresetName();
     juce::TextButton& getPresetButton() noexcept { return presetButton; }
+    juce::TextButton& getKbdButton() noexcept { return kbdButton; }
+    bool isKeyboardShown() const noexcept { return keyboard != nullptr; }
 
     SpoolvaneDelayAudioProcessor& processor;
     const std::shared_ptr<InstrumentPlugin> entry;

@@ -1,6 +1,7 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
 #include "editors/arp/BuiltInArpSeqEditor.h"
+#include "editors/strum/BuiltInStrumPlateEditor.h"
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
@@ -32,6 +33,7 @@ const std::map<InstrumentType, Maker>& editorMakers()
         { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
         { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
         { InstrumentType::arpSeq, make<BuiltInArpSeqEditor> },
+        { InstrumentType::strumPlate, make<BuiltInStrumPlateEditor> },
     };
     return makers;
 }
