@@ -340,8 +340,8 @@ void BuiltInStrumPlateEditor::showHelp()
     help->setBorderSize (juce::BorderSize<int> (14));
     help->setSize (430, 250);
 
-    juce::CallOutBox::launchAsynchronously (std::move (help),
-                                            getScreenBounds().getIntersection (helpButton.getScreenBounds()), nullptr);
+    // Inside the editor, so that it stays above the tool window and scales with it.
+    juce::CallOutBox::launchAsynchronously (std::move (help), helpButton.getBounds(), this);
 }
 
 void BuiltInStrumPlateEditor::paint (juce::Graphics& g)
