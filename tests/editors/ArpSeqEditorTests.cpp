@@ -1,3 +1,4 @@
+#include "editors/EditorChecks.h"
 #include "editors/arp/BuiltInArpSeqEditor.h"
 #include "editors/instruments/InternalInstrumentWindow.h"
 #include "harness/Machine.h"
@@ -46,16 +47,6 @@ struct ArpSeqEditor : testing::Test, Machine
         return controlNamed<Type> (*editor, name);
     }
 
-    /** The widget, not its caption, which has the same name. */
-    juce::Component& controlOf (const juce::String& name) const
-    {
-        for (auto* control : descendantsOf<juce::Component> (*editor))
-            if (control->getName() == name && dynamic_cast<juce::Label*> (control) == nullptr)
-                return *control;
-
-        throw std::runtime_error ("No control is named " + name.toStdString());
-    }
-
     void pressGrid (juce::Point<float> at, std::optional<juce::Point<float>> dragTo = std::nullopt)
     {
         auto& grid = editor->getGrid();
@@ -89,17 +80,6 @@ struct ControlCase
     /** What the user turns the control to, and what the engine is then given, both as the control shows them. */
     float turnedTo, engineGives;
 };
-
-float shownBy (const juce::Component& control)
-{
-    if (const auto* knob = dynamic_cast<const juce::Slider*> (&control))
-        return (float) knob->getValue();
-
-    if (const auto* list = dynamic_cast<const juce::ComboBox*> (&control))
-        return (float) list->getSelectedItemIndex();
-
-    return dynamic_cast<const juce::Button&> (control).getToggleState() ? 1.0f : 0.0f;
-}
 
 ControlCase scaled (const char* name, Control ArpSeqParams::*field, float factor, float turnedTo, float engineGives)
 {
@@ -144,17 +124,10 @@ TEST_F (ArpSeqEditor, EachControlReachesItsEngineFieldAndFollowsIt)
 
     for (const auto& test : cases)
     {
-        auto& control = controlOf (test.name);
+        auto& control = widgetNamed (*editor, test.name);
         engine.changes.clear();
 
-        if (auto* knob = dynamic_cast<juce::Slider*> (&control))
-            knob->setValue (test.turnedTo, juce::sendNotificationSync);
-        else if (auto* list = dynamic_cast<juce::ComboBox*> (&control))
-            list->setSelectedItemIndex ((int) test.turnedTo, juce::sendNotificationSync);
-        else if (auto& key = dynamic_cast<juce::Button&> (control); key.getToggleState() != (test.turnedTo > 0.5f))
-            key.triggerClick();
-
-        runPendingMessages();
+        turnTo (control, test.turnedTo);
         EXPECT_FLOAT_EQ (test.shownSetting (*this), test.turnedTo) << test.name;
         EXPECT_TRUE (engine.changes.isDirty()) << test.name << " leaves the reel unchanged";
 
@@ -396,30 +369,13 @@ TEST_F (ArpSeqEditor, SendToListsTheOtherInstrumentsAndTheQuestionAsksOnce)
 
 TEST_F (ArpSeqEditor, AtRestItDrawsNothing)
 {
-    struct Counter : juce::Component
-    {
-        void paint (juce::Graphics&) override { ++paints; }
-        int paints = 0;
-    } counter;
-
     click (*editor, "SEQUENCER");
-    counter.setInterceptsMouseClicks (false, false);
-    counter.setBounds (editor->getLocalBounds());
-    counter.setAlwaysOnTop (true);
-    editor->addAndMakeVisible (counter);
-
-    const auto settle = [] (int ms)
-    { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
-    settle (800);
-    counter.paints = 0;
-    settle (400);
-    EXPECT_EQ (counter.paints, 0);
+    PaintCounter counter (*editor);
+    EXPECT_EQ (counter.paintsAtRest(), 0);
 
     arp().playingStep = 5;
     EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }, std::chrono::seconds (2)))
         << "the playing step is followed";
-
-    editor->removeChildComponent (&counter);
 }
 } // namespace
 } // namespace corvan

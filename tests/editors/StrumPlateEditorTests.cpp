@@ -1,3 +1,4 @@
+#include "editors/EditorChecks.h"
 #include "editors/instruments/InternalInstrumentWindow.h"
 #include "editors/strum/BuiltInStrumPlateEditor.h"
 #include "harness/Machine.h"
@@ -30,16 +31,6 @@ struct StrumPlateEditor : testing::Test, Machine
 
     StrumPlateParams& params() const { return dynamic_cast<StrumPlateEngine&> (*entry->engine).params; }
 
-    /** The widget, not its caption, which has the same name. */
-    juce::Component& controlOf (const juce::String& name) const
-    {
-        for (auto* control : descendantsOf<juce::Component> (*editor))
-            if (control->getName() == name && dynamic_cast<juce::Label*> (control) == nullptr)
-                return *control;
-
-        throw std::runtime_error ("No control is named " + name.toStdString());
-    }
-
     void sweep (float fromX, std::initializer_list<float> toX)
     {
         const auto y = (float) editor->getPlateArea().getCentreY();
@@ -54,17 +45,6 @@ struct StrumPlateEditor : testing::Test, Machine
     std::shared_ptr<InstrumentPlugin> entry;
     BuiltInStrumPlateEditor* editor = nullptr;
 };
-
-float shownBy (const juce::Component& control)
-{
-    if (const auto* knob = dynamic_cast<const juce::Slider*> (&control))
-        return (float) knob->getValue();
-
-    if (const auto* list = dynamic_cast<const juce::ComboBox*> (&control))
-        return (float) list->getSelectedItemIndex();
-
-    return dynamic_cast<const juce::Button&> (control).getToggleState() ? 1.0f : 0.0f;
-}
 
 TEST_F (StrumPlateEditor, EachControlReachesItsEngineFieldAndFollowsIt)
 {
@@ -87,18 +67,11 @@ TEST_F (StrumPlateEditor, EachControlReachesItsEngineFieldAndFollowsIt)
 
     for (const auto& test : cases)
     {
-        auto& control = controlOf (test.name);
+        auto& control = widgetNamed (*editor, test.name);
         auto& field = params().*test.field;
         engine.changes.clear();
 
-        if (auto* knob = dynamic_cast<juce::Slider*> (&control))
-            knob->setValue (test.turnedTo, juce::sendNotificationSync);
-        else if (auto* list = dynamic_cast<juce::ComboBox*> (&control))
-            list->setSelectedItemIndex ((int) test.turnedTo, juce::sendNotificationSync);
-        else if (auto& key = dynamic_cast<juce::Button&> (control); key.getToggleState() != (test.turnedTo > 0.5f))
-            key.triggerClick();
-
-        runPendingMessages();
+        turnTo (control, test.turnedTo);
         EXPECT_FLOAT_EQ (field.get(), test.turnedTo) << test.name;
         EXPECT_TRUE (engine.changes.isDirty()) << test.name << " leaves the reel unchanged";
 
@@ -128,7 +101,7 @@ TEST_F (StrumPlateEditor, SweepingThePlateStrumsWithoutChangingTheReel)
 
 TEST_F (StrumPlateEditor, MidiOutListsTheOtherInstrumentsAndFollowsTheRack)
 {
-    auto& midiOut = dynamic_cast<juce::ComboBox&> (controlOf ("MIDI OUT"));
+    auto& midiOut = dynamic_cast<juce::ComboBox&> (widgetNamed (*editor, "MIDI OUT"));
     EXPECT_EQ (midiOut.getNumItems(), 1);
     EXPECT_EQ (midiOut.getText(), "None (Disconnected)");
 
@@ -149,27 +122,11 @@ TEST_F (StrumPlateEditor, MidiOutListsTheOtherInstrumentsAndFollowsTheRack)
 
 TEST_F (StrumPlateEditor, AtRestItDrawsNothingButTheMarkerFollowsThePitchWheel)
 {
-    struct Counter : juce::Component
-    {
-        void paint (juce::Graphics&) override { ++paints; }
-        int paints = 0;
-    } counter;
-
-    counter.setInterceptsMouseClicks (false, false);
-    counter.setBounds (editor->getLocalBounds());
-    counter.setAlwaysOnTop (true);
-    editor->addAndMakeVisible (counter);
-
-    const auto settle = [] (int ms)
-    { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
-    settle (800);
-    counter.paints = 0;
-    settle (400);
-    EXPECT_EQ (counter.paints, 0);
+    PaintCounter counter (*editor);
+    EXPECT_EQ (counter.paintsAtRest(), 0);
 
     params().spPlate.set (9000.0f);
     EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }, std::chrono::seconds (2)));
-    editor->removeChildComponent (&counter);
 }
 } // namespace
 } // namespace corvan

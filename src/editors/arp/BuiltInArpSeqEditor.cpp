@@ -10,7 +10,6 @@ namespace corvan
 {
 namespace
 {
-constexpr int midiOutId = 1, firstSlotId = 2;
 constexpr auto routeTitle = "Route Arp / Sequencer", midiOutName = "MIDI Out (External)";
 
 const juce::StringArray arpPage { "arpMode", "octaves", "arpVelMode", "arpFixedVel", "latch" };
@@ -176,8 +175,7 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
     sendTo.onChange = [this]
     {
         if (const auto id = sendTo.getSelectedId(); id != 0 && this->entry != nullptr)
-            this->processor.engine.rack.setInstrumentMidiRoute (
-                *this->entry, id == midiOutId ? InstrumentPlugin::noRoute : id - firstSlotId);
+            this->processor.engine.rack.setInstrumentMidiRoute (*this->entry, routeOfItem (id));
     };
     addAndMakeVisible (sendTo);
 
@@ -396,15 +394,7 @@ void BuiltInArpSeqEditor::refreshSendToList()
 
     const auto& slots = processor.engine.rack.instruments.instrumentSlots;
     routingShown = describeRouting (slots, entry.get());
-
-    sendTo.clear (juce::dontSendNotification);
-    sendTo.addItem (midiOutName, midiOutId);
-
-    for (const auto& target : routeTargetsFor (slots, entry.get()))
-        sendTo.addItem (target.getItemText(), target.slot + firstSlotId);
-
-    const auto route = entry->midiRouteTarget.get();
-    sendTo.setSelectedId (route < 0 ? midiOutId : route + firstSlotId, juce::dontSendNotification);
+    fillRouteList (sendTo, slots, *entry, midiOutName);
 }
 
 void BuiltInArpSeqEditor::showRouteDialog()

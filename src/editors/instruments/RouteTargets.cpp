@@ -4,7 +4,7 @@ namespace corvan
 {
 namespace
 {
-constexpr int listedSlots = 8;
+constexpr int listedSlots = 8, unroutedId = 1, firstSlotId = 2;
 
 bool holdsNothing (const InstrumentPlugin& entry)
 {
@@ -25,6 +25,27 @@ std::vector<RouteTarget> routeTargetsFor (const InstrumentList& slots, const Ins
     }
 
     return targets;
+}
+
+bool fillRouteList (juce::ComboBox& list, const InstrumentList& slots, const InstrumentPlugin& sender,
+                    const juce::String& unrouted)
+{
+    list.clear (juce::dontSendNotification);
+    list.addItem (unrouted, unroutedId);
+
+    const auto targets = routeTargetsFor (slots, &sender);
+
+    for (const auto& target : targets)
+        list.addItem (target.getItemText(), target.slot + firstSlotId);
+
+    const auto route = sender.midiRouteTarget.get();
+    list.setSelectedId (route < 0 ? unroutedId : route + firstSlotId, juce::dontSendNotification);
+    return ! targets.empty();
+}
+
+int routeOfItem (int itemId) noexcept
+{
+    return itemId == unroutedId ? InstrumentPlugin::noRoute : itemId - firstSlotId;
 }
 
 juce::String describeRouting (const InstrumentList& slots, const InstrumentPlugin* own)

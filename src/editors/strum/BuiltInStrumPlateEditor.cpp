@@ -11,7 +11,6 @@ namespace corvan
 namespace
 {
 constexpr float artworkWidth = 1344.0f, artworkHeight = 768.0f;
-constexpr int disconnectedId = 1, firstSlotId = 2;
 constexpr juce::uint32 skinnedInk = 0xffe9dfca;
 
 InstrumentEditor::Design strumPlateDesign()
@@ -139,8 +138,7 @@ BuiltInStrumPlateEditor::BuiltInStrumPlateEditor (SpoolvaneDelayAudioProcessor& 
     midiOut.onChange = [this]
     {
         if (const auto id = midiOut.getSelectedId(); id != 0 && this->entry != nullptr)
-            this->processor.engine.rack.setInstrumentMidiRoute (
-                *this->entry, id == disconnectedId ? InstrumentPlugin::noRoute : id - firstSlotId);
+            this->processor.engine.rack.setInstrumentMidiRoute (*this->entry, routeOfItem (id));
     };
     addAndMakeVisible (midiOut);
     refreshMidiOutList();
@@ -309,19 +307,8 @@ void BuiltInStrumPlateEditor::refreshMidiOutList()
     const auto& slots = processor.engine.rack.instruments.instrumentSlots;
     rackSignature = describeRouting (slots, entry.get());
 
-    midiOut.clear (juce::dontSendNotification);
-    midiOut.addItem ("None (Disconnected)", disconnectedId);
-
-    const auto targets = routeTargetsFor (slots, entry.get());
-
-    for (const auto& target : targets)
-        midiOut.addItem (target.getItemText(), target.slot + firstSlotId);
-
-    if (targets.empty())
+    if (! fillRouteList (midiOut, slots, *entry, "None (Disconnected)"))
         midiOut.addSectionHeading ("(no other instruments loaded)");
-
-    const auto route = entry->midiRouteTarget.get();
-    midiOut.setSelectedId (route < 0 ? disconnectedId : route + firstSlotId, juce::dontSendNotification);
 }
 
 void BuiltInStrumPlateEditor::showHelp()
