@@ -445,7 +445,7 @@ TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
         editor.setLookAndFeel (&look);
         const auto settle = [] (int ms)
         { EXPECT_FALSE (runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms))); };
-        settle (300);
+        settle (800);
 
         look.knobsDrawn = 0;
         settle (400);

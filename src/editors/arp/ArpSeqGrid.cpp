@@ -258,8 +258,9 @@ juce::int64 ArpSeqGrid::fingerprint() const noexcept
         return 0;
 
     const auto& params = arp->params;
-    juce::int64 hash = 17;
-    const auto mix = [&hash] (juce::int64 value) { hash = hash * 1000003 + value; };
+    // Unsigned, so that it may wrap.
+    juce::uint64 hash = 17;
+    const auto mix = [&hash] (juce::int64 value) { hash = hash * 1000003u + (juce::uint64) value; };
 
     for (const auto* control : { &params.seqLength, &params.scaleEnabled, &params.scaleRoot, &params.scaleType })
         mix (juce::roundToInt (control->get() * 100.0f));
@@ -277,7 +278,7 @@ juce::int64 ArpSeqGrid::fingerprint() const noexcept
     mix (oneOctaveView ? 1 : 0);
     mix (lowNote);
     mix (noteSpan);
-    return hash;
+    return (juce::int64) hash;
 }
 
 void ArpSeqGrid::timerCallback()
