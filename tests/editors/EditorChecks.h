@@ -60,6 +60,9 @@ struct PaintCounter : juce::Component
     {
         const auto wait = [] (int ms)
         { (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (ms)); };
+
+        // A loaded machine shows a new window late; its first drawing is not the editor's doing.
+        (void) runMessagesUntil ([this] { return paints > 0; }, std::chrono::seconds (3));
         wait (800);
         paints = 0;
         wait (400);
