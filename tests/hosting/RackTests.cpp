@@ -131,8 +131,11 @@ TEST_F (StudioRack, ANewInstrumentIsRoutedWhereverItsSlotHasMovedAndThenOpens)
 
 TEST_F (StudioRack, ABuiltInInstrumentIsHeardOnTheTrackThatItIsRoutedTo)
 {
+    // Its editor opens and asks, once, where its notes should go.
     load ({ SlotKind::instrument }, "QVZ Arp / Sequencer");
-    EXPECT_EQ (openAlert(), nullptr);
+    ASSERT_TRUE (runMessagesUntil (openAlert));
+    EXPECT_EQ (openAlert()->getName(), "Route Arp / Sequencer");
+    answerAlert ("OK");
     rack.removeInstrumentSlot (0);
 
     load ({ SlotKind::instrument }, "QVZ Kestrel Mono Synthesizer");

@@ -62,7 +62,7 @@ InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::sh
         key->onClick = [this, step]
         {
             if (entry != nullptr)
-                loadPresetByName (presetButton, entry->presetName, presetOptions(), step);
+                loadPresetByName (presetButton, currentPresetName(), presetOptions(), step);
         };
     }
 
@@ -74,8 +74,12 @@ InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::sh
         key->setLookAndFeel (&lcdLook);
         colourKey (*key, juce::Colour (presetText));
         keepFocusAway (*key);
-        addAndMakeVisible (key);
+        addChildComponent (key);
     }
+
+    presetButton.setVisible (design.hasPresetKey);
+    prevPresetButton.setVisible (design.hasPresetSteps);
+    nextPresetButton.setVisible (design.hasPresetSteps);
 
     for (auto* key : { &midiLearnButton, &kbdButton })
     {
@@ -86,7 +90,9 @@ InstrumentEditor::InstrumentEditor (SpoolvaneDelayAudioProcessor& owner, std::sh
 
     midiLearnButton.setAlwaysOnTop (true);
     midiLearnButton.onClick = [this] { toggleLearning(); };
-    addAndMakeVisible (midiLearnButton);
+
+    if (design.hasMidiLearn)
+        addAndMakeVisible (midiLearnButton);
 
     addChildComponent (glassPane);
     glassPane.onMouseDown = [this] (const juce::MouseEvent& event) { learnControlUnderMouse (event); };
@@ -172,12 +178,17 @@ InstrumentEditor::Widget& InstrumentEditor::addWidget (const juce::String& key, 
 juce::Slider* InstrumentEditor::addKnob (const juce::String& attribute)
 {
     const auto* control = controlOf (attribute);
+    return control != nullptr ? &makeKnob (addWidget (attribute, control->spec, accessTo (attribute)), control->spec)
+                              : nullptr;
+}
 
-    if (control == nullptr)
-        return nullptr;
+juce::Slider* InstrumentEditor::addKnob (const ControlSpec& spec, Access access)
+{
+    return access.get() ? &makeKnob (addWidget (spec.caption, spec, std::move (access)), spec) : nullptr;
+}
 
-    const auto& spec = control->spec;
-    auto& widget = addWidget (attribute, spec, accessTo (attribute));
+juce::Slider& InstrumentEditor::makeKnob (Widget& widget, const ControlSpec& spec)
+{
     auto& knob = *(widget.knob = std::make_unique<juce::Slider> (spec.caption));
 
     knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
@@ -188,18 +199,20 @@ juce::Slider* InstrumentEditor::addKnob (const juce::String& attribute)
     { return text (unit, value); };
     knob.valueFromTextFunction = [] (const juce::String& text) { return text.getDoubleValue(); };
     knob.setDoubleClickReturnValue (true, spec.initial);
-    knob.setValue (control->get(), juce::dontSendNotification);
+    knob.setValue (widget.access.get().value_or (spec.initial), juce::dontSendNotification);
     knob.updateText();
     knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     knob.setComponentID (spec.learnId);
-    knob.onValueChange = [this, &knob, set = widget.access.set]
+    knob.onValueChange = [this, &knob, set = widget.access.set, marks = widget.access.marksChanged]
     {
         set ((float) knob.getValue());
-        markChanged();
+
+        if (marks)
+            markChanged();
     };
     keepFocusAway (knob);
     addAndMakeVisible (knob);
-    return &knob;
+    return knob;
 }
 
 juce::ComboBox* InstrumentEditor::addChoice (const juce::String& attribute)
@@ -305,10 +318,12 @@ juce::ComboBox& InstrumentEditor::makeList (Widget& widget, const ControlSpec& s
     list.setJustificationType (juce::Justification::centred);
     list.setColour (juce::ComboBox::arrowColourId, juce::Colours::transparentBlack);
     list.setComponentID (spec.learnId);
-    list.onChange = [this, &list, set = widget.access.set, start = spec.range.start]
+    list.onChange = [this, &list, set = widget.access.set, start = spec.range.start, marks = widget.access.marksChanged]
     {
         set (start + (float) list.getSelectedItemIndex());
-        markChanged();
+
+        if (marks)
+            markChanged();
     };
     keepFocusAway (list);
     addAndMakeVisible (list);
@@ -354,6 +369,11 @@ void InstrumentEditor::applyPreset (const juce::XmlElement& preset)
         follow (widget);
 
     markChanged();
+}
+
+juce::String& InstrumentEditor::currentPresetName()
+{
+    return entry->presetName;
 }
 
 PresetMenuOptions InstrumentEditor::presetOptions()
@@ -500,7 +520,7 @@ void InstrumentEditor::showKeyboard (bool shown)
 
     if (shown && entry != nullptr)
     {
-        keyboard = std::make_unique<EmbeddedInstrumentKeyboard> (processor, entry, -1);
+        keyboard = std::make_unique<EmbeddedInstrumentKeyboard> (processor, entry, design.keyboardOctave);
         addAndMakeVisible (*keyboard);
     }
 }
@@ -617,8 +637,11 @@ void InstrumentEditor::paint (juce::Graphics& g)
     g.setFont (boldFont (18.0f));
     g.drawText (design.title, m, design.titleY, c, 40, juce::Justification::centred);
 
-    g.setColour ((minimal != nullptr ? ink : juce::Colours::black).withAlpha ((juce::uint8) 0x33));
-    g.fillRect (m + 20, design.titleY + 40, c - 40, 2);
+    if (design.hasTitleRule)
+    {
+        g.setColour ((minimal != nullptr ? ink : juce::Colours::black).withAlpha ((juce::uint8) 0x33));
+        g.fillRect (m + 20, design.titleY + 40, c - 40, 2);
+    }
 
     for (const auto& section : sections)
     {
@@ -643,8 +666,17 @@ void InstrumentEditor::paint (juce::Graphics& g)
             g.setColour (skinDeviceTextColour (juce::Colour (0xffb0b0b0)));
         }
 
-        g.setFont (boldFont (12.0f));
-        g.drawText (title, area.getX(), area.getY() + 10, area.getWidth(), 20, juce::Justification::centred);
+        if (section.titleAtLeft)
+        {
+            g.setFont (boldFont (10.5f));
+            g.drawText (title, area.getX() + 14, area.getY() + 6, area.getWidth() - 28, 14,
+                        juce::Justification::centredLeft);
+        }
+        else
+        {
+            g.setFont (boldFont (12.0f));
+            g.drawText (title, area.getX(), area.getY() + 10, area.getWidth(), 20, juce::Justification::centred);
+        }
 
         if (section.dividerY == 0)
             continue;

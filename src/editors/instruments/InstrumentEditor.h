@@ -39,6 +39,12 @@ public:
         /** From the left margin. */
         int learnButtonX = 82;
 
+        /** Without them the bar holds only the preset key and KBD, and the title has no rule under it. */
+        bool hasMidiLearn = true, hasPresetSteps = true, hasTitleRule = true, hasPresetKey = true;
+
+        /** Where the keyboard's keys begin; outside 0 to 8, at the octave that all keyboards share. */
+        int keyboardOctave = -1;
+
         /** What a knob shows under it, from its control's unit. */
         std::function<juce::String (const juce::String& unit, double value)> valueText = instrumentValueText;
     };
@@ -93,6 +99,9 @@ protected:
         bool marksChanged = true;
     };
 
+    /** A knob for such a setting, whose range, caption and unit the spec gives, known by its caption. */
+    juce::Slider* addKnob (const ControlSpec&, Access);
+
     /** A list for such a setting, known by the spec's learn id where the others use their attribute. */
     juce::ComboBox* addChoice (const ControlSpec&, Access);
 
@@ -113,6 +122,9 @@ protected:
 
         /** A groove across the section, so far below its top and in from its sides; none at 0. */
         int dividerY = 0, dividerInset = 20, dividerThickness = 1;
+
+        /** A small title in the top left corner, for a section whose controls come close to its top. */
+        bool titleAtLeft = false;
     };
 
     /** Filled by the editor in `layOut`, painted in `paint`. */
@@ -148,6 +160,13 @@ protected:
     /** After every edit: the reel must be saved again. */
     void markChanged();
 
+    /** Where the preset key reads and writes, and the name it shows: by default the entry's one preset folder. */
+    virtual PresetMenuOptions presetOptions();
+    virtual juce::String& currentPresetName();
+    juce::TextButton& getPresetButton() noexcept { return presetButton; }
+    juce::TextButton& getKbdButton() noexcept { return kbdButton; }
+    bool isKeyboardShown() const noexcept { return keyboard != nullptr; }
+
     SpoolvaneDelayAudioProcessor& processor;
     const std::shared_ptr<InstrumentPlugin> entry;
 
@@ -167,6 +186,7 @@ private:
     };
 
     Widget& addWidget (const juce::String& key, const ControlSpec&, Access);
+    juce::Slider& makeKnob (Widget&, const ControlSpec&);
     juce::ComboBox& makeList (Widget&, const ControlSpec&);
     juce::TextButton& makeToggle (Widget&, const ControlSpec&);
     Access accessTo (const juce::String& attribute);
@@ -174,7 +194,6 @@ private:
     void follow (const Widget&) const;
     void followLearning();
 
-    PresetMenuOptions presetOptions();
     void toggleLearning();
     void learnControlUnderMouse (const juce::MouseEvent&);
     void toggleKeyboard();

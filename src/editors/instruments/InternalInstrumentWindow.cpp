@@ -1,6 +1,8 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 
+#include "editors/arp/BuiltInArpSeqEditor.h"
 #include "editors/rhythm/BuiltInRhythmEditor.h"
+#include "editors/strum/BuiltInStrumPlateEditor.h"
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
 #include "editors/synths/BuiltInPolySynthEditor.h"
@@ -32,6 +34,8 @@ const std::map<InstrumentType, Maker>& editorMakers()
         { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
         { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
         { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
+        { InstrumentType::arpSeq, make<BuiltInArpSeqEditor> },
+        { InstrumentType::strumPlate, make<BuiltInStrumPlateEditor> },
     };
     return makers;
 }
