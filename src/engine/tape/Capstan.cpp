@@ -32,6 +32,9 @@ void Capstan::beginBlock (const MotionSettings& wanted) noexcept
 
 void Capstan::pull (double position, std::span<TapeStep> steps) noexcept
 {
+    if (isAtRest())
+        return standStill (position, steps);
+
     const auto drag = reel.track (0).getDragAmount();
 
     for (auto& step : steps)
@@ -43,6 +46,27 @@ void Capstan::pull (double position, std::span<TapeStep> steps) noexcept
 
         const auto speed = settings.wholeSteps ? (motorSpeed >= 0.0 ? 1.0 : -1.0) : motorSpeed;
         step = { position + speed, speed, (float) motor.getTransportWow() };
+
+        if (! loopSamples.isEmpty())
+            keepInLoop (step);
+
+        position = step.position;
+    }
+}
+
+/** Whether a step would change nothing: the motor stands, and nothing asks it to move or pushes its arm. */
+bool Capstan::isAtRest() const noexcept
+{
+    return settings.mayRest && settings.targetSpeed == 0.0 && smoothedTarget == 0.0 && ! settings.wholeSteps
+           && ! settings.tensionWanders && wear.isCalm() && motor.isAtRest();
+}
+
+/** What pull() gives while the machine is at rest, without running the motor for every sample. */
+void Capstan::standStill (double position, std::span<TapeStep> steps) const noexcept
+{
+    for (auto& step : steps)
+    {
+        step = { position, 0.0, 0.0f };
 
         if (! loopSamples.isEmpty())
             keepInLoop (step);

@@ -26,6 +26,8 @@ public:
     const ReelMotorModel& getMotor() const noexcept { return motor; }
 
 private:
+    bool isAtRest() const noexcept;
+    void standStill (double position, std::span<TapeStep>) const noexcept;
     void glide() noexcept;
     void keepInLoop (TapeStep&) const noexcept;
 

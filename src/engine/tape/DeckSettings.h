@@ -31,6 +31,11 @@ struct MotionSettings
 
     /** The chance of a new defect in each tenth of a second of moving tape. */
     float wearRate = 0.0f;
+
+    /** Lets the deck leave out the work of a machine at rest: the motor once it stands, and the tracks that have
+        gone quiet over still tape. Nothing that can be heard depends on it.
+    */
+    bool mayRest = true;
 };
 
 /** What is heard of tape that is not at playing speed. */

@@ -100,6 +100,8 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
     std::array<float*, numLanes> samples;
     std::array<const float*, numLanes> hissShares;
     std::size_t filled = 0;
+    TrackSet playing;
+    const auto mayRest = settings->motion.mayRest && isStill (steps);
 
     for (int index = 0; index < reel.getNumTracks(); ++index)
     {
@@ -110,6 +112,14 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
             takeWholeFeed (index, *feed);
 
         auto& track = reel.track (index);
+
+        if (mayRest && track.canRest (inputOf (index), steps.size()))
+        {
+            track.rest (steps, outputOf (index));
+            continue;
+        }
+
+        playing.set ((std::size_t) index);
         track.playStretch (steps, std::span (writes[writesLate (index)]).first (steps.size()), inputOf (index));
 
         if (const auto playback = track.takeSteadyPlayback())
@@ -131,7 +141,7 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
         amplifiers[lane]->process ({ samples[lane], steps.size() }, hissShares[lane]);
 
     for (int index = 0; index < reel.getNumTracks(); ++index)
-        if (tracks[(std::size_t) index])
+        if (playing[(std::size_t) index])
             reel.track (index).finishStretch (outputOf (index));
 }
 
@@ -210,7 +220,10 @@ void HeadStack::addClick() noexcept
 
     static constexpr Values silence {};
     Values played;
-    click->process (steps, {}, silence.data(), played.data());
+    if (settings->motion.mayRest && isStill (steps) && click->canRest (silence.data(), steps.size()))
+        click->rest (steps, played.data());
+    else
+        click->process (steps, {}, silence.data(), played.data());
     Vectors::addWithMultiply (signals.click + firstSample, played.data(), settings->clickGain, steps.size());
 }
 } // namespace corvan

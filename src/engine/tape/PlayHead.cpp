@@ -60,6 +60,20 @@ void PlayHead::filter (std::span<float> samples) noexcept
     wander = walk;
 }
 
+void PlayHead::skip (std::size_t numSamples) noexcept
+{
+    jassert (! disturbed);
+    auto steps = random;
+    auto walk = wander;
+
+    for (std::size_t i = 0; i < numSamples; ++i)
+        walk = wandered (walk, steps);
+
+    random = steps;
+    wander = walk;
+    samplesRead += (std::int64_t) numSamples;
+}
+
 void PlayHead::filterRun (std::span<float> samples, const float* walks) noexcept
 {
     auto bank = bands;

@@ -45,6 +45,12 @@ public:
 
     void filter (std::span<float> samples) noexcept;
 
+    /** Whether the head reads clean tape, where a read changes nothing but the walk of the wander. */
+    bool isDisturbed() const noexcept { return disturbed; }
+
+    /** For a head over clean tape that stands still: moves on as far as reading this many samples would. */
+    void skip (std::size_t numSamples) noexcept;
+
     /** read() without the filters, for a head whose reads and writes take turns. The walk of each sample is kept
         for filterRun(), which takes a run of them in one cell: when moving to another cell, filter the run first.
     */

@@ -34,6 +34,11 @@ public:
     /** The same for a run of samples, each with its hissShareAt(). */
     void process (std::span<float> samples, const float* hissShares) noexcept;
 
+    /** For a steady amplifier whose input has died away, over still tape: leaves the filters as they are, and draws
+        the hiss that process() would.
+    */
+    void skip (std::size_t numSamples) noexcept { random.skip (numSamples); }
+
     /** Whether nothing glides or bumps, so that process() may run beside other amplifiers. */
     bool isSteady() const noexcept
     {

@@ -27,13 +27,35 @@ public:
 
     bool nextBool() noexcept { return (nextBits() & (1u << 30)) != 0; }
 
+    /** Moves on as far as this many draws would, in a few steps however many they are. */
+    void skip (std::uint64_t draws) noexcept
+    {
+        auto stepMultiplier = multiplier, stepIncrement = increment;
+        std::uint64_t totalMultiplier = 1, totalIncrement = 0;
+
+        for (; draws > 0; draws >>= 1)
+        {
+            if ((draws & 1) != 0)
+            {
+                totalMultiplier *= stepMultiplier;
+                totalIncrement = totalIncrement * stepMultiplier + stepIncrement;
+            }
+
+            stepIncrement *= stepMultiplier + 1;
+            stepMultiplier *= stepMultiplier;
+        }
+
+        state = state * totalMultiplier + totalIncrement;
+    }
+
 private:
     /** The state sits at the top of its word, where overflow does the work of a mask. */
     static constexpr int unusedBits = 16;
+    static constexpr std::uint64_t multiplier = 25214903917u, increment = std::uint64_t { 11 } << unusedBits;
 
     std::uint32_t nextBits() noexcept
     {
-        state = state * 25214903917u + (std::uint64_t { 11 } << unusedBits);
+        state = state * multiplier + increment;
         return (std::uint32_t) (state >> 32);
     }
 

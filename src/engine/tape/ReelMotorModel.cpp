@@ -18,6 +18,12 @@ constexpr double pullPerAcceleration = 80.0, strongestPull = 3.0;
 /** The tape that a swinging arm takes up does not pass the heads. */
 constexpr double speedPerArmVelocity = 0.025;
 
+/** Friction stops an arm that has all but stopped swinging: it then moves the tape by less than 1e-10 samples. */
+constexpr double stillArmVelocity = 1.0e-9, stillArmDeflection = 1.0e-9;
+
+/** Glides end once they are this close, far below anything that they change audibly. */
+constexpr double settledBrake = 1.0e-9, settledInertia = 1.0e-12;
+
 constexpr double brakeOnPerSecond = 6.0, brakeOffPerSecond = 12.0, fullBraking = 0.95;
 constexpr double servoGain = 3.0, slowestServoSpeed = 0.5;
 
@@ -69,9 +75,20 @@ void ReelMotorModel::setControls (const Controls& newControls) noexcept
     wowWobble.tune (twoPi * (0.5 + 0.5 * wowAmount), timeStep);
 }
 
+bool ReelMotorModel::isAtRest() const noexcept
+{
+    return speed == 0.0 && previousDrive == 0.0 && wow == 0.0 && flutterOffset == 0.0 && distanceLost == 0.0
+           && armVelocity == 0.0 && armPosition == restingArmPosition() && brake == (double) controls.brake
+           && inertia == formatInertia;
+}
+
 void ReelMotorModel::updateReelMotor (double targetSpeed, double disturbance) noexcept
 {
     inertia = 0.95 * inertia + 0.05 * formatInertia;
+
+    if (std::abs (inertia - formatInertia) < settledInertia)
+        inertia = formatInertia;
+
     updateWowAndFlutter (targetSpeed);
 
     const auto drive = braked (targetSpeed + wow + servoGain * distanceLost);
@@ -106,6 +123,10 @@ void ReelMotorModel::updateWowAndFlutter (double targetSpeed) noexcept
 double ReelMotorModel::braked (double drive) noexcept
 {
     brake += (controls.brake - brake) * (controls.brake > brake ? brakeOnRate : brakeOffRate);
+
+    if (std::abs (controls.brake - brake) < settledBrake)
+        brake = controls.brake;
+
     return brake > 0.001 ? drive * (1.0 - fullBraking * brake * brake) : drive;
 }
 
@@ -124,6 +145,20 @@ void ReelMotorModel::updateArm (double drive, double disturbance) noexcept
         armPosition = std::copysign (armStop, armPosition);
         armVelocity *= armBounce;
     }
+
+    const auto pushed = pull != 0.0 || disturbance != 0.0;
+
+    if (! pushed && std::abs (armVelocity) < stillArmVelocity
+        && std::abs (armPosition - restingArmPosition()) < stillArmDeflection)
+    {
+        armPosition = restingArmPosition();
+        armVelocity = 0.0;
+    }
+}
+
+double ReelMotorModel::restingArmPosition() const noexcept
+{
+    return controls.armGrabbed ? std::clamp ((double) controls.armTarget, -armStop, armStop) : 0.0;
 }
 
 void ReelMotorModel::updateServo (double targetSpeed) noexcept

@@ -21,6 +21,8 @@ public:
 
         /** Has the servo win back whatever distance the tape loses. */
         bool syncLock = false;
+
+        bool operator== (const Controls&) const = default;
     };
 
     /** Brings the reels and the arm to rest. */
@@ -33,6 +35,9 @@ public:
     void updateReelMotor (double targetSpeed, double disturbance) noexcept;
 
     double getTransportSpeed() const noexcept { return speed; }
+
+    /** Whether a step with no target and no disturbance would leave everything as it is. */
+    bool isAtRest() const noexcept;
 
     /** How far flutter moves the play heads, in samples. */
     double getTransportWow() const noexcept { return flutterOffset; }
@@ -58,6 +63,7 @@ private:
     double braked (double drive) noexcept;
     void updateArm (double drive, double disturbance) noexcept;
     void updateServo (double targetSpeed) noexcept;
+    double restingArmPosition() const noexcept;
 
     static constexpr double reelMass = 1.5;
 

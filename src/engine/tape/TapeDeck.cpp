@@ -137,6 +137,7 @@ void TapeDeck::setLiveMotion (MotionSettings& motion, bool writing) const noexce
     motion.motor.armTarget = parameters.armAngle.get();
     motion.motor.brake = status.reelBrake;
     motion.tensionWanders = status.isRolling();
+    motion.mayRest = mayRest;
     motion.wearRate = wearPerAge * motion.motor.age + (motion.autoWear ? parameters.wearRate.get() : 0.0f);
 }
 

@@ -32,6 +32,9 @@ public:
     /** What run() does, with settings and signals of the caller's, who keeps the callback out. Any length. */
     void render (const DeckSettings&, const DeckSignals&, int numSamples) noexcept;
 
+    /** Any thread. Off, the deck does all its work at rest as well, which sounds the same. */
+    void setMayRest (bool shouldRest) noexcept { mayRest = shouldRest; }
+
     /** Any thread, as of the last block. 1 is playing speed, and backwards is negative. */
     double getSpeed() const noexcept { return speed; }
 
@@ -66,6 +69,7 @@ private:
     std::array<TapeStep, TapeTrack::maxStretch> steps;
 
     Relaxed<double> speed, smoothedTarget, reelAngle, armPosition;
+    Relaxed<bool> mayRest { true };
     TapePager pager { reel, status };
 };
 } // namespace corvan

@@ -93,5 +93,7 @@ struct TapeCharacter
 
     /** Whether hiss is recorded as well. Playback always adds its own. */
     bool noiseEnabled = false;
+
+    bool operator== (const TapeCharacter&) const = default;
 };
 } // namespace corvan

@@ -19,6 +19,9 @@ constexpr float logCoshPlaybackGain = 0.6637f;
 
 constexpr float silentLevel = 1.0e-9f;
 
+/** Longer than any filter of the channel takes to ring out, and to be flushed to nothing. */
+constexpr double restAfterSeconds = 0.5;
+
 void fillFrom (juce::SmoothedValue<float>& ramp, std::span<float> values) noexcept
 {
     if (ramp.isSmoothing())
@@ -31,12 +34,20 @@ bool isSilent (std::span<const float> samples) noexcept
 {
     return std::ranges::all_of (samples, [] (float sample) { return std::abs (sample) < silentLevel; });
 }
+
 } // namespace
+
+bool isStill (std::span<const TapeStep> steps) noexcept
+{
+    return std::ranges::all_of (steps, [] (const TapeStep& step)
+                                { return step.speed == 0.0 && step.flutterOffset == 0.0f && ! step.wrapped; });
+}
 
 void TapeTrack::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     secondsPerSample = 1.0 / sampleRate;
+    samplesToRest = (std::int64_t) (restAfterSeconds * sampleRate);
     armed = false;
     reset();
 }
@@ -56,6 +67,7 @@ void TapeTrack::reset() noexcept
 
     justPrepared = true;
     lastOutput = 0.0f;
+    quietSamples = 0;
 }
 
 void TapeTrack::beginBlock (const TrackSettings& wanted) noexcept
@@ -66,6 +78,9 @@ void TapeTrack::beginBlock (const TrackSettings& wanted) noexcept
         gate.reset (sampleRate, wanted.recordFadeSeconds);
         gate.setCurrentAndTargetValue (opening);
     }
+
+    if (wanted != settings)
+        quietSamples = 0;
 
     settings = wanted;
     model.beginBlock (settings.character);
@@ -84,6 +99,26 @@ void TapeTrack::beginBlock (const TrackSettings& wanted) noexcept
         logCosh.settle (settings.drive);
         model.saturator.settle (settings.drive);
     }
+}
+
+bool TapeTrack::canRest (const float* input, std::size_t numSamples) const noexcept
+{
+    const auto gliding = headGapMs.isSmoothing() || drive.isSmoothing() || tapeShare.isSmoothing();
+
+    return quietSamples >= samplesToRest && ! armed && ! isWriting() && ! gliding && model.amplifier.isSteady()
+           && ! model.head.isDisturbed() && tape.getRevision() == quietTape
+           && model.defects.getRevision() == quietDefects && isSilent ({ input, numSamples });
+}
+
+void TapeTrack::rest (std::span<const TapeStep> steps, float* output) noexcept
+{
+    model.head.skip (steps.size());
+    model.amplifier.skip (steps.size());
+
+    const std::span silence (output, steps.size());
+    std::ranges::fill (silence, 0.0f);
+    meter.measure (silence);
+    lastOutput = 0.0f;
 }
 
 void TapeTrack::cutFadeOut() noexcept
@@ -112,6 +147,7 @@ void TapeTrack::playStretch (std::span<const TapeStep> steps, std::span<const El
     fillFrom (headGapMs, current.used (current.headGapMs));
 
     takeInput (current, input);
+    current.still = isStill (steps) && isSilent (current.used (current.input));
     saturate (current);
     placePlayHead (current);
 
@@ -136,7 +172,26 @@ void TapeTrack::finishStretch (float* output) noexcept
 {
     amplify (current);
     monitor (current, { output, current.size() });
+    countQuiet (current, { output, current.size() });
     lastOutput = output[current.size() - 1];
+}
+
+void TapeTrack::countQuiet (const Stretch& stretch, std::span<const float> output) noexcept
+{
+    const auto tapeRevision = tape.getRevision();
+    const auto defectsRevision = model.defects.getRevision();
+    // Over tape that reads as nothing, every filter has rung out to exactly nothing, where a stretch changes none
+    // of them. Anything less would let them pick up somewhat differently after a rest.
+    const auto heardTape = stretch.playedGain[0] > 0.0f ? tape.getView().interpolate (stretch.playPosition[0]) : 0.0f;
+    const auto quiet = stretch.still && ! isWriting() && heardTape == 0.0f
+                       && std::ranges::all_of (output, [] (float sample) { return sample == 0.0f; });
+
+    if (! quiet || tapeRevision != quietTape || defectsRevision != quietDefects)
+        quietSamples = 0;
+
+    quietTape = tapeRevision;
+    quietDefects = defectsRevision;
+    quietSamples = quiet ? quietSamples + (std::int64_t) output.size() : 0;
 }
 
 /** A wind or a hand that ends a take would drag the fading head back over it, or far beyond it. */

@@ -35,6 +35,9 @@ struct TapeStep
     bool wrapped = false;
 };
 
+/** Whether the tape stands, and its heads with it, throughout these steps. */
+bool isStill (std::span<const TapeStep>) noexcept;
+
 /** What holds for a track during one block. */
 struct TrackSettings
 {
@@ -58,6 +61,8 @@ struct TrackSettings
 
     /** Playback gives way where the record head writes. */
     bool punchMode = false;
+
+    bool operator== (const TrackSettings&) const = default;
 };
 
 /** One track of the reel: its tape, the electronics between its input and its output, and its meter. */
@@ -116,6 +121,15 @@ public:
     /** Between the halves: the amplifier and what it is to amplify, while nothing in it glides or bumps. */
     std::optional<SteadyPlayback> takeSteadyPlayback() noexcept;
 
+    /** Whether the track may leave out a stretch of tape that isStill(). It has given nothing but silence there for a while,
+        over tape that reads as silence, and nothing that it would do now could change that: it does not record, its
+        input is silent, nothing glides, and neither the tape nor its defects have changed.
+    */
+    bool canRest (const float* input, std::size_t numSamples) const noexcept;
+
+    /** In place of process(), once canRest(). Gives silence, and keeps the hiss and the wander where they would be. */
+    void rest (std::span<const TapeStep> steps, float* output) noexcept;
+
     float getLastOutput() const noexcept { return lastOutput; }
     float getDragAmount() const noexcept { return model.head.getDragAmount(); }
 
@@ -135,6 +149,9 @@ private:
         std::array<double, maxStretch> playPosition;
 
         bool wraps = false, amplified = false;
+
+        /** The tape did not move, and nothing came in. */
+        bool still = false;
     };
 
     using Ramp = juce::SmoothedValue<float>;
@@ -152,6 +169,7 @@ private:
     void shareHiss (Stretch&) const noexcept;
     void amplify (Stretch&) noexcept;
     void monitor (const Stretch&, std::span<float> output) noexcept;
+    void countQuiet (const Stretch&, std::span<const float> output) noexcept;
 
     TapeBuffer tape;
     TapeModel model;
@@ -168,5 +186,12 @@ private:
 
     double sampleRate = 0.0, secondsPerSample = 0.0;
     float lastOutput = 0.0f;
+
+    /** How long the track has given silence over still, silent tape with the same settings, and the revisions of
+        its tape and defects all that time.
+    */
+    std::int64_t quietSamples = 0, samplesToRest = 0;
+    TapeBuffer::Revision quietTape = 0;
+    unsigned quietDefects = 0;
 };
 } // namespace corvan

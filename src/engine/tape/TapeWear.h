@@ -18,6 +18,9 @@ public:
 
     void tick (float wearRate, double speed) noexcept;
 
+    /** Whether nothing pushes the tension arm. */
+    bool isCalm() const noexcept { return disturbance == 0.0f; }
+
 private:
     void applyTapeWear (float wearRate) noexcept;
 

@@ -190,6 +190,65 @@ TEST (PlaybackAmplifier, GivesTheSameSamplesBesideOthersAsAlone)
             ASSERT_FLOAT_EQ (besideSamples[lane][i], aloneSamples[lane][i]) << lane << " " << i;
 }
 
+TEST (TapeChannel, HissesAfterARestAsIfItHadPlayedThrough)
+{
+    constexpr double rate = 48000.0;
+    constexpr std::size_t stretch = 100;
+    std::array<TapeTrack, 2> tracks { TapeTrack { seed }, TapeTrack { seed } };
+    TrackSettings settings;
+    settings.character.noiseLevel = 1.0f;
+    settings.character.noiseEnabled = true;
+    settings.monitorTape = true;
+
+    for (auto& track : tracks)
+    {
+        track.prepare (rate);
+        EXPECT_TRUE (track.getBuffer().allocate ((int) (4.0 * rate)));
+        track.getBuffer().write ((int) (2.0 * rate), test::sine (330.0, 1.0, rate, 0.4f));
+    }
+
+    // Still for a second on blank tape, then off into the tone.
+    const auto stepsFor = [&] (int sample)
+    {
+        const auto speed = sample < (int) rate ? 0.0 : 1.0;
+        return TapeStep { rate + std::max (0, sample - (int) rate) * speed, speed };
+    };
+
+    std::array<std::vector<float>, 2> heard;
+    auto rests = 0;
+    const std::array<float, stretch> silence {};
+
+    for (int start = 0; start < (int) (2.5 * rate); start += (int) stretch)
+    {
+        std::array<TapeStep, stretch> steps;
+
+        for (std::size_t i = 0; i < stretch; ++i)
+            steps[i] = stepsFor (start + (int) i);
+
+        for (std::size_t t = 0; t < tracks.size(); ++t)
+        {
+            std::array<float, stretch> output;
+            tracks[t].beginBlock (settings);
+
+            if (t == 0 && isStill (steps) && tracks[t].canRest (silence.data(), stretch))
+            {
+                tracks[t].rest (steps, output.data());
+                ++rests;
+            }
+            else
+            {
+                tracks[t].process (steps, {}, silence.data(), output.data());
+            }
+
+            std::ranges::copy (output, std::back_inserter (heard[t]));
+        }
+    }
+
+    EXPECT_GT (rests, 0.4 * rate / stretch);
+    EXPECT_GT (test::peakOf (heard[1]), 0.3f);
+    EXPECT_TRUE (std::ranges::equal (heard[0], heard[1]));
+}
+
 TEST (TapeChannel, WritingAtOneEndLeavesTheOtherAlone)
 {
     constexpr double rate = 48000.0;

@@ -1,0 +1,119 @@
+#include "harness/Machine.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+/** Two machines alike but for whether the deck may rest. Without hiss their tracks sound the same sample for sample,
+    whatever their noise generators hold. A tone lies on track 1 from 4 s to 10 s, and on track 2 from 14 s.
+*/
+struct Resting : testing::Test
+{
+    Resting()
+    {
+        for (auto* machine : { &resting, &working })
+        {
+            machine->makeTapeIdeal();
+            machine->parameters.noise.set (0.0f);
+            machine->putOnTape (0, sine (220.0, 6.0, machine->sampleRate, 0.25f), 4.0);
+            machine->putOnTape (1, sine (3000.0, 20.0, machine->sampleRate, 0.1f), 14.0);
+            machine->parameters.track (2).monitorTape.setOn (false);
+            machine->parameters.track (3).monitorTape.setOn (true);
+        }
+
+        working.engine.deck.setMayRest (false);
+        locate (2.0);
+    }
+
+    void locate (double seconds)
+    {
+        resting.engine.reel.locateAllTracks (seconds);
+        working.engine.reel.locateAllTracks (seconds);
+    }
+
+    /** Both machines, after this key, for this long. */
+    void run (TransportState key, double seconds, Samples input = {})
+    {
+        for (auto [machine, samples] : { std::pair { &resting, &restingOutput }, { &working, &workingOutput } })
+        {
+            machine->press (key);
+            std::ranges::copy (channelOf (machine->run (seconds, input)), std::back_inserter (*samples));
+        }
+    }
+
+    /** Which tracks would leave out the next stretch, if the tape stood still. */
+    std::vector<int> restingTracks()
+    {
+        const std::array<float, 16> silence {};
+        std::vector<int> tracks;
+
+        for (int track = 0; track < resting.engine.reel.getNumTracks(); ++track)
+            if (resting.engine.reel.track (track).canRest (silence.data(), silence.size()))
+                tracks.push_back (track);
+
+        return tracks;
+    }
+
+    Machine resting, working;
+    std::vector<float> restingOutput, workingOutput;
+};
+
+TEST_F (Resting, AMachineAtRestSoundsAsOneThatKeepsWorking)
+{
+    const std::vector allTracks { 0, 1, 2, 3, 4, 5, 6, 7 }, allButTheFirst { 1, 2, 3, 4, 5, 6, 7 };
+
+    run (TransportState::stop, 8.0);
+    EXPECT_EQ (resting.engine.deck.getSpeed(), 0.0);
+    EXPECT_EQ (restingTracks(), allTracks);
+
+    // Stops in the tone of the first track, which goes on playing what lies under its head.
+    run (TransportState::play, 4.0);
+    run (TransportState::stop, 9.0);
+    EXPECT_EQ (resting.engine.deck.getArmPosition(), 0.0);
+    EXPECT_EQ (restingTracks(), allButTheFirst);
+
+    // Past it, and into the tone of the second track.
+    run (TransportState::play, 2.0);
+    locate (11.0);
+    run (TransportState::stop, 9.0);
+    EXPECT_EQ (restingTracks(), allTracks);
+    run (TransportState::play, 6.0);
+
+    ASSERT_EQ (restingOutput.size(), workingOutput.size());
+    EXPECT_GT (peakOf (between (workingOutput, 8.0, 12.0, resting.sampleRate)), 0.1f);
+    EXPECT_GT (peakOf (between (workingOutput, 36.0, 38.0, resting.sampleRate)), 0.05f);
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+    EXPECT_EQ (resting.heapCalls, 0);
+}
+
+TEST_F (Resting, WakesForWhatTheStoppedMachineWouldLetBeHeard)
+{
+    run (TransportState::stop, 8.0);
+    ASSERT_FALSE (restingTracks().empty());
+
+    const auto atTheHeads = resting.engine.reel.getPositionSeconds();
+
+    for (auto* machine : { &resting, &working })
+    {
+        // New tape under the stopped heads is heard at once, as it passes the filters.
+        machine->putOnTape (3, std::vector<float> (1000, 0.5f), atTheHeads - 0.01);
+
+        // So are an input that a track monitors, and a track that is switched over to its input.
+        for (const auto track : { 1, 2 })
+            machine->engine.routing.tracks[(std::size_t) track].inputSource =
+                Source { Source::Kind::hardware }.toCode();
+    }
+
+    const auto tone = sine (500.0, 1.0, resting.sampleRate, 0.25f);
+    run (TransportState::stop, 1.0, tone);
+    resting.parameters.track (1).monitorTape.setOn (false);
+    working.parameters.track (1).monitorTape.setOn (false);
+    run (TransportState::stop, 1.0, tone);
+
+    EXPECT_GT (peakOf (workingOutput), 0.1f);
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+}
+} // namespace
+} // namespace corvan::test
