@@ -99,13 +99,13 @@ protected:
         bool marksChanged = true;
     };
 
-    /** A knob for such a setting, whose range, caption and unit the spec gives, known by its caption. */
+    /** A knob for such a setting, with the range, caption and unit that `ControlSpec` gives, known by its caption. */
     juce::Slider* addKnob (const ControlSpec&, Access);
 
-    /** A list for such a setting, known by the spec's learn id where the others use their attribute. */
+    /** A list for such a setting, known by its learn id where the others use their attribute. */
     juce::ComboBox* addChoice (const ControlSpec&, Access);
 
-    /** A key for such a setting, known by the spec's caption. */
+    /** A key for such a setting, known by its caption. */
     juce::TextButton* addToggle (const ControlSpec&, Access);
 
     /** After each tick has shown the engine's values, for what an editor shows besides its controls. */
