@@ -56,6 +56,16 @@ void stepTypingVelocity (ViewState& view, int steps)
     view.typingVelocity = juce::jlimit (step, 1.0f, view.typingVelocity + step * (float) steps);
 }
 
+std::function<void()> stepTypingOnClick (ViewState& view, void (*step) (ViewState&, int), int steps,
+                                         std::function<void()> show)
+{
+    return [&view, step, steps, show]
+    {
+        step (view, steps);
+        show();
+    };
+}
+
 bool adjustTyping (ViewState& view, const juce::KeyPress& key)
 {
     switch (key.getKeyCode())

@@ -43,6 +43,10 @@ inline constexpr int typingChannel = 1;
 void stepTypingOctave (ViewState&, int steps);
 void stepTypingVelocity (ViewState&, int steps);
 
+/** The action of a key that steps the shared octave or velocity, then lets its window show the new value. */
+std::function<void()> stepTypingOnClick (ViewState&, void (*step) (ViewState&, int), int steps,
+                                         std::function<void()> show);
+
 /** Z and X step the octave, C and V the velocity. False for any other key. */
 bool adjustTyping (ViewState&, const juce::KeyPress&);
 } // namespace corvan

@@ -41,13 +41,7 @@ EmbeddedInstrumentKeyboard::EmbeddedInstrumentKeyboard (SpoolvaneDelayAudioProce
         view.typingOctave = startOctave;
 
     const auto stepping = [this] (auto step, int steps)
-    {
-        return [this, step, steps]
-        {
-            step (view, steps);
-            showOctave();
-        };
-    };
+    { return stepTypingOnClick (view, step, steps, [this] { showOctave(); }); };
 
     addKey (octaveDown, stepping (stepTypingOctave, -1));
     addKey (octaveUp, stepping (stepTypingOctave, 1));

@@ -87,13 +87,7 @@ MusicalTypingContent::MusicalTypingContent (SpoolvaneDelayAudioProcessor& owner)
         "app won't stop your typed notes from playing.");
 
     const auto stepping = [this] (auto step, int steps)
-    {
-        return [this, step, steps]
-        {
-            step (view, steps);
-            updateLabels();
-        };
-    };
+    { return stepTypingOnClick (view, step, steps, [this] { updateLabels(); }); };
 
     addButton (octaveDown, stepping (stepTypingOctave, -1));
     addButton (octaveUp, stepping (stepTypingOctave, 1));
