@@ -27,7 +27,11 @@ BenchFiles::~BenchFiles() = default;
 
 bool BenchFiles::holdsRecordedLoop() const
 {
-    return host.state.loopLength >= minLoopFrames && host.state.hasLoop();
+    if (host.state.loopLength >= minLoopFrames && host.state.hasLoop())
+        return true;
+
+    showLoopNotice (LoopNotice::warning (exportLoopTitle, "There is no loop recorded yet. Record one first."));
+    return false;
 }
 
 double BenchFiles::getLoopSeconds() const
@@ -72,20 +76,14 @@ juce::PopupMenu BenchFiles::makeExportMenu()
 
 void BenchFiles::showExportMenu (juce::Component& key)
 {
-    if (! holdsRecordedLoop())
-        return showLoopNotice (
-            LoopNotice::warning (exportLoopTitle, "There is no loop recorded yet. Record one first."));
-
-    makeExportMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&key));
+    if (holdsRecordedLoop())
+        makeExportMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&key));
 }
 
 void BenchFiles::printToTape()
 {
-    if (! holdsRecordedLoop())
-        return showLoopNotice (
-            LoopNotice::warning (exportLoopTitle, "There is no loop recorded yet. Record one first."));
-
-    askForPrint();
+    if (holdsRecordedLoop())
+        askForPrint();
 }
 
 void BenchFiles::askForPrint()

@@ -64,6 +64,7 @@ public:
     LoopBenchHelpWindow* getHelpWindow() const noexcept { return helpWindow.get(); }
 
 private:
+    /** Or says that there is nothing to bounce. */
     bool holdsRecordedLoop() const;
     double getLoopSeconds() const;
     void openAudioImport (const juce::File&);
