@@ -25,7 +25,7 @@ BenchFiles::BenchFiles (SpoolvaneDelayAudioProcessor& processorToUse, LoopBenchH
 
 BenchFiles::~BenchFiles() = default;
 
-bool BenchFiles::holdsRecordedLoop() const
+bool BenchFiles::checkLoopToBounce() const
 {
     if (host.state.loopLength >= minLoopFrames && host.state.hasLoop())
         return true;
@@ -76,13 +76,13 @@ juce::PopupMenu BenchFiles::makeExportMenu()
 
 void BenchFiles::showExportMenu (juce::Component& key)
 {
-    if (holdsRecordedLoop())
+    if (checkLoopToBounce())
         makeExportMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&key));
 }
 
 void BenchFiles::printToTape()
 {
-    if (holdsRecordedLoop())
+    if (checkLoopToBounce())
         askForPrint();
 }
 

@@ -64,8 +64,8 @@ public:
     LoopBenchHelpWindow* getHelpWindow() const noexcept { return helpWindow.get(); }
 
 private:
-    /** Or says that there is nothing to bounce. */
-    bool holdsRecordedLoop() const;
+    /** True when the bench holds a recorded loop; otherwise says that there is nothing to bounce. */
+    bool checkLoopToBounce() const;
     double getLoopSeconds() const;
     void openAudioImport (const juce::File&);
     void loopArrived (LoopArrival);
