@@ -118,17 +118,16 @@ TEST_F (SamplerEditor, KeysCycleTheModeLengthAndSnappingOfTheLoop)
     for (const auto* expected : { "4 BARS", "8 BARS", "16 BARS", "2 BARS" })
     {
         click (editor->looper.bars);
-        EXPECT_TRUE (eventually ([&] { return editor->looper.bars.getButtonText() == expected; })) << expected;
+        EXPECT_EQ (editor->looper.bars.getButtonText(), expected);
     }
 
     for (const auto* expected : { "Q 1/8", "Q 1/4", "Q OFF", "Q 1/16" })
     {
         click (editor->looper.quantise);
-        EXPECT_TRUE (eventually ([&] { return editor->looper.quantise.getButtonText() == expected; })) << expected;
+        EXPECT_EQ (editor->looper.quantise.getButtonText(), expected);
     }
 
-    sampler().params.looperQuantise.set (3);
-    EXPECT_EQ (PerformanceLooperControls::nextQuantise (3), 4);
+    EXPECT_EQ (PerformanceLooperControls::nextQuantise (3), 4) << "a value from elsewhere starts the round again";
 }
 
 TEST_F (SamplerEditor, WithDawSyncTheTempoIsTheReelsAndKeepsItsMetre)
@@ -293,27 +292,33 @@ TEST_F (SamplerEditor, TheKeysPlayThePadsOnlyWhileKbdIsOn)
     EXPECT_TRUE (editor->keyPressed (q));
 }
 
-TEST_F (SamplerEditor, KbdTakesTheKeysOnlyWhileNothingModalIsUp)
+TEST_F (SamplerEditor, KbdTakesTheKeysOnlyWhileItsWindowIsInFrontAndNothingModalIsUp)
 {
+    auto& window = dynamic_cast<juce::TopLevelWindow&> (*editor->getTopLevelComponent());
+    window.toFront (true);
+    ASSERT_TRUE (eventually ([&] { return window.isActiveWindow(); }));
+
     click (editor->kbdButton);
+    juce::TextEditor elsewhere;
+    editor->addAndMakeVisible (elsewhere);
+    elsewhere.setWantsKeyboardFocus (true);
+    elsewhere.grabKeyboardFocus();
+    editor->removeChildComponent (&elsewhere);
+    EXPECT_TRUE (eventually ([&] { return editor->hasKeyboardFocus (false); })) << "KBD takes the keys back";
 
+    // Such as a menu, which leaves the window in front.
     juce::TextEditor dialog;
-    dialog.setSize (200, 30);
-    dialog.addToDesktop (0);
-    dialog.setVisible (true);
+    dialog.setBounds (100, 100, 200, 30);
+    window.addAndMakeVisible (dialog);
+    dialog.setWantsKeyboardFocus (true);
     dialog.enterModalState (true);
+    ASSERT_TRUE (window.isActiveWindow());
     EXPECT_FALSE (editor->shouldTakeKeyboardFocus());
-
+    (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (200));
+    EXPECT_TRUE (dialog.hasKeyboardFocus (false)) << "KBD takes the keys from a dialog";
     dialog.exitModalState (0);
+    window.removeChildComponent (&dialog);
     runPendingMessages();
-
-    auto* window = dynamic_cast<juce::TopLevelWindow*> (editor->getTopLevelComponent());
-    ASSERT_NE (window, nullptr);
-
-    if (window->isActiveWindow())
-        EXPECT_TRUE (editor->shouldTakeKeyboardFocus() || editor->hasKeyboardFocus (true));
-    else
-        EXPECT_FALSE (editor->shouldTakeKeyboardFocus()) << "a window in the back takes no keys";
 
     click (editor->kbdButton);
     EXPECT_FALSE (editor->shouldTakeKeyboardFocus());

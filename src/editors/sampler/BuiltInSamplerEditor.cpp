@@ -149,6 +149,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
     kbdButton.onClick = [this]
     {
         keysPlayPads = samplerKeysPlayPads = kbdButton.getToggleState();
+        followPads (findSamplerEngine());
 
         if (keysPlayPads)
             grabKeyboardFocus();
@@ -440,6 +441,10 @@ void BuiltInSamplerEditor::importIntoPad (int index, const juce::File& file)
 
     if (importFileIntoPad (*sampler, index, file))
         kitSaver.saveNow();
+    else if (Sample::read (file).has_value())
+        // A file that is no sound is passed over in silence; one that is, but could not be kept, is not.
+        showNotice ("Load Sample", file.getFileName().quoted() + " could not be copied into the working kit.",
+                    juce::MessageBoxIconType::WarningIcon);
 
     selectPad (index);
 }

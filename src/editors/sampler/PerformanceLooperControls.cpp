@@ -62,19 +62,26 @@ PerformanceLooperControls::PerformanceLooperControls (juce::Component& owner, Sp
         {
             const auto now = sampler->params.looperBars.getInt();
             sampler->params.looperBars.set ((float) (now >= longestBars ? shortestBars : now * 2));
+            follow (SamplerPalette::current());
         }
     };
 
     quantise.onClick = [this]
     {
         if (auto* sampler = findSampler())
+        {
             sampler->params.looperQuantise.set ((float) nextQuantise (sampler->params.looperQuantise.getInt()));
+            follow (SamplerPalette::current());
+        }
     };
 
     dawSync.onClick = [this]
     {
         if (auto* sampler = findSampler())
+        {
             sampler->params.looperDawSync.set (dawSync.getToggleState());
+            follow (SamplerPalette::current());
+        }
     };
 
     tapKey.onClick = [this] { tap (juce::Time::getMillisecondCounter()); };
