@@ -83,9 +83,12 @@ TEST_F (SamplerEditor, EachControlReachesItsSamplerFieldAndFollowsIt)
     };
 
     const Case cases[] {
-        { editor->pitchSlider, pad.pitch, 7.0f, -12.0f }, { editor->gainSlider, pad.gain, 1.5f, 0.25f },
-        { editor->panSlider, pad.pan, -0.5f, 0.75f },     { editor->monoOutButton, params.monoOut, 0.0f, 1.0f },
-        { looper.click, params.looperClick, 0.0f, 1.0f }, { looper.dawSync, params.looperDawSync, 1.0f, 0.0f },
+        { editor->padControls.pitchSlider, pad.pitch, 7.0f, -12.0f },
+        { editor->padControls.gainSlider, pad.gain, 1.5f, 0.25f },
+        { editor->padControls.panSlider, pad.pan, -0.5f, 0.75f },
+        { editor->monoOutButton, params.monoOut, 0.0f, 1.0f },
+        { looper.click, params.looperClick, 0.0f, 1.0f },
+        { looper.dawSync, params.looperDawSync, 1.0f, 0.0f },
         { looper.bpm, params.looperTempo, 96.0f, 96.0f },
     };
 
@@ -110,7 +113,7 @@ TEST_F (SamplerEditor, KeysCycleTheModeLengthAndSnappingOfTheLoop)
 
     for (const auto& [oneShot, loop] : modes)
     {
-        click (editor->modeButton);
+        click (editor->padControls.modeButton);
         EXPECT_EQ (pad.oneShot.isOn(), oneShot);
         EXPECT_EQ (pad.loop.isOn(), loop);
     }
@@ -190,8 +193,8 @@ TEST (SamplerTrimMarkers, TheFlagsReachFurtherThanTheLines)
 TEST_F (SamplerEditor, APastedPadHasItsOwnFileAndKeepsItsNote)
 {
     const auto note = sampler().pads[5].note.get();
-    editor->handlePadMenuResult (0, BuiltInSamplerEditor::copyPad);
-    editor->handlePadMenuResult (5, BuiltInSamplerEditor::pasteToPad);
+    editor->padMenu.handleResult (0, SamplerPadMenu::copyPad);
+    editor->padMenu.handleResult (5, SamplerPadMenu::pasteToPad);
 
     const auto source = sampler().pads[0].sample.get();
     const auto pasted = sampler().pads[5].sample.get();
@@ -229,13 +232,13 @@ TEST_F (SamplerEditor, KitsRoundTripUnderSafeNamesAndFailedSavesAreReported)
     editor->kitMenu.handleResult (SamplerKitMenu::firstKit);
     EXPECT_TRUE (sampler().pads[0].holdsSample());
     EXPECT_FLOAT_EQ (sampler().pads[0].pitch.get(), 5.0f);
-    EXPECT_EQ (editor->padInfoLabel.getText(), "PAD 1   " + sampler().pads[0].sample.getName());
+    EXPECT_EQ (editor->padControls.padInfoLabel.getText(), "PAD 1   " + sampler().pads[0].sample.getName());
 
     // The working kit's folder turns into a file, so the kit file cannot be written.
     const auto folder = kitFile().getParentDirectory();
     ASSERT_TRUE (folder.deleteRecursively() && folder.replaceWithText ("in the way"));
     EXPECT_EQ (openAlert(), nullptr);
-    click (editor->modeButton);
+    click (editor->padControls.modeButton);
     EXPECT_TRUE (eventually ([] { return openAlert() != nullptr; })) << "a failed save is silent";
     answerAlert ("OK");
 }
@@ -244,7 +247,7 @@ TEST_F (SamplerEditor, DraggingWritesTheKitOnceWhenTheDragEnds)
 {
     ASSERT_TRUE (kitFile().deleteFile());
 
-    auto& gain = editor->gainSlider;
+    auto& gain = editor->padControls.gainSlider;
     gain.startedDragging();
 
     for (int step = 1; step <= 20; ++step)

@@ -4,13 +4,13 @@
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/SkinColours.h"
 #include "appearance/widgets/Alerts.h"
+#include "editors/sampler/SamplerLayout.h"
 
 namespace corvan
 {
 namespace
 {
 constexpr int designWidth = 1180, designHeight = 620, refreshMs = 33;
-constexpr float flashDecay = 0.8f, levelToFlash = 4.0f, unlitFlash = 0.01f;
 
 InstrumentEditor::Design samplerDesign()
 {
@@ -24,16 +24,6 @@ InstrumentEditor::Design samplerDesign()
              .hasPresetKey = false };
 }
 
-juce::String noteName (int note)
-{
-    return juce::MidiMessage::getMidiNoteName (note, true, true, 3);
-}
-
-juce::String modeText (const SamplerPad& pad)
-{
-    return pad.loop.isOn() ? "LOOP" : pad.oneShot.isOn() ? "ONE-SHOT" : "GATE";
-}
-
 bool isSoundFile (const juce::String& path)
 {
     for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3", ".m4a" })
@@ -43,24 +33,6 @@ bool isSoundFile (const juce::String& path)
     return false;
 }
 
-bool keyIsDown (char key)
-{
-    return juce::KeyPress::isKeyCurrentlyDown (key) || juce::KeyPress::isKeyCurrentlyDown (key - 'A' + 'a');
-}
-
-/** Cuts `width` off the left of the row, then a gap; neither more than is left. */
-juce::Rectangle<int> takeLeft (juce::Rectangle<int>& row, int width, int gapAfter = 0)
-{
-    auto slot = row.removeFromLeft (std::min (width, row.getWidth()));
-    row.removeFromLeft (std::min (gapAfter, row.getWidth()));
-    return slot;
-}
-
-juce::Rectangle<int> takeTop (juce::Rectangle<int>& area, int gapBefore, int height)
-{
-    area.removeFromTop (std::min (gapBefore, area.getHeight()));
-    return area.removeFromTop (std::min (height, area.getHeight()));
-}
 } // namespace
 
 BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
@@ -69,6 +41,9 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
       kitSaver ([this] { return findSamplerEngine(); },
                 [] (const juce::Result& failed) { reportFailure ("Save Kit", failed); }),
       kitMenu ([this] { return findSamplerEngine(); }, kitSaver, [this] { selectPad (selectedPad); }),
+      padMenu ([this] { return findSamplerEngine(); }, kitSaver, [this] (int pad) { selectPad (pad); }),
+      padControls (
+          *this, kitSaver, [this] { return selectedPadOfEngine(); }, selectedPad),
       looper (*this, owner, [this] { return findSamplerEngine(); }),
       mic (*this, owner,
            { .slot = [this] { return slotIndex(); },
@@ -80,7 +55,9 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
                  selectPad (selectedPad);
              } })
 {
-    savedNoteTarget = processor.engine.rack.instruments.noteTargetSlot.exchange (std::max (0, slotIndex()));
+    auto& noteTarget = processor.engine.rack.instruments.noteTargetSlot;
+    const auto slot = slotIndex();
+    savedNoteTarget = slot >= 0 ? noteTarget.exchange (slot) : noteTarget.get();
     panelImage = skinDevicePanelImage (true);
 
     for (int index = 0; index < numSamplerPads; ++index)
@@ -92,38 +69,22 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
         addAndMakeVisible (view);
     }
 
-    waveDisplay.findPad = [this]() -> SamplerPad*
-    {
-        auto* sampler = findSamplerEngine();
-        return sampler != nullptr ? &sampler->pads[(std::size_t) selectedPad] : nullptr;
-    };
+    padKeys.press = [this] (int n) { triggerPad (n); };
+    padKeys.release = [this] (int n) { releasePad (n); };
+
+    waveDisplay.findPad = [this] { return selectedPadOfEngine(); };
     waveDisplay.onTrimChanged = [this] { kitSaver.saveNow(); };
     addAndMakeVisible (waveDisplay);
 
     titleLabel.setFont (boldFont (17.0f));
-    padInfoLabel.setFont (monoFont (15.0f));
-    padInfoLabel.setJustificationType (juce::Justification::centredLeft);
-
-    for (auto* label : { &titleLabel, &padInfoLabel, &pitchCaption, &gainCaption, &panCaption })
-    {
-        label->setInterceptsMouseClicks (false, false);
-        addAndMakeVisible (label);
-    }
-
-    for (auto* caption : { &pitchCaption, &gainCaption, &panCaption })
-        caption->setFont (boldFont (11.0f));
-
-    setUpSlider (pitchSlider, -24.0, 24.0, 1.0, 0);
-    setUpSlider (gainSlider, 0.0, 2.0, 0.01, 2);
-    setUpSlider (panSlider, -1.0, 1.0, 0.01, 2);
-    panSlider.setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
+    titleLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (titleLabel);
 
     for (auto* toggle : { &monoOutButton, &midiButton, &kbdButton, &shortcutsButton })
         toggle->setClickingTogglesState (true);
 
-    modeButton.onClick = [this] { cycleMode(); };
-    loadButton.onClick = [this] { chooseSampleForPad(); };
-    clearButton.onClick = [this]
+    padControls.loadButton.onClick = [this] { chooseSampleForPad(); };
+    padControls.clearButton.onClick = [this]
     {
         if (auto* sampler = findSamplerEngine())
         {
@@ -191,7 +152,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
 
 BuiltInSamplerEditor::~BuiltInSamplerEditor()
 {
-    releaseHeldKeys();
+    padKeys.releaseAll();
     mic.finishIfRecording();
     kitSaver.flush();
 
@@ -203,14 +164,20 @@ BuiltInSamplerEditor::~BuiltInSamplerEditor()
     for (auto* key : allButtons())
         key->setLookAndFeel (nullptr);
 
-    for (auto* slider : { &pitchSlider, &gainSlider, &panSlider, &looper.bpm })
-        slider->setLookAndFeel (nullptr);
+    looper.bpm.setLookAndFeel (nullptr);
 }
 
 std::vector<juce::TextButton*> BuiltInSamplerEditor::allButtons()
 {
-    std::vector<juce::TextButton*> keys { &modeButton,    &loadButton, &mic.micButton, &clearButton,    &kitButton,
-                                          &monoOutButton, &midiButton, &kbdButton,     &shortcutsButton };
+    std::vector<juce::TextButton*> keys { &padControls.modeButton,
+                                          &padControls.loadButton,
+                                          &mic.micButton,
+                                          &padControls.clearButton,
+                                          &kitButton,
+                                          &monoOutButton,
+                                          &midiButton,
+                                          &kbdButton,
+                                          &shortcutsButton };
     const auto rest = looper.keys();
     keys.insert (keys.end(), rest.begin(), rest.end());
     return keys;
@@ -224,54 +191,17 @@ PadSamplerEngine* BuiltInSamplerEditor::findSamplerEngine() const
     return dynamic_cast<PadSamplerEngine*> (entry->engine.get());
 }
 
+SamplerPad* BuiltInSamplerEditor::selectedPadOfEngine() const
+{
+    auto* sampler = findSamplerEngine();
+    return sampler != nullptr ? &sampler->pads[(std::size_t) selectedPad] : nullptr;
+}
+
 int BuiltInSamplerEditor::slotIndex() const
 {
     const auto& slots = processor.engine.rack.instruments.instrumentSlots;
     const auto found = std::ranges::find (slots, entry);
     return found != slots.end() ? (int) std::distance (slots.begin(), found) : -1;
-}
-
-void BuiltInSamplerEditor::setUpSlider (juce::Slider& slider, double low, double high, double step, int decimals)
-{
-    slider.setSliderStyle (juce::Slider::LinearBar);
-    slider.setRange (low, high, step);
-    slider.setNumDecimalPlacesToDisplay (decimals);
-    slider.setLookAndFeel (&valueLook);
-    slider.onValueChange = [this, &slider] { padEdited (slider); };
-    slider.onDragEnd = [this] { kitSaver.flush(); };
-    addAndMakeVisible (slider);
-}
-
-void BuiltInSamplerEditor::padEdited (juce::Slider& slider)
-{
-    auto* sampler = findSamplerEngine();
-
-    if (sampler == nullptr)
-        return;
-
-    auto& edited = sampler->pads[(std::size_t) selectedPad];
-    auto& control = &slider == &pitchSlider ? edited.pitch : &slider == &gainSlider ? edited.gain : edited.pan;
-    control.set ((float) slider.getValue());
-
-    // The steps of a drag are written together when it ends; a typed or stepped value after a pause.
-    kitSaver.saveSoon();
-}
-
-void BuiltInSamplerEditor::cycleMode()
-{
-    auto* sampler = findSamplerEngine();
-
-    if (sampler == nullptr)
-        return;
-
-    auto& edited = sampler->pads[(std::size_t) selectedPad];
-    const auto wasLoop = edited.loop.isOn(), wasOneShot = edited.oneShot.isOn();
-
-    // GATE, then LOOP, then ONE-SHOT.
-    edited.loop.set (! wasLoop && ! wasOneShot);
-    edited.oneShot.set (wasLoop);
-    kitSaver.saveNow();
-    refreshPadControls();
 }
 
 void BuiltInSamplerEditor::selectPad (int index)
@@ -289,26 +219,7 @@ void BuiltInSamplerEditor::refreshPadControls()
     if (sampler == nullptr)
         return;
 
-    const auto& shown = sampler->pads[(std::size_t) selectedPad];
-    const auto holds = shown.holdsSample();
-    const auto info =
-        "PAD " + juce::String (selectedPad + 1) + "   " + (holds ? shown.sample.getName() : juce::String ("(empty)"));
-
-    if (padInfoLabel.getText() != info)
-        padInfoLabel.setText (info, juce::dontSendNotification);
-
-    for (auto [slider, control] :
-         { std::pair { &pitchSlider, &shown.pitch }, { &gainSlider, &shown.gain }, { &panSlider, &shown.pan } })
-        if (! slider->isMouseButtonDown() && std::abs (slider->getValue() - control->get()) > 0.0001)
-            slider->setValue (control->get(), juce::dontSendNotification);
-
-    if (const auto mode = modeText (shown); modeButton.getButtonText() != mode)
-        modeButton.setButtonText (mode);
-
-    for (auto* control :
-         std::initializer_list<juce::Component*> { &pitchSlider, &gainSlider, &panSlider, &modeButton, &clearButton })
-        if (control->isEnabled() != holds)
-            control->setEnabled (holds);
+    padControls.show (sampler->pads[(std::size_t) selectedPad]);
 
     if (monoOutButton.getToggleState() != sampler->params.monoOut.isOn())
         monoOutButton.setToggleState (sampler->params.monoOut.isOn(), juce::dontSendNotification);
@@ -346,26 +257,6 @@ void BuiltInSamplerEditor::releasePad (int index)
             sampler->releasePad (index);
 }
 
-juce::PopupMenu BuiltInSamplerEditor::buildPadMenu (int index)
-{
-    juce::PopupMenu menu;
-    auto* sampler = findSamplerEngine();
-
-    if (sampler == nullptr || ! isPadIndex (index))
-        return menu;
-
-    const auto& shown = sampler->pads[(std::size_t) index];
-    menu.addSectionHeader ("PAD " + juce::String (index + 1));
-    menu.addItem (copyPad, "Copy Sample + Settings", shown.holdsSample());
-    menu.addItem (pasteToPad, "Paste to Pad", clipboard.has_value());
-    menu.addSeparator();
-    menu.addItem (learnNote, sampler->learnPad == index ? "Cancel MIDI Learn" : "MIDI Learn (press a key)");
-    menu.addItem (noteInfo, "Note: " + noteName (shown.note), false);
-    menu.addSeparator();
-    menu.addItem (clearPad, "Clear Pad", shown.holdsSample());
-    return menu;
-}
-
 void BuiltInSamplerEditor::showPadMenu (int index)
 {
     selectPad (index);
@@ -373,49 +264,12 @@ void BuiltInSamplerEditor::showPadMenu (int index)
     if (findSamplerEngine() == nullptr)
         return;
 
-    buildPadMenu (index).showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&pad (index)),
-                                        [self = SafePointer (this), index] (int chosen)
-                                        {
-                                            if (self != nullptr)
-                                                self->handlePadMenuResult (index, chosen);
-                                        });
-}
-
-void BuiltInSamplerEditor::handlePadMenuResult (int index, int chosen)
-{
-    auto* sampler = findSamplerEngine();
-
-    if (sampler == nullptr || ! isPadIndex (index))
-        return;
-
-    auto& target = sampler->pads[(std::size_t) index];
-
-    switch (chosen)
-    {
-        case copyPad:
-            if (target.holdsSample())
-                clipboard = copyOf (target);
-            break;
-
-        case pasteToPad:
-            if (clipboard)
-            {
-                // The pasted sound gets a file of its own, so a later take on either pad leaves the other alone.
-                reportFailure ("Paste to Pad", pasteIntoPad (*sampler, index, *clipboard));
-                selectPad (index);
-            }
-            break;
-
-        case learnNote: sampler->learnPad.exchange (sampler->learnPad == index ? -1 : index); break;
-
-        case clearPad:
-            target.clear();
-            kitSaver.saveNow();
-            selectPad (index);
-            break;
-
-        default: break;
-    }
+    padMenu.build (index).showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&pad (index)),
+                                         [self = SafePointer (this), index] (int chosen)
+                                         {
+                                             if (self != nullptr)
+                                                 self->padMenu.handleResult (index, chosen);
+                                         });
 }
 
 void BuiltInSamplerEditor::chooseSampleForPad()
@@ -470,51 +324,19 @@ void BuiltInSamplerEditor::filesDropped (const juce::StringArray& files, int x, 
 
 bool BuiltInSamplerEditor::keyPressed (const juce::KeyPress& key)
 {
-    if (! keysPlayPads || key.getModifiers().isCtrlDown())
-        return false;
-
-    const auto code = juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) key.getKeyCode());
-    const auto index = juce::String (padKeys).indexOfChar (code);
-
-    if (index < 0)
-        return ! appShortcutsEnabled;
-
-    if (std::ranges::find (heldPadKeys, index) == heldPadKeys.end())
-    {
-        heldPadKeys.push_back (index);
-        triggerPad (index);
-    }
-
-    return true;
+    return keysPlayPads && padKeys.keyPressed (key, appShortcutsEnabled);
 }
 
 bool BuiltInSamplerEditor::keyStateChanged (bool)
 {
-    for (auto held = heldPadKeys.rbegin(); held != heldPadKeys.rend();)
-    {
-        if (keyIsDown (padKeys[*held]))
-        {
-            ++held;
-            continue;
-        }
-
-        releasePad (*held);
-        held = decltype (held) (heldPadKeys.erase (std::next (held).base()));
-    }
-
+    padKeys.keysChanged();
     return false;
 }
 
 void BuiltInSamplerEditor::focusLost (FocusChangeType cause)
 {
     if (cause != focusChangedByMouseClick)
-        releaseHeldKeys();
-}
-
-void BuiltInSamplerEditor::releaseHeldKeys()
-{
-    for (const auto index : std::exchange (heldPadKeys, {}))
-        releasePad (index);
+        padKeys.releaseAll();
 }
 
 bool BuiltInSamplerEditor::shouldTakeKeyboardFocus() const
@@ -530,34 +352,8 @@ bool BuiltInSamplerEditor::shouldTakeKeyboardFocus() const
 void BuiltInSamplerEditor::followPads (PadSamplerEngine* sampler)
 {
     for (auto& view : pads)
-    {
-        auto face = view->getFace();
-        const auto level =
-            sampler != nullptr
-                ? juce::jlimit (0.0f, 1.0f, levelToFlash * sampler->pads[(std::size_t) view->index].outputLevel)
-                : 0.0f;
-        face.flash =
-            level > face.flash ? level : (face.flash * flashDecay < unlitFlash ? 0.0f : face.flash * flashDecay);
-        face.selected = view->index == selectedPad;
-        face.showKey = keysPlayPads;
-        face.keyText = juce::String::charToString (padKeys[view->index]);
-
-        if (sampler != nullptr)
-        {
-            const auto& shown = sampler->pads[(std::size_t) view->index];
-            face.hasSample = shown.holdsSample();
-            face.name = shown.sample.getName();
-            face.learning = sampler->learnPad == view->index;
-            face.noteText = noteName (shown.note);
-        }
-        else
-        {
-            face.hasSample = face.learning = false;
-            face.name = face.noteText = {};
-        }
-
-        view->show (face);
-    }
+        view->follow (sampler != nullptr ? &sampler->pads[(std::size_t) view->index] : nullptr,
+                      sampler != nullptr && sampler->learnPad == view->index, view->index == selectedPad, keysPlayPads);
 }
 
 void BuiltInSamplerEditor::followEngine()
@@ -593,25 +389,9 @@ void BuiltInSamplerEditor::followEngine()
     if (shouldTakeKeyboardFocus())
         grabKeyboardFocus();
 
-    auto playhead = -1.0f;
+    waveDisplay.followPlayhead();
 
-    if (sampler != nullptr)
-    {
-        const auto& shown = sampler->pads[(std::size_t) selectedPad];
-        const auto sample = shown.sample.get();
-
-        if (const double position = shown.playPosition;
-            position >= 0.0 && sample != nullptr && sample->getLength() >= 2)
-            playhead = (float) (position / sample->getLength());
-    }
-
-    waveDisplay.setPlayhead (playhead);
-
-    if (const auto progress = looper.follow (palette); progress != looperProgress)
-    {
-        looperProgress = progress;
-        repaint (progressBarArea.expanded (1));
-    }
+    looper.follow (palette);
 }
 
 void BuiltInSamplerEditor::lookAndFeelChanged()
@@ -626,11 +406,7 @@ void BuiltInSamplerEditor::applyButtonColours()
     const auto palette = SamplerPalette::current();
 
     for (auto* key : allButtons())
-    {
-        key->setColour (juce::TextButton::buttonColourId, palette.buttonFace);
-        key->setColour (juce::TextButton::textColourOffId, palette.buttonText);
-        key->setColour (juce::TextButton::textColourOnId, palette.buttonText);
-    }
+        palette.colourButton (*key);
 
     if (mic.isRecording())
         mic.micButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xffe74c3c));
@@ -641,21 +417,13 @@ void BuiltInSamplerEditor::applyButtonColours()
     shortcutsButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (shortcutsOnFace));
     looper.colour (palette);
 
-    for (auto* slider : { &pitchSlider, &gainSlider, &panSlider, &looper.bpm })
-    {
-        slider->setColour (juce::Slider::trackColourId, palette.sliderTrack);
-        slider->setColour (juce::Slider::backgroundColourId, palette.sliderBackground);
-        slider->setColour (juce::Slider::textBoxTextColourId, palette.sliderText);
-        slider->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (valueBoxOutline));
-    }
+    for (auto* slider : { &padControls.pitchSlider, &padControls.gainSlider, &padControls.panSlider, &looper.bpm })
+        palette.colourSlider (*slider);
 
     looper.bpm.setLookAndFeel (&valueLook);
 
-    for (auto* caption : { &pitchCaption, &gainCaption, &panCaption })
-        caption->setColour (juce::Label::textColourId, palette.caption);
-
-    for (auto* label : { &titleLabel, &padInfoLabel })
-        label->setColour (juce::Label::textColourId, palette.title);
+    padControls.colour (palette);
+    titleLabel.setColour (juce::Label::textColourId, palette.title);
 
     titleLabel.setVisible (! palette.skinned);
 
@@ -688,48 +456,14 @@ void BuiltInSamplerEditor::paint (juce::Graphics& g)
         g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x33));
         g.fillRect (left + 22, top + 36, width - 44, 2);
     }
-
-    if (progressBarArea.getWidth() >= 1)
-    {
-        const auto bar = progressBarArea.toFloat();
-        g.setColour (juce::Colour (progressTrough));
-        g.fillRoundedRectangle (bar, 4.0f);
-
-        if (looperProgress >= 0.0f)
-        {
-            g.setColour (palette.progress);
-            g.fillRoundedRectangle (bar.withWidth (bar.getWidth() * juce::jlimit (0.0f, 1.0f, looperProgress)), 4.0f);
-        }
-    }
 }
 
 void BuiltInSamplerEditor::layOut()
 {
-    const auto w = getWidth(), h = getHeight();
-    const auto skinned = minimalLook() == nullptr;
-    juce::Rectangle<int> area, header;
-    int gridHeight = 0, waveHeight = 0;
+    const SamplerLayout layout (getLocalBounds(), minimalLook() == nullptr);
+    titleLabel.setBounds (layout.title);
 
-    if (! skinned)
-    {
-        area = getLocalBounds().reduced (14);
-        header = area.removeFromTop (30);
-        titleLabel.setBounds (header.withWidth (std::min (220, header.getWidth())));
-        gridHeight = 240;
-        waveHeight = 96;
-    }
-    else
-    {
-        area = { 18 + w / 12, (int) ((float) h * 75.0f / 971.0f) + 10,
-                 std::max (0, (int) ((float) w * 323.0f / 384.0f) - 36),
-                 std::max (0, (int) ((float) h * 825.0f / 971.0f) - 20) };
-        area.removeFromTop (30);
-        header = area.removeFromTop (30);
-        gridHeight = 196;
-        waveHeight = 84;
-    }
-
-    auto row = header.translated (2, 0);
+    auto header = layout.header.translated (2, 0);
 
     for (auto [key, width] : { std::pair { &kitButton, 84 },
                                { &monoOutButton, 104 },
@@ -737,38 +471,37 @@ void BuiltInSamplerEditor::layOut()
                                { &midiButton, 64 },
                                { &shortcutsButton, 120 } })
     {
-        auto slot = row.removeFromRight (std::min (width, row.getWidth()));
+        auto slot = header.removeFromRight (std::min (width, header.getWidth()));
         key->setBounds (slot.withTrimmedRight (std::min (4, slot.getWidth())));
-        row.removeFromRight (std::min (6, row.getWidth()));
+        header.removeFromRight (std::min (6, header.getWidth()));
     }
 
-    const auto grid = takeTop (area, 8, gridHeight);
-    const auto padWidth = grid.getWidth() / 4, padHeight = grid.getHeight() / 2;
-
     for (const auto& view : pads)
-        view->setBounds (grid.getX() + (view->index % 4) * padWidth, grid.getY() + (view->index / 4) * padHeight,
-                         padWidth, padHeight);
+        view->setBounds (layout.padArea (view->index));
 
-    padInfoLabel.setBounds (takeTop (area, 6, 22));
-    waveDisplay.setBounds (takeTop (area, 4, waveHeight));
+    padControls.padInfoLabel.setBounds (layout.padInfo);
+    waveDisplay.setBounds (layout.wave);
 
-    auto controls = takeTop (area, 10, 28);
-    pitchCaption.setBounds (takeLeft (controls, 40));
-    pitchSlider.setBounds (takeLeft (controls, 150, 10));
-    gainCaption.setBounds (takeLeft (controls, 36));
-    gainSlider.setBounds (takeLeft (controls, 150, 10));
-    panCaption.setBounds (takeLeft (controls, 30));
-    panSlider.setBounds (takeLeft (controls, 150, 14));
-    modeButton.setBounds (takeLeft (controls, 96, 6));
-    loadButton.setBounds (takeLeft (controls, 66, 6));
-    mic.micButton.setBounds (takeLeft (controls, 76, 6));
-    clearButton.setBounds (takeLeft (controls, 66));
+    using Slots = std::initializer_list<std::tuple<juce::Component*, int, int>>;
+    auto controls = layout.controls;
 
-    auto captions = takeTop (area, skinned ? 10 : 14, 16);
+    for (const auto& [part, width, gap] : Slots { { &padControls.pitchCaption, 40, 0 },
+                                                  { &padControls.pitchSlider, 150, 10 },
+                                                  { &padControls.gainCaption, 36, 0 },
+                                                  { &padControls.gainSlider, 150, 10 },
+                                                  { &padControls.panCaption, 30, 0 },
+                                                  { &padControls.panSlider, 150, 14 },
+                                                  { &padControls.modeButton, 96, 6 },
+                                                  { &padControls.loadButton, 66, 6 },
+                                                  { &mic.micButton, 76, 6 },
+                                                  { &padControls.clearButton, 66, 0 } })
+        part->setBounds (SamplerLayout::takeLeft (controls, width, gap));
+
+    auto captions = layout.captions;
     mic.micLabel.setBounds (captions.removeFromRight (std::min (captions.getWidth(), 430)));
     looper.caption.setBounds (captions);
 
-    looper.layOut (takeTop (area, 4, 30));
-    progressBarArea = takeTop (area, 8, 10);
+    looper.layOut (layout.looper);
+    looper.progressBar.setBounds (layout.progress);
 }
 } // namespace corvan

@@ -6,7 +6,10 @@
 #include "editors/sampler/PerformanceLooperControls.h"
 #include "editors/sampler/SampleWaveDisplay.h"
 #include "editors/sampler/SamplerKitMenu.h"
+#include "editors/sampler/SamplerPadKeys.h"
+#include "editors/sampler/SamplerPadMenu.h"
 #include "editors/sampler/SamplerPadView.h"
+#include "editors/sampler/SelectedPadControls.h"
 #include "instruments/sampler/SamplerKit.h"
 
 namespace corvan
@@ -23,9 +26,6 @@ inline bool samplerKeysPlayPads = false;
 class BuiltInSamplerEditor : public InstrumentEditor, public juce::FileDragAndDropTarget
 {
 public:
-    /** The keys that play the pads, in their order. */
-    static constexpr const char* padKeys = "QWERASDF";
-
     BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor&, std::shared_ptr<InstrumentPlugin>);
     ~BuiltInSamplerEditor() override;
 
@@ -38,18 +38,6 @@ public:
     void triggerPad (int index);
     void releasePad (int index);
 
-    /** The pad's menu, and what each of its items does. */
-    enum PadMenuItem
-    {
-        copyPad = 1,
-        pasteToPad,
-        learnNote,
-        noteInfo,
-        clearPad
-    };
-    juce::PopupMenu buildPadMenu (int index);
-    void handlePadMenuResult (int index, int chosen);
-
     /** Loads a file onto the pad and saves the kit; an unreadable file leaves the pad as it was. */
     void importIntoPad (int index, const juce::File&);
 
@@ -60,12 +48,13 @@ public:
 
     SamplerPadView& pad (int index) const { return *pads[(std::size_t) index]; }
     SampleWaveDisplay waveDisplay;
-    juce::Label titleLabel { "title", "QVZ PAD SAMPLER" }, padInfoLabel { "padInfo" };
-    juce::Slider pitchSlider { "PITCH" }, gainSlider { "GAIN" }, panSlider { "PAN" };
-    juce::TextButton modeButton { "GATE" }, loadButton { "LOAD" }, clearButton { "CLEAR" }, kitButton { "KIT" },
-        monoOutButton { "MONO OUT" }, midiButton { "MIDI" }, kbdButton { "KBD" }, shortcutsButton;
+    juce::Label titleLabel { "title", "QVZ PAD SAMPLER" };
+    juce::TextButton kitButton { "KIT" }, monoOutButton { "MONO OUT" }, midiButton { "MIDI" }, kbdButton { "KBD" },
+        shortcutsButton;
     KitSaver kitSaver;
     SamplerKitMenu kitMenu;
+    SamplerPadMenu padMenu;
+    SelectedPadControls padControls;
     PerformanceLooperControls looper;
     PadMicControls mic;
 
@@ -85,25 +74,18 @@ private:
     void refreshPadControls();
     void followPads (PadSamplerEngine*);
     void applyButtonColours();
-    void setUpSlider (juce::Slider&, double low, double high, double step, int decimals);
-    void padEdited (juce::Slider&);
-    void cycleMode();
+    SamplerPad* selectedPadOfEngine() const;
     void chooseSampleForPad();
     void showPadMenu (int index);
-    void releaseHeldKeys();
     std::vector<juce::TextButton*> allButtons();
 
     RackButtonLook buttonLook;
     ValueFontLNF valueLook;
     std::vector<std::unique_ptr<SamplerPadView>> pads;
-    juce::Label pitchCaption { "PITCH", "PITCH" }, gainCaption { "GAIN", "GAIN" }, panCaption { "PAN", "PAN" };
     juce::Image panelImage;
     bool keysPlayPads = false, skinnedLook = true;
-    std::vector<int> heldPadKeys;
-    juce::Rectangle<int> progressBarArea;
+    SamplerPadKeys padKeys;
     std::unique_ptr<juce::FileChooser> fileChooser;
     int selectedPad = 0, savedNoteTarget = 0, lastLearnPad = -1;
-    float looperProgress = -1.0f;
-    std::optional<PadCopy> clipboard;
 };
 } // namespace corvan

@@ -106,6 +106,8 @@ PerformanceLooperControls::PerformanceLooperControls (juce::Component& owner, Sp
         owner.addAndMakeVisible (key);
 
     owner.addAndMakeVisible (bpm);
+    progressBar.setInterceptsMouseClicks (false, false);
+    owner.addAndMakeVisible (progressBar);
 }
 
 PerformanceLooperControls::~PerformanceLooperControls()
@@ -178,12 +180,12 @@ void PerformanceLooperControls::bpmChanged()
             (float) juce::jlimit (TapTempo::slowestBpm, TapTempo::fastestBpm, bpm.getValue()));
 }
 
-float PerformanceLooperControls::follow (const SamplerPalette& palette)
+void PerformanceLooperControls::follow (const SamplerPalette& palette)
 {
     auto* sampler = findSampler();
 
     if (sampler == nullptr)
-        return -1.0f;
+        return progressBar.setProgress (ProgressBar::empty, palette.progress);
 
     const auto& looper = sampler->looper;
     const auto& params = sampler->params;
@@ -202,7 +204,30 @@ float PerformanceLooperControls::follow (const SamplerPalette& palette)
 
     const auto active =
         looper.getEventCount() > 0 || looper.isPlaying() || looper.isRecording() || looper.isCountingIn();
-    return active ? looper.getLoopPosition() : -1.0f;
+    progressBar.setProgress (active ? looper.getLoopPosition() : ProgressBar::empty, palette.progress);
+}
+
+void PerformanceLooperControls::ProgressBar::setProgress (float fraction, juce::Colour fill)
+{
+    if (fraction == progress && fill == fillColour)
+        return;
+
+    progress = fraction;
+    fillColour = fill;
+    repaint();
+}
+
+void PerformanceLooperControls::ProgressBar::paint (juce::Graphics& g)
+{
+    const auto bar = getLocalBounds().toFloat();
+    g.setColour (juce::Colour (progressTrough));
+    g.fillRoundedRectangle (bar, 4.0f);
+
+    if (progress >= 0.0f)
+    {
+        g.setColour (fillColour);
+        g.fillRoundedRectangle (bar.withWidth (bar.getWidth() * juce::jlimit (0.0f, 1.0f, progress)), 4.0f);
+    }
 }
 
 void PerformanceLooperControls::colour (const SamplerPalette& palette)

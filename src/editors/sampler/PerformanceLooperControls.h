@@ -28,13 +28,28 @@ public:
 
     void setBpm (double bpm);
 
-    /** Shows the looper's state, changing only what differs. Gives the fraction of the loop that has been played, or
-        -1 while the loop is empty and at rest.
-    */
-    float follow (const SamplerPalette&);
+    /** Shows the looper's state, changing only what differs. */
+    void follow (const SamplerPalette&);
 
     void colour (const SamplerPalette&);
     void layOut (juce::Rectangle<int> row);
+
+    /** How much of the loop has been played; empty while the loop is empty and at rest. */
+    class ProgressBar : public juce::Component
+    {
+    public:
+        static constexpr float empty = -1.0f;
+
+        void setProgress (float fraction, juce::Colour fill);
+        float getProgress() const noexcept { return progress; }
+        void paint (juce::Graphics&) override;
+
+    private:
+        float progress = empty;
+        juce::Colour fillColour;
+    };
+
+    ProgressBar progressBar;
 
     juce::Label caption { "PERFORMANCE LOOPER", "PERFORMANCE LOOPER" }, bpmCaption { "BPM", "BPM" };
     juce::TextButton rec { "REC" }, play { "PLAY" }, click { "CLICK" }, clear { "CLR" }, bars { "2 BARS" },

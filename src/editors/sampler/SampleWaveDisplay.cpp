@@ -36,8 +36,15 @@ SampleWaveDisplay::Marker SampleWaveDisplay::markerAt (float x, float y, int wid
     return toIn <= toOut ? Marker::in : Marker::out;
 }
 
-void SampleWaveDisplay::setPlayhead (float fraction)
+void SampleWaveDisplay::followPlayhead()
 {
+    const auto* pad = findPad ? findPad() : nullptr;
+    const auto sample = pad != nullptr ? pad->sample.get() : nullptr;
+    const double position = pad != nullptr ? pad->playPosition.get() : -1.0;
+    const auto fraction = position >= 0.0 && sample != nullptr && sample->getLength() >= 2
+                              ? (float) (position / sample->getLength())
+                              : -1.0f;
+
     if (fraction == playhead)
         return;
 

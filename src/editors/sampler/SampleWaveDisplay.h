@@ -29,8 +29,8 @@ public:
     std::function<SamplerPad*()> findPad;
     std::function<void()> onTrimChanged;
 
-    /** A fraction of the sample, or -1 for none. Repaints only when it moves. */
-    void setPlayhead (float fraction);
+    /** Shows where the pad is playing. Repaints only when that moved. */
+    void followPlayhead();
 
     void paint (juce::Graphics&) override;
     void mouseMove (const juce::MouseEvent&) override;

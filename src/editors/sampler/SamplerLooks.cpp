@@ -48,6 +48,21 @@ SamplerPalette SamplerPalette::current()
              .progress = juce::Colour (0xffe9dfca).withAlpha ((juce::uint8) 0xd9) };
 }
 
+void SamplerPalette::colourButton (juce::TextButton& key) const
+{
+    key.setColour (juce::TextButton::buttonColourId, buttonFace);
+    key.setColour (juce::TextButton::textColourOffId, buttonText);
+    key.setColour (juce::TextButton::textColourOnId, buttonText);
+}
+
+void SamplerPalette::colourSlider (juce::Slider& slider) const
+{
+    slider.setColour (juce::Slider::trackColourId, sliderTrack);
+    slider.setColour (juce::Slider::backgroundColourId, sliderBackground);
+    slider.setColour (juce::Slider::textBoxTextColourId, sliderText);
+    slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (valueBoxOutline));
+}
+
 juce::Font ValueFontLNF::getLabelFont (juce::Label&)
 {
     return boldFont (15.5f);

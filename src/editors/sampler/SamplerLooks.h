@@ -10,6 +10,9 @@ struct SamplerPalette
     /** Judged by the look in force. */
     static SamplerPalette current();
 
+    void colourButton (juce::TextButton&) const;
+    void colourSlider (juce::Slider&) const;
+
     bool skinned = true;
     juce::Colour accent, buttonFace, buttonText, kbdOn, recording, playing;
     juce::Colour sliderTrack, sliderBackground, sliderText;

@@ -2,6 +2,8 @@
 
 #include "appearance/Fonts.h"
 #include "editors/sampler/SamplerLooks.h"
+#include "editors/sampler/SamplerPadKeys.h"
+#include "editors/sampler/SamplerPadMenu.h"
 
 namespace corvan
 {
@@ -18,6 +20,23 @@ void SamplerPadView::show (const Face& shown)
 
     face = shown;
     repaint();
+}
+
+void SamplerPadView::follow (const SamplerPad* pad, bool learning, bool selected, bool showKey)
+{
+    constexpr float decay = 0.8f, levelToFlash = 4.0f, unlit = 0.01f;
+
+    auto next = face;
+    const auto level = pad != nullptr ? juce::jlimit (0.0f, 1.0f, levelToFlash * pad->outputLevel) : 0.0f;
+    next.flash = level > face.flash ? level : (face.flash * decay < unlit ? 0.0f : face.flash * decay);
+    next.selected = selected;
+    next.learning = learning;
+    next.showKey = showKey;
+    next.keyText = SamplerPadKeys::keyOf (index);
+    next.hasSample = pad != nullptr && pad->holdsSample();
+    next.name = pad != nullptr ? pad->sample.getName() : juce::String();
+    next.noteText = pad != nullptr ? SamplerPadMenu::noteName (pad->note) : juce::String();
+    show (next);
 }
 
 void SamplerPadView::mouseDown (const juce::MouseEvent& event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruments/sampler/SamplerPad.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace corvan
@@ -23,6 +25,11 @@ public:
     explicit SamplerPadView (int index);
 
     void show (const Face&);
+
+    /** Shows the pad of the sampler, or an empty pad without one. The flash rises with the pad's level at once and
+        fades over a few ticks.
+    */
+    void follow (const SamplerPad*, bool learning, bool selected, bool showKey);
     const Face& getFace() const noexcept { return face; }
 
     std::function<void (int)> onPress, onRelease, onMenu;
