@@ -106,6 +106,38 @@ TEST_F (SamplerEditor, EachControlReachesItsSamplerFieldAndFollowsIt)
     }
 }
 
+TEST_F (SamplerEditor, ALoopingPadStopsWhenPressedAgainAndIgnoresItsRelease)
+{
+    auto& pad = sampler().pads[0];
+    const auto sounding = [&] { return pad.playPosition >= 0.0; };
+
+    click (editor->padControls.modeButton);
+    ASSERT_EQ (editor->padControls.modeButton.getButtonText(), "LOOP");
+
+    editor->triggerPad (0);
+    run (0.05);
+    editor->releasePad (0);
+    run (0.4);
+    EXPECT_TRUE (sounding()) << "a loop plays on after its release, past the end of its sound";
+
+    editor->triggerPad (0);
+    run (0.05);
+    EXPECT_FALSE (sounding());
+
+    for (const auto& [mode, soundsOn] : { std::pair { "ONE-SHOT", true }, { "GATE", false } })
+    {
+        click (editor->padControls.modeButton);
+        ASSERT_EQ (editor->padControls.modeButton.getButtonText(), mode);
+        editor->triggerPad (0);
+        run (0.05);
+        EXPECT_TRUE (sounding()) << mode;
+        editor->releasePad (0);
+        run (0.05);
+        EXPECT_EQ (sounding(), soundsOn) << mode;
+        run (0.3);
+    }
+}
+
 TEST_F (SamplerEditor, KeysCycleTheModeLengthAndSnappingOfTheLoop)
 {
     auto& pad = sampler().pads[0];
