@@ -298,6 +298,31 @@ TEST_F (SamplerEditor, DraggingWritesTheKitOnceWhenTheDragEnds)
     EXPECT_TRUE (eventually ([] { return kitFile().existsAsFile(); })) << "a typed value is written after a pause";
 }
 
+TEST_F (SamplerEditor, OnlyAMovedTrimMarkerRewritesTheKit)
+{
+    auto& wave = editor->waveDisplay;
+    const auto& pad = sampler().pads[0];
+    const juce::Point<float> flag { pad.trimStart.get() * (float) wave.getWidth() + 10.0f, 10.0f };
+    ASSERT_EQ (SampleWaveDisplay::markerAt (flag.x, flag.y, wave.getWidth(), pad.trimStart.get(), pad.trimEnd.get()),
+               Marker::in);
+
+    const auto press = [&] (juce::Point<float> to)
+    {
+        wave.mouseDown (mouseEventOn (wave, flag, juce::ModifierKeys::leftButtonModifier));
+        if (to != flag)
+            wave.mouseDrag (mouseEventOn (wave, to, juce::ModifierKeys::leftButtonModifier));
+        wave.mouseUp (mouseEventOn (wave, to, {}));
+    };
+
+    ASSERT_TRUE (kitFile().deleteFile());
+    press (flag);
+    EXPECT_FALSE (eventually ([] { return kitFile().exists(); })) << "a marker that was only pressed";
+
+    press (flag + juce::Point<float> (60.0f, 0.0f));
+    EXPECT_GT (pad.trimStart.get(), 0.0f);
+    EXPECT_TRUE (eventually ([] { return kitFile().existsAsFile(); })) << "a marker that was dragged";
+}
+
 TEST_F (SamplerEditor, AnEditorAtRestDrawsNothing)
 {
     PaintCounter counter (*editor);

@@ -145,6 +145,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
     skinnedLook = minimalLook() == nullptr;
     applyButtonColours();
     takeDesignSize();
+    mic.follow (SamplerPalette::current());
 
     if (keysPlayPads)
         grabKeyboardFocus();
@@ -153,7 +154,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
 BuiltInSamplerEditor::~BuiltInSamplerEditor()
 {
     padKeys.releaseAll();
-    mic.finishIfRecording();
+    reportFailure ("Record Pad", mic.finishIfRecording());
     kitSaver.flush();
 
     if (auto* sampler = findSamplerEngine())

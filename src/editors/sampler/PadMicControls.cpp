@@ -70,13 +70,12 @@ void PadMicControls::toggleRecording()
     }
 }
 
-void PadMicControls::finishIfRecording()
+juce::Result PadMicControls::finishIfRecording()
 {
-    if (recording)
-    {
-        recording = false;
-        (void) recorder.finishPadMicRecording();
-    }
+    if (! std::exchange (recording, false))
+        return juce::Result::ok();
+
+    return recorder.finishPadMicRecording();
 }
 
 juce::String PadMicControls::inputName (int input) const
@@ -107,6 +106,7 @@ std::vector<std::pair<int, juce::String>> PadMicControls::listInputs() const
 void PadMicControls::chooseInput (int input)
 {
     recorder.capture.input.exchange (input);
+    follow (SamplerPalette::current());
 }
 
 void PadMicControls::showInputMenu()

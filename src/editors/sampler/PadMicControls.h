@@ -25,8 +25,8 @@ public:
     /** The left button's action: starts a take, or finishes the one this editor started. */
     void toggleRecording();
 
-    /** Finishes a take that this editor started; for closing. */
-    void finishIfRecording();
+    /** Finishes a take that this editor started, for closing; says whether the take was kept. */
+    [[nodiscard]] juce::Result finishIfRecording();
 
     bool isRecording() const noexcept { return recording; }
 

@@ -71,6 +71,7 @@ void SampleWaveDisplay::mouseMove (const juce::MouseEvent& event)
 void SampleWaveDisplay::mouseDown (const juce::MouseEvent& event)
 {
     dragMarker = markerUnder (event.position);
+    markerMoved = false;
 }
 
 void SampleWaveDisplay::mouseDrag (const juce::MouseEvent& event)
@@ -87,12 +88,13 @@ void SampleWaveDisplay::mouseDrag (const juce::MouseEvent& event)
     else
         pad->trimEnd.set (std::max (f, pad->trimStart.get() + smallestTrim));
 
+    markerMoved = true;
     repaint();
 }
 
 void SampleWaveDisplay::mouseUp (const juce::MouseEvent&)
 {
-    if (std::exchange (dragMarker, Marker::none) != Marker::none && onTrimChanged)
+    if (std::exchange (dragMarker, Marker::none) != Marker::none && std::exchange (markerMoved, false) && onTrimChanged)
         onTrimChanged();
 }
 

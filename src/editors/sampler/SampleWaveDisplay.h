@@ -44,5 +44,6 @@ private:
 
     float playhead = -1.0f;
     Marker dragMarker = Marker::none;
+    bool markerMoved = false;
 };
 } // namespace corvan
