@@ -96,6 +96,10 @@ ControlWidgets::Widget& ControlWidgets::addWidget (const juce::String& key, cons
 
     widget.caption = std::make_unique<juce::Label> (spec.caption, spec.caption);
     widget.caption->setJustificationType (juce::Justification::centred);
+
+    // A centred caption needs no margin at its sides, and a long one, such as RESONANCE over a narrow knob, would be
+    // squeezed to fit one.
+    widget.caption->setBorderSize ({ 1, 0, 1, 0 });
     widget.caption->setFont (boldFont (style.captionHeight));
     widget.caption->setInterceptsMouseClicks (false, false);
     editor.addAndMakeVisible (*widget.caption);
