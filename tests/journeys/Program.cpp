@@ -104,6 +104,13 @@ void Program::type (const juce::String& text)
     xdotool ({ "type", "--", text });
 }
 
+void Program::hold (const juce::String& key, std::chrono::milliseconds length)
+{
+    xdotool ({ "keydown", key });
+    std::this_thread::sleep_for (length);
+    xdotool ({ "keyup", key });
+}
+
 void Program::click (juce::Point<int> place)
 {
     xdotool ({ "mousemove", "--window", window, juce::String (place.x), juce::String (place.y), "click", "1" });

@@ -63,6 +63,9 @@ public:
     void press (const juce::StringArray& keys);
     void type (const juce::String& text);
 
+    /** Holds the key down for that long, as a player holds a note. */
+    void hold (const juce::String& key, std::chrono::milliseconds);
+
     /** Measured from the top left corner of the window that was last expected; the menu bar counts as inside. */
     void click (juce::Point<int>);
 

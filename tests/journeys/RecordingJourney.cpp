@@ -1,6 +1,5 @@
-#include "app/face/FacePlan.h"
-#include "appearance/geometry/ConsoleGeometry.h"
 #include "harness/Signals.h"
+#include "journeys/FacePlaces.h"
 #include "journeys/Program.h"
 #include "reels/ReelLibrary.h"
 #include "settings/SafeAudioSetupWindow.h"
@@ -38,26 +37,6 @@ public:
 private:
     juce::ChildProcess process;
 };
-
-/** Where a control of a strip is in the main window, which must have the focus. */
-juce::Point<int> placeOf (juce::Rectangle<int> geometry::StripLayout::*control, std::size_t track)
-{
-    constexpr auto menuBarHeight = 24;
-
-    const auto size =
-        runTool ("xdotool", { "getwindowfocus", "getwindowgeometry" }).fromLastOccurrenceOf (" ", false, false);
-    const juce::Rectangle editor (size.getIntValue(),
-                                  size.fromLastOccurrenceOf ("x", false, false).getIntValue() - menuBarHeight);
-
-    const auto plan = planFace (FaceVariant::skinned, editor, {});
-    const auto console = plan.controls.console;
-    const auto strip = geometry::consoleLayout (console.getWidth(), console.getHeight(), false).strips[track];
-    const auto bounds = geometry::stripLayout (strip.getWidth(), strip.getHeight(), geometry::skinnedStrip).*control;
-
-    return (bounds.getCentre() + strip.getPosition() + console.getPosition())
-        .transformedBy (plan.toEditor)
-        .translated (0, menuBarHeight);
-}
 
 TEST (RecordingJourney, AToneFromAnotherProgramEndsUpInTheFileOfTheArmedTrack)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "appearance/looks/SmallLooks.h"
-#include "appearance/widgets/MidiGlassPane.h"
 #include "appearance/widgets/PresetMenu.h"
+#include "editors/instruments/ClickLearning.h"
+#include "editors/instruments/ControlLayout.h"
+#include "editors/instruments/EditorPanel.h"
 #include "editors/instruments/EmbeddedInstrumentKeyboard.h"
+#include "editors/instruments/PresetBar.h"
 #include "editors/instruments/ValueText.h"
 
 namespace corvan
@@ -87,17 +90,8 @@ protected:
     /** A row of keys for a list, of which the one of the control's value is lit. */
     std::vector<juce::TextButton*> addChoiceKeys (const juce::String& attribute);
 
-    /** How a list reaches a setting that is not one control of the table. Both find the engine anew each time, and
-        `get` gives nothing without one.
-    */
-    struct Access
-    {
-        std::function<std::optional<float>()> get;
-        std::function<void (float)> set;
-
-        /** False for what the reel does not keep. */
-        bool marksChanged = true;
-    };
+    /** How a widget reaches a setting that is not one control of the table. */
+    using Access = ControlAccess;
 
     /** A knob for such a setting, with the range, caption and unit that `ControlSpec` gives, known by its caption. */
     juce::Slider* addKnob (const ControlSpec&, Access);
@@ -115,17 +109,7 @@ protected:
     juce::Label* captionOf (const juce::String& attribute) const;
     juce::Component* widgetOf (const juce::String& attribute) const;
 
-    struct Section
-    {
-        juce::String title;
-        juce::Rectangle<int> area;
-
-        /** A groove across the section, so far below its top and in from its sides; none at 0. */
-        int dividerY = 0, dividerInset = 20, dividerThickness = 1;
-
-        /** A small title in the top left corner, for a section whose controls come close to its top. */
-        bool titleAtLeft = false;
-    };
+    using Section = EditorSection;
 
     /** Filled by the editor in `layOut`, painted in `paint`. */
     std::vector<Section> sections;
@@ -137,16 +121,28 @@ protected:
     virtual void layOut() = 0;
 
     /** Spreads knobs evenly across the area, their captions above them, `rowOffset` below its top. */
-    void layOutKnobRow (std::initializer_list<juce::String> attributes, juce::Rectangle<int> area, int rowOffset);
+    void layOutKnobRow (std::initializer_list<juce::String> attributes, juce::Rectangle<int> area, int rowOffset)
+    {
+        corvan::layOutKnobRow (controls, attributes, area, rowOffset);
+    }
 
     /** Knobs in equal columns of the area, a caption above each: the layout of the keyboards' panels. */
-    void layOutKnobColumns (const juce::StringArray& attributes, juce::Rectangle<int> area);
+    void layOutKnobColumns (const juce::StringArray& attributes, juce::Rectangle<int> area)
+    {
+        corvan::layOutKnobColumns (controls, attributes, area);
+    }
 
     /** The control's widget and its caption, if it has one. */
-    void place (const juce::String& attribute, juce::Rectangle<int> widget, juce::Rectangle<int> caption = {});
+    void place (const juce::String& attribute, juce::Rectangle<int> widget, juce::Rectangle<int> caption = {})
+    {
+        corvan::place (controls, attribute, widget, caption);
+    }
 
     /** A list with its caption above it. */
-    void placeChoice (const juce::String& attribute, juce::Point<int> topLeft);
+    void placeChoice (const juce::String& attribute, juce::Point<int> topLeft)
+    {
+        corvan::placeChoice (controls, attribute, topLeft);
+    }
 
     /** For the keys that an editor adds beside MIDI LEARN. */
     int learnButtonRight() const noexcept { return midiLearnButton.getRight(); }
@@ -163,7 +159,7 @@ protected:
     /** Where the preset key reads and writes, and the name it shows: by default the entry's one preset folder. */
     virtual PresetMenuOptions presetOptions();
     virtual juce::String& currentPresetName();
-    juce::TextButton& getPresetButton() noexcept { return presetButton; }
+    juce::TextButton& getPresetButton() noexcept { return presets.key(); }
     juce::TextButton& getKbdButton() noexcept { return kbdButton; }
     bool isKeyboardShown() const noexcept { return keyboard != nullptr; }
 
@@ -171,45 +167,21 @@ protected:
     const std::shared_ptr<InstrumentPlugin> entry;
 
 private:
-    struct Widget
-    {
-        juce::String attribute;
-        Access access;
-        std::unique_ptr<juce::Slider> knob;
-        std::unique_ptr<juce::ComboBox> list;
-        float listStart = 0.0f;
-        std::unique_ptr<juce::TextButton> toggle;
-        std::vector<std::unique_ptr<juce::TextButton>> choiceKeys;
-        std::unique_ptr<juce::Label> caption;
-
-        juce::Component& get() const;
-    };
-
-    Widget& addWidget (const juce::String& key, const ControlSpec&, Access);
-    juce::Slider& makeKnob (Widget&, const ControlSpec&);
-    juce::ComboBox& makeList (Widget&, const ControlSpec&);
-    juce::TextButton& makeToggle (Widget&, const ControlSpec&);
     Access accessTo (const juce::String& attribute);
+    std::optional<juce::String> learnTargetOf (const juce::String& controlId) const;
+    void openPresetMenu();
+    void stepPreset (int step);
     void timerCallback() override;
-    void follow (const Widget&) const;
-    void followLearning();
-
-    void toggleLearning();
-    void learnControlUnderMouse (const juce::MouseEvent&);
     void toggleKeyboard();
-    void colourKeys();
     void showKeyboard (bool);
 
     RackButtonLook buttonLook;
-    RhythmLCDLook lcdLook;
-    juce::TextButton presetButton, prevPresetButton { "<" }, nextPresetButton { ">" };
+    PresetBar presets;
     juce::Image panelImage;
     juce::TextButton midiLearnButton { "MIDI LEARN" }, kbdButton { "KBD" };
-    MidiGlassPane glassPane;
-    juce::Component::SafePointer<juce::Component> learnTarget;
-    bool learnArmedSeen = false;
+    ClickLearning learning;
     std::unique_ptr<EmbeddedInstrumentKeyboard> keyboard;
-    std::vector<Widget> widgets;
+    ControlWidgets controls;
     bool isBeingDeleted = false;
 };
 } // namespace corvan
