@@ -1,0 +1,96 @@
+#include "loopbench/FaceDesk.h"
+#include "loopbench/window/LoopBenchWindow.h"
+
+namespace corvan::test
+{
+namespace
+{
+/** A file side whose save of the loop fails, as on a full disk. */
+struct FailingSave : BenchFileActions
+{
+    explicit FailingSave (int& saves) : attempts (saves) {}
+
+    void showExportMenu (juce::Component&) override {}
+    void showLoopBinMenu (juce::Component&) override {}
+    void printToTape() override {}
+    void importAudioOrLoop (const juce::File&) override {}
+    void chooseImportFile() override {}
+    void showHelp() override {}
+
+    bool saveLoopForClose() override
+    {
+        ++attempts;
+        return false;
+    }
+
+    int& attempts;
+};
+
+struct BenchWindow : FaceDesk
+{
+    ~BenchWindow() override { closeAllToolWindows(); }
+
+    LoopBenchWindow& open()
+    {
+        auto* window = showPrimaryLoopBench (machine.processor, [this] (const BenchFileContext&)
+                                             { return std::make_unique<FailingSave> (saves); });
+        runPendingMessages();
+        return *window;
+    }
+
+    int saves = 0;
+};
+
+TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
+{
+    auto& window = open();
+    juce::Component::SafePointer<LoopBenchWindow> safe (&window);
+    EXPECT_FALSE (window.holdsUnsavedWork());
+
+    loadTone (primary, 1.0);
+    EXPECT_TRUE (window.holdsUnsavedWork());
+
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    runPendingMessages();
+    EXPECT_EQ (saves, 1);
+    ASSERT_NE (safe, nullptr);
+    EXPECT_TRUE (primary.state.hasLoop());
+
+    window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
+    runPendingMessages();
+    EXPECT_EQ (safe, nullptr);
+    EXPECT_FALSE (primary.isEnabled());
+}
+
+TEST_F (BenchWindow, KeepsFourToThreeAndTheFaceCentred)
+{
+    auto& window = open();
+    window.setBoundsConstrained (window.getBounds().withSize (1000, 600));
+    runPendingMessages();
+
+    const auto& scaler = *window.getContentComponent();
+    const auto area = window.getFace()->getBoundsInParent().toFloat();
+    EXPECT_NEAR ((double) window.getWidth() / window.getHeight(), 4.0 / 3.0, 0.02);
+    EXPECT_NEAR (area.getCentreX(), scaler.getWidth() / 2.0f, 1.0f);
+    EXPECT_NEAR (area.getCentreY(), scaler.getHeight() / 2.0f, 1.0f);
+}
+
+TEST_F (BenchWindow, AFaceAtRestDrawsNothing)
+{
+    auto& window = open();
+    PaintCounter counter (*window.getFace());
+    EXPECT_EQ (counter.paintsAtRest(), 0);
+}
+
+TEST_F (BenchWindow, TheToolsCommandRaisesTheOneWindowAndExtraBenchesOpenTheirOwn)
+{
+    auto& window = open();
+    EXPECT_EQ (showPrimaryLoopBench (machine.processor), &window);
+
+    auto* extra = addLoopBench (machine.processor);
+    ASSERT_NE (extra, nullptr);
+    EXPECT_NE (&extra->getHost(), &primary);
+    EXPECT_TRUE (extra->getHost().isEnabled());
+}
+} // namespace
+} // namespace corvan::test
