@@ -106,6 +106,22 @@ void MenuKey::mouseUp (const juce::MouseEvent& event)
         TextButton::mouseUp (event);
 }
 
+void CompactComboBox::resized()
+{
+    ComboBox::resized();
+    constexpr int arrowWidth = 18;
+
+    for (auto* child : getChildren())
+    {
+        if (auto* text = dynamic_cast<juce::Label*> (child))
+        {
+            text->setFont (benchFont (11.0f));
+            text->setBorderSize ({ 1, 3, 1, 1 });
+            text->setBounds (1, 1, std::max (getWidth() - arrowWidth, 0), std::max (getHeight() - 2, 0));
+        }
+    }
+}
+
 juce::Font benchFont (float height)
 {
     return boldFont (height);

@@ -66,6 +66,13 @@ public:
     std::function<void()> onRightPress;
 };
 
+/** A drop-down list whose text is small enough for a narrow box. */
+class CompactComboBox : public juce::ComboBox
+{
+public:
+    void resized() override;
+};
+
 /** The bench's fonts, by height. */
 juce::Font benchFont (float height);
 } // namespace corvan

@@ -34,7 +34,7 @@ public:
     RightClickSlider length, bpm;
     juce::TextButton dawSync, quant, click, autoStop, tap;
     MenuKey countIn;
-    juce::ComboBox syncLength;
+    CompactComboBox syncLength;
 
 private:
     void showDawSync();

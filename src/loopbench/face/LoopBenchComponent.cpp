@@ -37,7 +37,7 @@ LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor,
 
     transport.onLoopRecordMenu = [this] { length.showQuantMenu(); };
     length.onTransportChanged = [this] { transport.refresh(); };
-    tools.onTapeChanged = [this] { tape.repaint(); };
+    tools.onTapeChanged = [this] { tape.redraw(); };
 
     learn.getKey().toFront (false);
     setSize (canvasWidth, canvasHeight);
@@ -77,6 +77,7 @@ void LoopBenchComponent::refreshFromBench()
     parts.trim.updateTapeViewPeaks();
     transport.refresh();
     routing.refresh();
+    tape.redraw();
     repaint();
 }
 
@@ -88,6 +89,7 @@ bool LoopBenchComponent::saveLoopForClose()
 void LoopBenchComponent::restyle()
 {
     palette = BenchPalette::of (*this);
+    backdrop.clear();
     knobs.restyle (palette);
     length.restyle (palette);
     taps.restyle (palette);
@@ -99,7 +101,7 @@ void LoopBenchComponent::restyle()
 
 void LoopBenchComponent::paint (juce::Graphics& g)
 {
-    paintBenchBackdrop (g, palette);
+    backdrop.draw (g, canvas.toFloat(), 1.0f, [this] (juce::Graphics& layer) { paintBenchBackdrop (layer, palette); });
 }
 
 void LoopBenchComponent::resized()

@@ -3,12 +3,12 @@
 #include "loopbench/BenchFileActions.h"
 #include "loopbench/face/BenchDisplays.h"
 #include "loopbench/face/BenchLearn.h"
+#include "loopbench/face/BenchToolRow.h"
 #include "loopbench/face/KnobPanel.h"
 #include "loopbench/face/LengthPanel.h"
 #include "loopbench/face/LoopStrip.h"
 #include "loopbench/face/RoutingPanel.h"
 #include "loopbench/face/TapsPanel.h"
-#include "loopbench/face/ToolRow.h"
 #include "loopbench/face/TransportPanel.h"
 
 namespace corvan
@@ -62,11 +62,14 @@ public:
     LoopStrip tape;
     StatusDisplay status;
     BenchMeters meters;
-    ToolRow tools;
+    BenchToolRow tools;
     BenchLearn learn;
 
 private:
     juce::TooltipWindow tooltips { this, 600 };
     BenchPalette palette;
+
+    /** The ground, plates and captions, which never move. */
+    CachedLayer backdrop;
 };
 } // namespace corvan

@@ -7,6 +7,9 @@ namespace
 constexpr float reelStepPerTick = 0.25f;
 constexpr int reelReach = 4;
 
+/** How far the drawing of the play head reaches either side of it. */
+constexpr int headReach = 5;
+
 enum TrimMenuItem
 {
     resetTrimItem = 1
@@ -22,6 +25,12 @@ LoopStrip::LoopStrip (BenchParts& benchParts) : parts (benchParts)
 void LoopStrip::setPalette (const BenchPalette& newPalette)
 {
     palette = newPalette;
+    redraw();
+}
+
+void LoopStrip::redraw()
+{
+    still.clear();
     repaint();
 }
 
@@ -85,11 +94,35 @@ void LoopStrip::tick()
 
     parts.trim.tick();
 
-    if (auto now = capture(); now != shown)
+    auto now = capture();
+
+    if (now == shown)
+        return;
+
+    // A rolling loop only moves its head and turns its reels, which are small parts of the strip to draw again.
+    auto moved = now;
+    moved.headX = shown.headX;
+    moved.reelAngle = shown.reelAngle;
+
+    if (moved == shown)
     {
-        shown = std::move (now);
-        repaint();
+        for (const auto x : { shown.headX, now.headX })
+            if (x >= 0)
+                repaint (x - headReach, 0, 2 * headReach, getHeight());
+
+        if (! juce::approximatelyEqual (now.reelAngle, shown.reelAngle))
+            for (const auto& centre : getReelCentres())
+                repaint (juce::Rectangle<float> (2.0f * getReelRadius(), 2.0f * getReelRadius())
+                             .withCentre (centre)
+                             .expanded (3.0f)
+                             .toNearestInt());
     }
+    else
+    {
+        redraw();
+    }
+
+    shown = std::move (now);
 }
 
 juce::String LoopStrip::getTooltip()
@@ -126,11 +159,11 @@ void LoopStrip::mouseDown (const juce::MouseEvent& event)
     if (parts.brush.isChosen() && getInnerArea().contains (point))
     {
         parts.brush.paintAt (point, getInnerArea(), trim.getClipLength(), trim.getAppliedTrimStart());
-        return repaint();
+        return redraw();
     }
 
     if (parts.reel.grab (point, getReelCentres(), getReelRadius()))
-        repaint();
+        redraw();
 }
 
 void LoopStrip::mouseDrag (const juce::MouseEvent& event)
@@ -140,7 +173,7 @@ void LoopStrip::mouseDrag (const juce::MouseEvent& event)
     if (trim.isDragging())
     {
         trim.dragTrim (event.x);
-        return repaint();
+        return redraw();
     }
 
     if (parts.reel.getHeldReel() != ReelHand::noReel)
@@ -149,7 +182,7 @@ void LoopStrip::mouseDrag (const juce::MouseEvent& event)
     if (parts.brush.isChosen() && getInnerArea().contains (event.getPosition()))
     {
         parts.brush.paintAt (event.getPosition(), getInnerArea(), trim.getClipLength(), trim.getAppliedTrimStart());
-        repaint();
+        redraw();
     }
 }
 
@@ -161,13 +194,13 @@ void LoopStrip::mouseUp (const juce::MouseEvent& event)
     {
         trim.endTrimDrag();
         followCursor (event.getPosition());
-        repaint();
+        redraw();
     }
 
     if (parts.reel.getHeldReel() != ReelHand::noReel)
     {
         parts.reel.release();
-        repaint();
+        redraw();
     }
 }
 
@@ -181,7 +214,7 @@ void LoopStrip::mouseExit (const juce::MouseEvent&)
     if (hoveredHandle != LoopTrim::noHandle)
     {
         hoveredHandle = LoopTrim::noHandle;
-        repaint();
+        redraw();
     }
 }
 
@@ -209,7 +242,7 @@ void LoopStrip::showTrimMenu()
                                 return;
 
                             safe->parts.trim.resetTrim();
-                            safe->repaint();
+                            safe->redraw();
                         });
 }
 } // namespace corvan

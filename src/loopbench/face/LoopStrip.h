@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/CachedLayer.h"
 #include "loopbench/face/BenchPalette.h"
 #include "loopbench/face/BenchParts.h"
 
@@ -20,6 +21,9 @@ public:
     void tick();
 
     void setPalette (const BenchPalette&);
+
+    /** All of the strip, the loop's window included. */
+    void redraw();
 
     /** The area in which the loop is drawn, trimmed and painted. */
     juce::Rectangle<int> getInnerArea() const { return parts.trim.getInnerArea(); }
@@ -64,6 +68,9 @@ private:
     BenchParts& parts;
     BenchPalette palette;
     Shown shown;
+
+    /** The loop's window with its peaks, wear and defects, which a rolling loop leaves as they are. */
+    CachedLayer still;
     float reelAngle = 0.0f;
     int hoveredHandle = LoopTrim::noHandle;
 };

@@ -36,10 +36,15 @@ void LoopStrip::paint (juce::Graphics& g)
 {
     const auto window = getInnerArea().toFloat();
 
-    paintWindow (g, window);
-    paintLanes (g, window);
-    paintWear (g, window);
-    paintDefects (g, window);
+    still.draw (g, window.expanded (3.0f), 1.0f,
+                [this, window] (juce::Graphics& layer)
+                {
+                    paintWindow (layer, window);
+                    paintLanes (layer, window);
+                    paintWear (layer, window);
+                    paintDefects (layer, window);
+                });
+
     paintPlayHead (g, window);
     paintTrim (g, window);
 

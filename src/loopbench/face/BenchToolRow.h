@@ -9,12 +9,12 @@ namespace corvan
 /** The keys along the top of a bench's face: "?", IMPORT, EXPORT, LOOP BIN, the defect BRUSH, SEAM, the speed keys,
     LINK and FORMAT.
 */
-class ToolRow : public BenchPanel
+class BenchToolRow : public BenchPanel
 {
 public:
     /** Without file actions, the file keys are disabled. */
-    ToolRow (BenchParts&, BenchFileActions*);
-    ~ToolRow() override;
+    BenchToolRow (BenchParts&, BenchFileActions*);
+    ~BenchToolRow() override;
 
     void refresh();
     void refreshFromBench();

@@ -1,4 +1,4 @@
-#include "loopbench/face/ToolRow.h"
+#include "loopbench/face/BenchToolRow.h"
 
 #include "loopbench/LoopBin.h"
 #include "loopbench/LoopKnobs.h"
@@ -20,7 +20,9 @@ enum LinkItem
 };
 } // namespace
 
-ToolRow::ToolRow (BenchParts& benchParts, BenchFileActions* fileActions) : parts (benchParts), files (fileActions)
+BenchToolRow::BenchToolRow (BenchParts& benchParts, BenchFileActions* fileActions)
+    : parts (benchParts),
+      files (fileActions)
 {
     auto& look = parts.keyLook;
 
@@ -101,14 +103,14 @@ parts.state.updateLoopSeam();
 refresh();
 } // namespace corvan
 
-ToolRow::~ToolRow()
+BenchToolRow::~BenchToolRow()
 {
     for (auto* key : std::initializer_list<juce::Button*> { &help, &import, &exportLoop, &loopBin, &brush, &seam, &half,
                                                             &twice, &link })
         key->setLookAndFeel (nullptr);
 }
 
-void ToolRow::refresh()
+void BenchToolRow::refresh()
 {
     const auto lamps = parts.keys.getLamps();
     show (half, lamps.halfSpeed);
@@ -121,14 +123,14 @@ void ToolRow::refresh()
         brush.setButtonText (text);
 }
 
-void ToolRow::refreshFromBench()
+void BenchToolRow::refreshFromBench()
 {
     format.setSelectedId (juce::jlimit (0, lastTapeFormat, parts.state.tapeFormat.get()) + 1,
                           juce::dontSendNotification);
     refresh();
 }
 
-void ToolRow::showBrushMenu()
+void BenchToolRow::showBrushMenu()
 {
     using enum DefectBrush::Kind;
     const auto kind = parts.brush.getKind();
@@ -166,7 +168,7 @@ void ToolRow::showBrushMenu()
                         });
 }
 
-void ToolRow::showLinkMenu()
+void BenchToolRow::showLinkMenu()
 {
     juce::PopupMenu menu;
     menu.addItem (syncTransportItem, "Sync Transport (Play / Rec / SOS / Stop)", true, parts.host.syncTransport);
@@ -185,7 +187,7 @@ void ToolRow::showLinkMenu()
                         });
 }
 
-void ToolRow::restyle (const BenchPalette& palette)
+void BenchToolRow::restyle (const BenchPalette& palette)
 {
     formatLabel.setColour (juce::Label::textColourId, palette[BenchPalette::text].withAlpha ((juce::uint8) 217));
     formatLabel.setFont (benchFont (14.0f));
@@ -196,7 +198,7 @@ void ToolRow::restyle (const BenchPalette& palette)
     format.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xb2ffb74d));
 }
 
-void ToolRow::resized()
+void BenchToolRow::resized()
 {
     place (help, { 401, 12, 38, 38 });
     place (import, { 451, 12, 168, 38 });
