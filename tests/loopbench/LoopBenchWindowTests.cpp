@@ -56,6 +56,10 @@ TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
     ASSERT_NE (safe, nullptr);
     EXPECT_TRUE (primary.state.hasLoop());
 
+    window.answerClose (LoopBenchWindow::CloseAnswer::keepRunning);
+    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (primary.isEnabled());
+
     window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
     runPendingMessages();
     EXPECT_EQ (safe, nullptr);
@@ -65,14 +69,36 @@ TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
 TEST_F (BenchWindow, KeepsFourToThreeAndTheFaceCentred)
 {
     auto& window = open();
-    window.setBoundsConstrained (window.getBounds().withSize (1000, 600));
-    runPendingMessages();
+    const auto& limits = *window.getConstrainer();
+    EXPECT_NEAR (limits.getFixedAspectRatio(), 4.0 / 3.0, 1.0e-6);
+    EXPECT_EQ (limits.getMinimumWidth(), 760);
+    EXPECT_EQ (limits.getMinimumHeight(), 570);
 
-    const auto& scaler = *window.getContentComponent();
+    // Wider than 4:3, the face keeps its shape with bars at the sides.
+    auto& scaler = *window.getContentComponent();
+    scaler.setSize (1000, 600);
     const auto area = window.getFace()->getBoundsInParent().toFloat();
-    EXPECT_NEAR ((double) window.getWidth() / window.getHeight(), 4.0 / 3.0, 0.02);
-    EXPECT_NEAR (area.getCentreX(), scaler.getWidth() / 2.0f, 1.0f);
-    EXPECT_NEAR (area.getCentreY(), scaler.getHeight() / 2.0f, 1.0f);
+    EXPECT_NEAR (area.getHeight(), 600.0f, 1.0f);
+    EXPECT_NEAR (area.getWidth(), 800.0f, 1.0f);
+    EXPECT_NEAR (area.getCentreX(), 500.0f, 1.0f);
+    EXPECT_NEAR (area.getCentreY(), 300.0f, 1.0f);
+}
+
+TEST_F (BenchWindow, ANewLookReplacesTheFaceAfterTheOldOneHasGone)
+{
+    primary.sourceLeft = Source { Source::Kind::trackForBench, 2 }.toCode();
+    auto& window = open();
+    loadTone (primary, 1.0);
+    juce::Component::SafePointer<LoopBenchComponent> before (window.getFace());
+    EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
+
+    window.interfaceChanged();
+
+    // Had the new face muted the track first, the old one would have unmuted it on its way out.
+    EXPECT_EQ (before, nullptr);
+    EXPECT_NE (window.getFace(), nullptr);
+    EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
+    EXPECT_TRUE (primary.state.hasLoop());
 }
 
 TEST_F (BenchWindow, AFaceAtRestDrawsNothing)

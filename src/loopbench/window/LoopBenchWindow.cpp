@@ -1,5 +1,6 @@
 #include "loopbench/window/LoopBenchWindow.h"
 
+#include "appearance/CommandIds.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/widgets/Alerts.h"
 
@@ -49,11 +50,7 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
     placeFirstTime();
     setWantsKeyboardFocus (true);
 
-    onUnhandledKey = [this] (const juce::KeyPress& key)
-    {
-        auto* editor = processor.getActiveEditor();
-        return editor != nullptr && editor->keyPressed (key);
-    };
+    onUnhandledKey = [&owner] (const juce::KeyPress& key) { return forwardKeyToMainEditor (owner, key); };
 }
 
 LoopBenchWindow::~LoopBenchWindow()
