@@ -20,6 +20,9 @@ struct BenchFileActions
 
     /** "Save & Close": true when saved. */
     virtual bool saveLoopForClose() = 0;
+
+    /** What the LOOP BIN key reads, such as the loop's name once it has one. The face asks on every tick. */
+    virtual juce::String getLoopBinCaption() const { return "Loop Bin"; }
 };
 
 /** What the file side of a bench is given by the face that it serves. Message thread. */

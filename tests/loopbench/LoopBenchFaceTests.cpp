@@ -179,6 +179,45 @@ TEST_F (BenchFace, LinkedBenchesStartTogetherFromOneFace)
     EXPECT_DOUBLE_EQ (state.getPosition(), extra.state.getPosition());
 }
 
+/** Notes what the file keys ask for. */
+struct RecordedFileActions : BenchFileActions
+{
+    explicit RecordedFileActions (juce::StringArray& log) : asked (log) {}
+
+    void showExportMenu (juce::Component& key) override { asked.add ("export at " + key.getName()); }
+    void showLoopBinMenu (juce::Component& key) override { asked.add ("bin at " + key.getName()); }
+    void printToTape() override { asked.add ("print"); }
+    void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
+    void chooseImportFile() override { asked.add ("choose"); }
+    void showHelp() override { asked.add ("help"); }
+    bool saveLoopForClose() override { return true; }
+    juce::String getLoopBinCaption() const override { return "Bassline"; }
+
+    juce::StringArray& asked;
+};
+
+TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
+{
+    juce::StringArray asked;
+    LoopBenchComponent face (machine.processor, primary,
+                             [&asked] (const BenchFileContext&)
+                             { return std::make_unique<RecordedFileActions> (asked); });
+
+    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+        click (*key);
+
+    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at Loop Bin");
+
+    face.tick();
+    EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
+}
+
+TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
+{
+    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+        EXPECT_FALSE (key->isEnabled()) << key->getName();
+}
+
 TEST_F (BenchFace, SourceChoicesReachTheHost)
 {
     face.routing.chooseSource (0, 700);

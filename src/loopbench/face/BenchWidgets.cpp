@@ -50,6 +50,7 @@ void BenchPanel::place (juce::Component& child, juce::Rectangle<int> onFace)
 void setUpKey (juce::Component& parent, juce::TextButton& key, const juce::String& caption, const juce::String& tooltip,
                juce::LookAndFeel& look, bool toggles)
 {
+    key.setName (caption);
     key.setButtonText (caption);
     key.setTooltip (tooltip);
     key.setColour (juce::TextButton::buttonColourId, stockKeyFace);

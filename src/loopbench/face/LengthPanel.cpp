@@ -77,7 +77,7 @@ LengthPanel::LengthPanel (BenchParts& benchParts) : parts (benchParts)
     length.setTextBoxIsEditable (true);
     length.setNormalisableRange (
         { BenchTempo::shortestLengthKnobSeconds, std::max (parts.state.getCapacitySeconds(), 1.0), 0.0, 0.4 });
-    length.setDoubleClickReturnValue (true, 4.0);
+    length.setDoubleClickReturnValue (true, 4.0, juce::ModifierKeys::noModifiers);
     length.textFromValueFunction = formatLoopSeconds;
     length.valueFromTextFunction = leadingNumber;
     length.setVelocityModeParameters (0.35, 1, 0.0, true, juce::ModifierKeys::shiftModifier);
@@ -90,7 +90,7 @@ LengthPanel::LengthPanel (BenchParts& benchParts) : parts (benchParts)
 
     styleKnob (bpm, 60);
     bpm.setRange (BenchTempo::slowestTapBpm, BenchTempo::fastestTapBpm, 1.0);
-    bpm.setDoubleClickReturnValue (true, 120.0);
+    bpm.setDoubleClickReturnValue (true, 120.0, juce::ModifierKeys::noModifiers);
     bpm.textFromValueFunction = [] (double v) { return juce::String (juce::roundToInt (v)) + " BPM"; };
     bpm.valueFromTextFunction = leadingNumber;
     bpm.setVelocityModeParameters (0.5, 1, 0.0, true, juce::ModifierKeys::shiftModifier);
