@@ -20,9 +20,6 @@ struct BenchFileActions
 
     /** "Save & Close": true when saved. */
     virtual bool saveLoopForClose() = 0;
-
-    /** What the LOOP BIN key reads, such as the loop's name once it has one. The face asks on every tick. */
-    virtual juce::String getLoopBinCaption() const { return "Loop Bin"; }
 };
 
 /** What the file side of a bench is given by the face that it serves. Message thread. */
@@ -38,6 +35,9 @@ struct BenchFileContext
         trim kept, and shows the bench's values on the controls again.
     */
     std::function<void()> loopReplaced;
+
+    /** The LOOP BIN key reads this from now on, such as the loop's name once it has one. */
+    std::function<void (const juce::String&)> showLoopBinCaption;
 };
 
 using BenchFileActionsFactory = std::function<std::unique_ptr<BenchFileActions> (const BenchFileContext&)>;

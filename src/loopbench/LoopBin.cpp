@@ -16,7 +16,7 @@ LoopBin::LoopBin (LoopBenchHost& benchToUse) : bench (benchToUse) {}
 
 juce::String LoopBin::getKeyCaption() const
 {
-    return hasBeenNamed ? loopName : keyCaption;
+    return loopName != unnamed ? loopName : keyCaption;
 }
 
 juce::String LoopBin::getSuggestedName() const
@@ -34,7 +34,7 @@ juce::Result LoopBin::save (const juce::String& typedName)
     if (const auto written = store.write (name, *createLoopPresetXml (bench.state)); written.failed())
         return juce::Result::fail ("The loop could not be saved. " + written.getErrorMessage());
 
-    becomeNamed (name);
+    loopName = name;
     return juce::Result::ok();
 }
 
@@ -46,7 +46,7 @@ juce::Result LoopBin::load (const juce::String& name)
         return juce::Result::fail (name.quoted() + " could not be read.");
 
     applyLoopPresetXml (bench, *preset);
-    becomeNamed (name);
+    loopName = name;
     return juce::Result::ok();
 }
 
@@ -55,7 +55,7 @@ juce::Result LoopBin::remove (const juce::String& name)
     if (const auto removed = store.remove (name); removed.failed())
         return removed;
 
-    becomeNamed (PresetStore::defaultName);
+    loopName = PresetStore::defaultName;
     return juce::Result::ok();
 }
 
@@ -72,7 +72,7 @@ std::optional<juce::Result> LoopBin::importLoopFile (const juce::File& file)
     if (const auto written = writeXmlFile (copy, *preset); written.failed())
         return juce::Result::fail ("The loop could not be copied into the Loop Bin. " + written.getErrorMessage());
 
-    becomeNamed (copy.getFileNameWithoutExtension());
+    loopName = copy.getFileNameWithoutExtension();
     applyLoopPresetXml (bench, *preset);
     return juce::Result::ok();
 }
@@ -80,11 +80,5 @@ std::optional<juce::Result> LoopBin::importLoopFile (const juce::File& file)
 bool LoopBin::isLoopFile (const juce::File& file)
 {
     return file.hasFileExtension ("xml");
-}
-
-void LoopBin::becomeNamed (const juce::String& name)
-{
-    loopName = name;
-    hasBeenNamed = true;
 }
 } // namespace corvan

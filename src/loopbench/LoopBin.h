@@ -17,6 +17,9 @@ public:
     /** What a bench calls its loop before it has been saved, loaded or imported. */
     static constexpr auto unnamed = "Loop Bin";
 
+    /** Of its folder in the preset store. */
+    static constexpr auto folderKey = "LoopBin";
+
     explicit LoopBin (LoopBenchHost&);
 
     const PresetStore& getStore() const noexcept { return store; }
@@ -24,7 +27,10 @@ public:
     /** The loop last saved, loaded or imported here, or `unnamed`; "Default" after that entry was loaded. */
     const juce::String& getLoopName() const noexcept { return loopName; }
 
-    /** For the LOOP BIN key. */
+    /** For the shared preset menu, which saves, loads and deletes entries under this name and then changes it. */
+    juce::String& getNameForMenu() noexcept { return loopName; }
+
+    /** For the LOOP BIN key: its own caption until the loop has a name. */
     juce::String getKeyCaption() const;
 
     /** What the Save Loop dialog proposes. */
@@ -50,11 +56,8 @@ public:
     static bool isLoopFile (const juce::File&);
 
 private:
-    void becomeNamed (const juce::String&);
-
     LoopBenchHost& bench;
-    const PresetStore store { "LoopBin" };
+    const PresetStore store { folderKey };
     juce::String loopName = unnamed;
-    bool hasBeenNamed = false;
 };
 } // namespace corvan

@@ -86,6 +86,9 @@ void LoopPrinter::print (int trackChoice, double seconds)
     {
         if (self != nullptr && rendered.wasOk())
             self->printBounce (job);
+        else if (self != nullptr)
+            self->tell (
+                LoopNotice::warning (exportLoopTitle, "The loop was not printed. " + rendered.getErrorMessage()));
 
         file.deleteFile();
     };

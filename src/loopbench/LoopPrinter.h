@@ -10,7 +10,8 @@ double reelSecondsLeft (const Engine&);
 
 /** Prints a bench's loop onto one track of the tape or two, at the counter. Message thread.
 
-    A print under way ends with the printer: the loop is then not printed, and its file is deleted.
+    A print under way ends with the printer: the loop is then not printed, and its file is deleted. A bounce that
+    fails or comes up short is reported, and prints nothing.
 */
 class LoopPrinter
 {

@@ -333,8 +333,9 @@ TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
 
 TEST_F (InstrumentEditors, OpenOnlyForInstrumentsThatHaveAnEditorAndCloseWithTheirEntry)
 {
-    engine.rack.createBuiltInInstrument (InstrumentType::padSampler);
-    EXPECT_EQ (InternalInstrumentWindow::show (processor, engine.rack.instruments.instrumentSlots.back()), nullptr);
+    EXPECT_EQ (InternalInstrumentWindow::show (processor, nullptr), nullptr);
+    EXPECT_EQ (InternalInstrumentWindow::makeEditor (processor, std::make_shared<InstrumentPlugin>()), nullptr)
+        << "a hosted plug-in has its own editor";
 
     const juce::Component::SafePointer<juce::Component> window (&open (InstrumentType::monoSynth));
     EXPECT_EQ (

@@ -182,33 +182,35 @@ TEST_F (BenchFace, LinkedBenchesStartTogetherFromOneFace)
 /** Notes what the file keys ask for. */
 struct RecordedFileActions : BenchFileActions
 {
-    explicit RecordedFileActions (juce::StringArray& log) : asked (log) {}
+    RecordedFileActions (juce::StringArray& log, const BenchFileContext& face) : asked (log), context (face) {}
 
     void showExportMenu (juce::Component& key) override { asked.add ("export at " + key.getName()); }
-    void showLoopBinMenu (juce::Component& key) override { asked.add ("bin at " + key.getName()); }
+    void showLoopBinMenu (juce::Component& key) override
+    {
+        asked.add ("bin at " + key.getName());
+        context.showLoopBinCaption ("Bassline");
+    }
+
     void printToTape() override { asked.add ("print"); }
     void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
     void chooseImportFile() override { asked.add ("choose"); }
     void showHelp() override { asked.add ("help"); }
     bool saveLoopForClose() override { return true; }
-    juce::String getLoopBinCaption() const override { return "Bassline"; }
-
     juce::StringArray& asked;
+    const BenchFileContext context;
 };
 
 TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
 {
     juce::StringArray asked;
     LoopBenchComponent face (machine.processor, primary,
-                             [&asked] (const BenchFileContext&)
-                             { return std::make_unique<RecordedFileActions> (asked); });
+                             [&asked] (const BenchFileContext& context)
+                             { return std::make_unique<RecordedFileActions> (asked, context); });
 
     for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
         click (*key);
 
     EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at Loop Bin");
-
-    face.tick();
     EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
 }
 

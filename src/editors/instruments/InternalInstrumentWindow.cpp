@@ -2,6 +2,7 @@
 
 #include "editors/arp/BuiltInArpSeqEditor.h"
 #include "editors/rhythm/BuiltInRhythmEditor.h"
+#include "editors/sampler/BuiltInSamplerEditor.h"
 #include "editors/strum/BuiltInStrumPlateEditor.h"
 #include "editors/synths/BuiltInInstrumentEditor.h"
 #include "editors/synths/BuiltInKeyboardEditor.h"
@@ -32,6 +33,7 @@ const std::map<InstrumentType, Maker>& editorMakers()
         { InstrumentType::polySynth, make<BuiltInPolySynthEditor> },
         { InstrumentType::slideSynth, make<BuiltInTannerinEditor> },
         { InstrumentType::stageKeyboard, make<BuiltInKeyboardEditor> },
+        { InstrumentType::padSampler, make<BuiltInSamplerEditor> },
         { InstrumentType::reedPiano, make<BuiltInWurlitzerEditor> },
         { InstrumentType::tinePiano, make<BuiltInRhodesEditor> },
         { InstrumentType::arpSeq, make<BuiltInArpSeqEditor> },

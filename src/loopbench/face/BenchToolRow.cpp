@@ -121,10 +121,6 @@ void BenchToolRow::refresh()
 
     if (const auto text = parts.brush.getKeyText(); brush.getButtonText() != text)
         brush.setButtonText (text);
-
-    if (files != nullptr)
-        if (const auto caption = files->getLoopBinCaption(); loopBin.getButtonText() != caption)
-            loopBin.setButtonText (caption);
 }
 
 void BenchToolRow::refreshFromBench()

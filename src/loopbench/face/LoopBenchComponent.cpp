@@ -12,13 +12,15 @@ const juce::Rectangle<int> canvas { 0, 0, LoopBenchComponent::canvasWidth, LoopB
 LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor, LoopBenchHost& host,
                                         const BenchFileActionsFactory& makeFileActions, MillisecondClock now)
     : parts (processor, host, std::move (now)),
-      files (makeFileActions ? makeFileActions ({ processor, host, *this,
-                                                  [this]
-                                                  {
-                                                      parts.trim.resetCaptureView();
-                                                      refreshFromBench();
-                                                  } })
-                             : nullptr),
+      files (makeFileActions
+                 ? makeFileActions ({ processor, host, *this,
+                                      [this]
+                                      {
+                                          parts.trim.resetCaptureView();
+                                          refreshFromBench();
+                                      },
+                                      [this] (const juce::String& caption) { tools.loopBin.setButtonText (caption); } })
+                 : nullptr),
       transport (parts),
       knobs (parts),
       routing (parts),

@@ -3,6 +3,7 @@
 #include "appearance/CommandIds.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/widgets/Alerts.h"
+#include "loopbench/files/BenchFiles.h"
 
 namespace corvan
 {
@@ -14,6 +15,14 @@ constexpr int sideMargin = 60, topMargin = 80;
 juce::String titleOf (const LoopBenchHost& host)
 {
     return host.index == 0 ? juce::String ("Tape Loop Bench") : "Tape Loop Bench " + juce::String (host.index + 1);
+}
+
+/** The Loop Bin, loop files, imports, exports, prints and the help page. */
+std::unique_ptr<BenchFileActions> makeBenchFiles (const BenchFileContext& context)
+{
+    BenchFaceLinks links { .onLoopArrived = [replaced = context.loopReplaced] (LoopArrival) { replaced(); },
+                           .showLoopBinCaption = context.showLoopBinCaption };
+    return std::make_unique<BenchFiles> (context.processor, context.host, std::move (links));
 }
 
 LoopBenchWindow* findWindowOf (const LoopBenchHost& host)
@@ -36,7 +45,7 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
     : ToolWindow ({ .title = title, .buttons = minimiseButton | maximiseButton | closeButton, .alwaysOnTop = true }),
       processor (owner),
       host (bench),
-      makeFileActions (std::move (factory))
+      makeFileActions (factory ? std::move (factory) : BenchFileActionsFactory (makeBenchFiles))
 {
     processor.engine.benches.enable (host);
     buildContent();

@@ -15,6 +15,7 @@ class LoopBenchWindow : public ToolWindow
 public:
     static constexpr int smallestWidth = 760, smallestHeight = 570;
 
+    /** Without a factory, the face gets the bench's own file side. */
     LoopBenchWindow (SpoolvaneDelayAudioProcessor&, LoopBenchHost&, const juce::String& title,
                      BenchFileActionsFactory = {});
     ~LoopBenchWindow() override;
