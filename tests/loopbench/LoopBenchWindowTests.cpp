@@ -110,8 +110,15 @@ TEST_F (BenchWindow, AFaceAtRestDrawsNothing)
 
 TEST_F (BenchWindow, TheToolsCommandRaisesTheOneWindowAndExtraBenchesOpenTheirOwn)
 {
-    auto& window = open();
+    auto& window = *showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
     EXPECT_EQ (showPrimaryLoopBench (machine.processor), &window);
+
+    // The window's own file side opens the help page.
+    click (window.getFace()->tools.help);
+    auto helpPages = 0;
+    forEachToolWindow ([&helpPages] (ToolWindow& shown) { helpPages += shown.getName().contains ("How it works"); });
+    EXPECT_EQ (helpPages, 1);
 
     auto* extra = addLoopBench (machine.processor);
     ASSERT_NE (extra, nullptr);
