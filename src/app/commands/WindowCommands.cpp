@@ -6,6 +6,7 @@
 #include "console/TrackReorderWindow.h"
 #include "console/mixer/FullMixerWindow.h"
 #include "hosting/manager/PluginManagerWindow.h"
+#include "loopbench/window/LoopBenchWindow.h"
 #include "settings/midimap/MidiMapWindow.h"
 #include "settings/punch/PunchWindow.h"
 #include "settings/typing/MusicalTypingWindow.h"
@@ -41,6 +42,8 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
 
     commands.add (command::managePlugins,
                   [this] { openToolWindow<PluginManagerWindow> (engine, rescanPluginsFromManager); });
+    commands.add (command::loopBench, [this] { showPrimaryLoopBench (processor); });
+    commands.add (command::addLoopBench, [this] { addLoopBench (processor); });
     commands.add (command::reorderTracks, [this] { openToolWindow<TrackReorderWindow> (engine); });
 }
 

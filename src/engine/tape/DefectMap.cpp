@@ -47,9 +47,15 @@ Defect Defect::drawnFrom (Random48& random) noexcept
 
 void DefectMap::set (int cell, int band, float value) noexcept
 {
-    cells[(std::size_t) cell][(std::size_t) band] =
-        std::isfinite (value) ? std::clamp (value, spliceValue, dragBase + mostDrag) : 0.0f;
-    revision += 1;
+    auto& stored = cells[(std::size_t) cell][(std::size_t) band];
+    const auto limited = std::isfinite (value) ? std::clamp (value, spliceValue, dragBase + mostDrag) : 0.0f;
+
+    // The seam is stamped again every block; only a new value is a change.
+    if (stored != limited)
+    {
+        stored = limited;
+        revision += 1;
+    }
 }
 
 DefectCell DefectMap::decode (int cell) const noexcept

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace corvan
+{
+/** The colours a bench's face draws with, in the skinned look or the minimal one. Message thread. */
+struct BenchPalette
+{
+    enum Role
+    {
+        backgroundTop,
+        backgroundBottom,
+        panelFill,
+        panelOutline,
+        text,
+        windowTop,
+        windowBottom,
+        windowEdge,
+        tapeBand,
+        accent,
+        playHead,
+        recordLamp,
+        dim,
+        numRoles
+    };
+
+    /** True in the skinned look. */
+    bool classic = true;
+
+    std::array<juce::Colour, numRoles> colours;
+
+    juce::Colour operator[] (Role role) const noexcept { return colours[(size_t) role]; }
+
+    /** The minimal look's when the component or its nearest parent draws with it, else the skin's. */
+    static BenchPalette of (const juce::Component&);
+
+    static BenchPalette skinned();
+};
+} // namespace corvan

@@ -1,0 +1,238 @@
+#include "loopbench/FaceDesk.h"
+
+namespace corvan::test
+{
+namespace
+{
+constexpr double toneHz = 440.0;
+
+struct BenchFace : FaceDesk
+{
+    BenchFace() { machine.engine.metronome.setProjectTempo (120.0, 4, 4); }
+
+    LoopBenchComponent& face = faceOf (primary);
+    LoopBenchState& state = primary.state;
+};
+
+TEST_F (BenchFace, CapturesALoopAfterItsCountInAndClosesItOnTheGrid)
+{
+    // One bar of 4/4 at 120 BPM: the count-in lasts 2 s, and QUANT rounds the take to whole bars of 96000 frames.
+    ASSERT_TRUE (BenchFaceSettings::shared().countIn);
+    click (face.transport.loopRecord);
+    EXPECT_EQ (face.transport.loopRecord.getButtonText(), "COUNT...");
+
+    run (1.0);
+    EXPECT_TRUE (face.status.getText().startsWith ("COUNT IN")) << face.status.getText();
+    EXPECT_FALSE (state.isCapturing());
+
+    const auto tone = sine (toneHz, 4.0, rate);
+    run (1.0);
+    run (2.6, tone);
+    EXPECT_TRUE (state.isCapturing());
+    EXPECT_EQ (face.transport.loopRecord.getButtonText(), "CLOSE");
+
+    click (face.transport.loopRecord);
+    run (0.1);
+
+    EXPECT_FALSE (state.isCapturing());
+    EXPECT_EQ (state.loopLength.get(), 96000);
+    EXPECT_EQ (state.getTransport(), LoopTransport::play);
+
+    const auto audio = state.copyLoop();
+    const auto loop = channelOf (audio);
+    EXPECT_NEAR (pitchOf (between (loop, 0.1, 1.9, rate), rate), toneHz, 2.0);
+    EXPECT_GT (rmsOf (between (loop, 0.1, 1.9, rate)), 0.2);
+}
+
+TEST_F (BenchFace, SoundOnSoundLayersATakeOverTheLoop)
+{
+    loadTone (primary, 2.0);
+    click (face.length.countIn);
+    EXPECT_FALSE (BenchFaceSettings::shared().countIn);
+
+    click (face.transport.play);
+    run (0.1);
+    click (face.transport.soundOnSound);
+    EXPECT_TRUE (face.transport.soundOnSound.getToggleState());
+    run (2.2, sine (880.0, 2.2, rate, 0.3f));
+    click (face.transport.play);
+    run (0.1);
+
+    const auto audio = state.copyLoop();
+    const auto loop = channelOf (audio);
+    EXPECT_GT (amplitudeAt (between (loop, 0.5, 1.5, rate), toneHz, rate), 0.2);
+    EXPECT_GT (amplitudeAt (between (loop, 0.5, 1.5, rate), 880.0, rate), 0.1);
+}
+
+TEST_F (BenchFace, TheTapeStripsHandlesTrimTheLoop)
+{
+    loadTone (primary, 4.0);
+    face.tick();
+
+    auto& strip = face.tape;
+    const auto inner = strip.getInnerArea();
+    const auto startX = (float) inner.getX();
+    const auto quarterX = startX + 0.25f * (float) inner.getWidth();
+    const auto middleY = (float) inner.getCentreY();
+
+    strip.mouseDown (mouseEventOn (strip, { startX, middleY }, {}));
+    EXPECT_TRUE (face.getParts().trim.isDragging());
+    strip.mouseDrag (mouseEventOn (strip, { quarterX, middleY }, {}));
+    strip.mouseUp (mouseEventOn (strip, { quarterX, middleY }, {}));
+
+    EXPECT_NEAR (state.loopLength.get(), 3.0 * rate, 2.0);
+    EXPECT_TRUE (face.getParts().trim.hasSnapshot());
+
+    // Dragged back out, the loop is whole again and the kept clip goes.
+    strip.mouseDown (mouseEventOn (strip, { quarterX, middleY }, {}));
+    strip.mouseDrag (mouseEventOn (strip, { startX - 20.0f, middleY }, {}));
+    strip.mouseUp (mouseEventOn (strip, { startX - 20.0f, middleY }, {}));
+
+    EXPECT_EQ (state.loopLength.get(), juce::roundToInt (4.0 * rate));
+    EXPECT_FALSE (face.getParts().trim.hasSnapshot());
+}
+
+TEST_F (BenchFace, KnobsWriteTheBenchAndALaterFaceShowsWhatItHolds)
+{
+    turnTo (widgetNamed (face, "AGE"), 4.0f);
+    turnTo (face.taps.echoFeedback, 0.25f);
+    turnTo (face.taps.getKnob (1, 1), 0.8f);
+    EXPECT_FLOAT_EQ (state.age, 4.0f);
+    EXPECT_FLOAT_EQ (state.echoFeedback, 0.25f);
+    EXPECT_FLOAT_EQ (state.taps[1].level, 0.8f);
+
+    state.drive = 7.0f;
+    face.refreshFromBench();
+    EXPECT_FLOAT_EQ (shownBy (widgetNamed (face, "DRIVE")), 7.0f);
+
+    benchFaces.clear();
+    auto& later = faceOf (primary);
+    EXPECT_FLOAT_EQ (shownBy (widgetNamed (later, "AGE")), 4.0f);
+    EXPECT_FLOAT_EQ (shownBy (widgetNamed (later, "DRIVE")), 7.0f);
+    EXPECT_FLOAT_EQ ((float) later.taps.getKnob (1, 1).getValue(), 0.8f);
+    EXPECT_FLOAT_EQ (state.age, 4.0f);
+}
+
+TEST_F (BenchFace, LearnedControllersMoveKnobsAndPressKeys)
+{
+    machine.engine.benches.postLoopBenchMidi (LoopControl::output, 127);
+    machine.engine.benches.postLoopBenchMidi (LoopControl::play, 127);
+    face.tick();
+
+    EXPECT_FLOAT_EQ (shownBy (widgetNamed (face, "OUTPUT")), 1.5f);
+    EXPECT_FLOAT_EQ (state.outputGain, 1.5f);
+    run (0.05);
+    EXPECT_EQ (state.getTransport(), LoopTransport::play);
+
+    // The same value again still moves the knob; a key acts only on a rise.
+    turnTo (widgetNamed (face, "OUTPUT"), 0.2f);
+    machine.engine.benches.postLoopBenchMidi (LoopControl::output, 127);
+    machine.engine.benches.postLoopBenchMidi (LoopControl::play, 127);
+    face.tick();
+    run (0.05);
+    EXPECT_FLOAT_EQ (state.outputGain, 1.5f);
+    EXPECT_EQ (state.getTransport(), LoopTransport::play);
+
+    // CLICK flips before it acts.
+    machine.engine.benches.postLoopBenchMidi (LoopControl::click, 0);
+    machine.engine.benches.postLoopBenchMidi (LoopControl::click, 100);
+    face.tick();
+    EXPECT_TRUE (face.length.click.getToggleState());
+}
+
+TEST_F (BenchFace, ArmingLearnFramesTheControlAndBindsItsTarget)
+{
+    auto& learn = face.learn;
+    click (learn.getKey());
+    EXPECT_TRUE (learn.getPane().isVisible());
+
+    auto& headGap = widgetNamed (face, "HEAD GAP");
+    const auto centre = learn.getPane().getLocalArea (&headGap, headGap.getLocalBounds()).getCentre().toFloat();
+    learn.learnControl (mouseEventOn (learn.getPane(), centre, {}));
+
+    EXPECT_EQ (machine.engine.midi.learn.getTarget(), "LOOPBENCH_HEADGAP");
+    EXPECT_EQ (learn.getHighlighted(), &headGap);
+    face.tick();
+
+    machine.engine.midi.learn.disarmMidiLearn();
+    face.tick();
+    EXPECT_EQ (learn.getHighlighted(), nullptr);
+}
+
+TEST_F (BenchFace, LinkedBenchesStartTogetherFromOneFace)
+{
+    auto& extra = openExtra();
+    auto& other = faceOf (extra);
+    loadTone (primary, 1.0);
+    loadTone (extra, 1.5);
+    click (face.length.countIn);
+
+    click (face.tools.link);
+    click (other.tools.link);
+    ASSERT_TRUE (primary.link && extra.link);
+
+    click (face.transport.record);
+    run (0.05);
+
+    EXPECT_EQ (state.getTransport(), LoopTransport::record);
+    EXPECT_EQ (extra.state.getTransport(), LoopTransport::record);
+    EXPECT_DOUBLE_EQ (state.getPosition(), extra.state.getPosition());
+}
+
+/** Notes what the file keys ask for. */
+struct RecordedFileActions : BenchFileActions
+{
+    RecordedFileActions (juce::StringArray& log, const BenchFileContext& face) : asked (log), context (face) {}
+
+    void showExportMenu (juce::Component& key) override { asked.add ("export at " + key.getName()); }
+    void showLoopBinMenu (juce::Component& key) override
+    {
+        asked.add ("bin at " + key.getName());
+        context.showLoopBinCaption ("Bassline");
+    }
+
+    void printToTape() override { asked.add ("print"); }
+    void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
+    void chooseImportFile() override { asked.add ("choose"); }
+    void showHelp() override { asked.add ("help"); }
+    bool saveLoopForClose() override { return true; }
+    juce::StringArray& asked;
+    const BenchFileContext context;
+};
+
+TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
+{
+    juce::StringArray asked;
+    LoopBenchComponent face (machine.processor, primary,
+                             [&asked] (const BenchFileContext& context)
+                             { return std::make_unique<RecordedFileActions> (asked, context); });
+
+    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+        click (*key);
+
+    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at Loop Bin");
+    EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
+}
+
+TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
+{
+    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+        EXPECT_FALSE (key->isEnabled()) << key->getName();
+}
+
+TEST_F (BenchFace, SourceChoicesReachTheHost)
+{
+    face.routing.chooseSource (0, 700);
+    EXPECT_EQ (primary.sourceLeft.get(), 700);
+    EXPECT_EQ (face.routing.sourceLabel.getText(), "Master Bus");
+
+    face.routing.chooseSource (0, 722);
+    EXPECT_EQ (primary.sourceLeft.get(), 722);
+    EXPECT_EQ (face.routing.sourceLabel.getText(), "L: Track 3   R: Master Bus");
+    EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
+
+    benchFaces.clear();
+    EXPECT_FALSE (machine.parameters.track (2).mute.isOn());
+}
+} // namespace
+} // namespace corvan::test

@@ -1,0 +1,129 @@
+#include "loopbench/FaceDesk.h"
+#include "loopbench/window/LoopBenchWindow.h"
+
+namespace corvan::test
+{
+namespace
+{
+/** A file side whose save of the loop fails, as on a full disk. */
+struct FailingSave : BenchFileActions
+{
+    explicit FailingSave (int& saves) : attempts (saves) {}
+
+    void showExportMenu (juce::Component&) override {}
+    void showLoopBinMenu (juce::Component&) override {}
+    void printToTape() override {}
+    void importAudioOrLoop (const juce::File&) override {}
+    void chooseImportFile() override {}
+    void showHelp() override {}
+
+    bool saveLoopForClose() override
+    {
+        ++attempts;
+        return false;
+    }
+
+    int& attempts;
+};
+
+struct BenchWindow : FaceDesk
+{
+    ~BenchWindow() override { closeAllToolWindows(); }
+
+    LoopBenchWindow& open()
+    {
+        auto* window = showPrimaryLoopBench (machine.processor, [this] (const BenchFileContext&)
+                                             { return std::make_unique<FailingSave> (saves); });
+        runPendingMessages();
+        return *window;
+    }
+
+    int saves = 0;
+};
+
+TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
+{
+    auto& window = open();
+    juce::Component::SafePointer<LoopBenchWindow> safe (&window);
+    EXPECT_FALSE (window.holdsUnsavedWork());
+
+    loadTone (primary, 1.0);
+    EXPECT_TRUE (window.holdsUnsavedWork());
+
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    runPendingMessages();
+    EXPECT_EQ (saves, 1);
+    ASSERT_NE (safe, nullptr);
+    EXPECT_TRUE (primary.state.hasLoop());
+
+    window.answerClose (LoopBenchWindow::CloseAnswer::keepRunning);
+    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (primary.isEnabled());
+
+    window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
+    runPendingMessages();
+    EXPECT_EQ (safe, nullptr);
+    EXPECT_FALSE (primary.isEnabled());
+}
+
+TEST_F (BenchWindow, KeepsFourToThreeAndTheFaceCentred)
+{
+    auto& window = open();
+    const auto& limits = *window.getConstrainer();
+    EXPECT_NEAR (limits.getFixedAspectRatio(), 4.0 / 3.0, 1.0e-6);
+    EXPECT_EQ (limits.getMinimumWidth(), 760);
+    EXPECT_EQ (limits.getMinimumHeight(), 570);
+
+    // Wider than 4:3, the face keeps its shape with bars at the sides.
+    auto& scaler = *window.getContentComponent();
+    scaler.setSize (1000, 600);
+    const auto area = window.getFace()->getBoundsInParent().toFloat();
+    EXPECT_NEAR (area.getHeight(), 600.0f, 1.0f);
+    EXPECT_NEAR (area.getWidth(), 800.0f, 1.0f);
+    EXPECT_NEAR (area.getCentreX(), 500.0f, 1.0f);
+    EXPECT_NEAR (area.getCentreY(), 300.0f, 1.0f);
+}
+
+TEST_F (BenchWindow, ANewLookReplacesTheFaceAfterTheOldOneHasGone)
+{
+    primary.sourceLeft = Source { Source::Kind::trackForBench, 2 }.toCode();
+    auto& window = open();
+    loadTone (primary, 1.0);
+    juce::Component::SafePointer<LoopBenchComponent> before (window.getFace());
+    EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
+
+    window.interfaceChanged();
+
+    // Had the new face muted the track first, the old one would have unmuted it on its way out.
+    EXPECT_EQ (before, nullptr);
+    EXPECT_NE (window.getFace(), nullptr);
+    EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
+    EXPECT_TRUE (primary.state.hasLoop());
+}
+
+TEST_F (BenchWindow, AFaceAtRestDrawsNothing)
+{
+    auto& window = open();
+    PaintCounter counter (*window.getFace());
+    EXPECT_EQ (counter.paintsAtRest(), 0);
+}
+
+TEST_F (BenchWindow, TheToolsCommandRaisesTheOneWindowAndExtraBenchesOpenTheirOwn)
+{
+    auto& window = *showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
+    EXPECT_EQ (showPrimaryLoopBench (machine.processor), &window);
+
+    // The window's own file side opens the help page.
+    click (window.getFace()->tools.help);
+    auto helpPages = 0;
+    forEachToolWindow ([&helpPages] (ToolWindow& shown) { helpPages += shown.getName().contains ("How it works"); });
+    EXPECT_EQ (helpPages, 1);
+
+    auto* extra = addLoopBench (machine.processor);
+    ASSERT_NE (extra, nullptr);
+    EXPECT_NE (&extra->getHost(), &primary);
+    EXPECT_TRUE (extra->getHost().isEnabled());
+}
+} // namespace
+} // namespace corvan::test
