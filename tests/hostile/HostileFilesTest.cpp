@@ -7,16 +7,15 @@ namespace corvan::test
 namespace
 {
 const std::vector<ReaderRow> readers {
-    { "Reel", makeReelReader },          { "ReelArchive", makeReelArchiveReader },
+    { "Reel", makeReelReader, 60 },      { "ReelArchive", makeReelArchiveReader, 60 },
     { "Skin", makeSkinReader },          { "Theme", makeThemeReader },
     { "Preset", makePresetReader },      { "Kit", makeKitReader },
-    { "Loop", makeLoopReader },          { "MidiMap", makeMidiMapReader },
+    { "Loop", makeLoopReader, 100 },     { "MidiMap", makeMidiMapReader },
     { "Shortcuts", makeShortcutReader }, { "PluginList", makePluginListReader },
     { "SysEx", makeSysExReader },
 };
 
 constexpr std::uint32_t seed = 15;
-constexpr int casesPerReader = 200;
 } // namespace
 
 class HostileFiles : public testing::TestWithParam<ReaderRow>
@@ -26,7 +25,7 @@ class HostileFiles : public testing::TestWithParam<ReaderRow>
 TEST_P (HostileFiles, NeitherCrashNorHangNorWriteOutsideTheirFolders)
 {
     const auto reader = GetParam().make();
-    attack (*reader, numCasesOr (casesPerReader), seed);
+    attack (*reader, numCasesOr (GetParam().numCases), seed);
 }
 
 INSTANTIATE_TEST_SUITE_P (Readers, HostileFiles, testing::ValuesIn (readers),

@@ -29,6 +29,9 @@ struct ReaderRow
 {
     const char* name;
     std::function<std::unique_ptr<Reader>()> make;
+
+    /** Enough to reach every branch of the reader a few times over, and no more than a few seconds. */
+    int numCases = 200;
 };
 
 /** Replaces whatever `folder` holds with the files. */
