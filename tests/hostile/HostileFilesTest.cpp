@@ -8,6 +8,7 @@ namespace
 {
 const std::vector<ReaderRow> readers {
     { "Reel", makeReelReader, 60 },      { "ReelArchive", makeReelArchiveReader, 60 },
+    { "Shelf", makeShelfReader },        { "SettingsFile", makeSettingsFileReader },
     { "Skin", makeSkinReader },          { "Theme", makeThemeReader },
     { "Preset", makePresetReader },      { "Kit", makeKitReader },
     { "Loop", makeLoopReader, 100 },     { "MidiMap", makeMidiMapReader },
@@ -15,7 +16,7 @@ const std::vector<ReaderRow> readers {
     { "SysEx", makeSysExReader },
 };
 
-constexpr std::uint32_t seed = 15;
+constexpr std::uint32_t defaultSeed = 15;
 } // namespace
 
 class HostileFiles : public testing::TestWithParam<ReaderRow>
@@ -25,7 +26,8 @@ class HostileFiles : public testing::TestWithParam<ReaderRow>
 TEST_P (HostileFiles, NeitherCrashNorHangNorWriteOutsideTheirFolders)
 {
     const auto reader = GetParam().make();
-    attack (*reader, numCasesOr (GetParam().numCases), seed);
+    const auto seed = juce::SystemStats::getEnvironmentVariable ("CORVAN_HOSTILE_SEED", juce::String (defaultSeed));
+    attack (*reader, numCasesOr (GetParam().numCases), (std::uint32_t) seed.getLargeIntValue());
 }
 
 INSTANTIATE_TEST_SUITE_P (Readers, HostileFiles, testing::ValuesIn (readers),

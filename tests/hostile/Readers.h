@@ -6,6 +6,8 @@ namespace corvan::test
 {
 std::unique_ptr<Reader> makeReelReader();
 std::unique_ptr<Reader> makeReelArchiveReader();
+std::unique_ptr<Reader> makeShelfReader();
+std::unique_ptr<Reader> makeSettingsFileReader();
 std::unique_ptr<Reader> makeSkinReader();
 std::unique_ptr<Reader> makeThemeReader();
 std::unique_ptr<Reader> makePresetReader();

@@ -2,6 +2,7 @@
 #include "harness/Messages.h"
 #include "hostile/Readers.h"
 #include "platform/UserFolders.h"
+#include "reels/Shelf.h"
 
 namespace corvan::test
 {
@@ -94,7 +95,80 @@ public:
         return { library.folderOf ("Song (2)"), song, desktopFolder(), settingsFolder(), temporaryFolder() };
     }
 };
+/** The library as the tape room lists it: its layout file and what each reel's settings say about it. */
+class ShelfReader final : public Reader
+{
+public:
+    Files writeSample() override
+    {
+        for (const auto* name : { "First", "Second", "Third" })
+            std::ignore = library.createNewReel (name, { 4, 44100.0, 30.0 });
+
+        std::ignore = loadShelfLayout (library.getLibraryFolder());
+        return filesIn (library.getLibraryFolder());
+    }
+
+    void read (const Files& files) override
+    {
+        putFiles (library.getLibraryFolder(), files);
+        std::ignore = loadShelfLayout (library.getLibraryFolder());
+
+        for (const auto order : { ReelOrder::recent, ReelOrder::name })
+            std::ignore = buildReelInfoCards (library.getLibraryFolder(), "i", order);
+    }
+
+    juce::Array<juce::File> ownFolders() const override { return { library.getLibraryFolder(), temporaryFolder() }; }
+
+private:
+    const ReelLibrary library;
+};
+
+/** The preferences that every reel is read under, and the file that says where the library is. */
+class SettingsFileReader final : public Reader
+{
+public:
+    Files writeSample() override
+    {
+        auto& settings = machine.engine.settings;
+        settings.customFolder1 = desktopFolder().getFullPathName();
+        settings.saveGlobalSettings();
+        settings.writeTransportSettings();
+        std::ignore = machine.processor.library.setTapeLibraryFolder (desktopFolder());
+        return filesIn (settingsFolder());
+    }
+
+    void read (const Files& files) override
+    {
+        putFiles (settingsFolder(), files);
+        machine.engine.settings.applyAfterReelLoad();
+        machine.engine.settings.applyAfterStateRestore();
+        machine.press (TransportState::play);
+        machine.run (0.02);
+        machine.press (TransportState::stop);
+
+        const ReelLibrary library;
+        std::ignore = loadShelfLayout (library.getLibraryFolder());
+    }
+
+    juce::Array<juce::File> ownFolders() const override
+    {
+        return { settingsFolder(), temporaryFolder(), desktopFolder(), defaultLibraryFolder() };
+    }
+
+private:
+    Machine machine;
+};
 } // namespace
+
+std::unique_ptr<Reader> makeShelfReader()
+{
+    return std::make_unique<ShelfReader>();
+}
+
+std::unique_ptr<Reader> makeSettingsFileReader()
+{
+    return std::make_unique<SettingsFileReader>();
+}
 
 std::unique_ptr<Reader> makeReelReader()
 {
