@@ -1,3 +1,4 @@
+#include "appearance/skins/SkinLibrary.h"
 #include "appearance/skins/SkinManager.h"
 #include "appearance/themes/ThemeController.h"
 #include "appearance/themes/ThemeFile.h"
@@ -71,6 +72,11 @@ public:
         }
 
         std::ignore = writeSkinArchive (archive, skin, "Teal");
+        SkinManager saved;
+        std::ignore = saved.importAndSaveSkin (archive);
+        saved.setOption (&SkinOptions::tapeStrip, false);
+        runPendingMessages();
+
         juce::MemoryOutputStream jpeg;
         juce::JPEGImageFormat().writeImageToStream (skin.images[SkinImageSlot::backdrop].image, jpeg);
 
@@ -79,10 +85,11 @@ public:
                                          "D\x01\0;",
                                          35 };
 
-        return { { archive.getFileName(), bytesOf (archive) },
-                 { "picture.png", skin.images[SkinImageSlot::backdrop].png },
-                 { "picture.jpg", jpeg.getMemoryBlock() },
-                 { "picture.gif", { gif.data(), gif.size() } } };
+        return {
+            { archive.getFileName(), bytesOf (archive) }, { stored.getFileName(), storedCopyOf (archive) },
+            { "state", bytesOf (getSkinStateFile()) },    { "picture.png", skin.images[SkinImageSlot::backdrop].png },
+            { "picture.jpg", jpeg.getMemoryBlock() },     { "picture.gif", { gif.data(), gif.size() } }
+        };
     }
 
     void read (const Files& files) override
@@ -93,10 +100,15 @@ public:
         for (const auto* picture : { "picture.png", "picture.jpg", "picture.gif" })
             std::ignore = manager.loadSlotImage (SkinImageSlot::chassis, archive.getSiblingFile (picture));
 
-        std::ignore = manager.importAndSaveSkin (archive);
-        std::ignore = manager.loadSkin (manager.getPreset());
+        for (const auto& file : { archive, stored })
+        {
+            std::ignore = manager.importAndSaveSkin (file);
+            std::ignore = manager.loadSkin (manager.getPreset());
+        }
 
-        // What was taken in is read back as the next start would.
+        // What was taken in is read back as the next start would, under a state that may be damaged too.
+        runPendingMessages();
+        getSkinStateFile().replaceWithData (files.at ("state").getData(), files.at ("state").getSize());
         const SkinManager next;
         std::ignore = next.imageInForce (SkinImageSlot::backdrop);
     }
@@ -108,6 +120,7 @@ public:
 
 private:
     const juce::File archive = desktopFolder().getChildFile ("Teal.qxskin");
+    const juce::File stored = archive.getSiblingFile ("Stored.qxskin");
 };
 
 class ThemeReader final : public Reader
@@ -206,6 +219,7 @@ public:
         std::ignore = packArchive (archive, entriesOfFolder (samplerPresetFolder ("Shared"), "Shared/"));
         samplerPresetFolder ("Shared").deleteRecursively();
         return { { archive.getFileName(), bytesOf (archive) },
+                 { stored.getFileName(), storedCopyOf (archive) },
                  { "kit.xml", bytesOf (settingsFolder().getChildFile ("SamplerKit/kit.xml")) } };
     }
 
@@ -221,14 +235,17 @@ public:
 
         const auto unpacked = samplerPresetFolder ("Unpacked");
 
-        if (unpackKit (archive, unpacked).wasOk())
+        for (const auto& file : { archive, stored })
         {
-            PadSamplerEngine fromArchive;
-            std::ignore = loadSamplerPreset (fromArchive, unpacked);
-            playChord (fromArchive);
-        }
+            if (unpackKit (file, unpacked).wasOk())
+            {
+                PadSamplerEngine fromArchive;
+                std::ignore = loadSamplerPreset (fromArchive, unpacked);
+                playChord (fromArchive);
+            }
 
-        unpacked.deleteRecursively();
+            unpacked.deleteRecursively();
+        }
     }
 
     juce::Array<juce::File> ownFolders() const override
@@ -239,6 +256,7 @@ public:
 private:
     PadSamplerEngine sampler;
     const juce::File archive = desktopFolder().getChildFile ("Shared.zip");
+    const juce::File stored = archive.getSiblingFile ("Stored.zip");
 };
 
 class LoopReader final : public Reader

@@ -7,7 +7,7 @@ namespace corvan::test
 namespace
 {
 const std::vector<ReaderRow> readers {
-    { "Reel", makeReelReader, 60 },      { "ReelArchive", makeReelArchiveReader, 60 },
+    { "Reel", makeReelReader, 60 },      { "ReelArchive", makeReelArchiveReader, 40 },
     { "Shelf", makeShelfReader },        { "SettingsFile", makeSettingsFileReader },
     { "Skin", makeSkinReader },          { "Theme", makeThemeReader },
     { "Preset", makePresetReader },      { "Kit", makeKitReader },

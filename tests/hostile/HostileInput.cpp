@@ -1,5 +1,7 @@
 #include "hostile/HostileInput.h"
 
+#include "support/Archives.h"
+
 #include <gtest/gtest.h>
 
 namespace corvan::test
@@ -61,6 +63,21 @@ Files filesIn (const juce::File& folder)
         files[file.getRelativePathFrom (folder)] = bytesOf (file);
 
     return files;
+}
+
+juce::MemoryBlock storedCopyOf (const juce::File& archive)
+{
+    Archive source (archive);
+    std::vector<ArchiveEntry> entries;
+
+    for (const auto& name : source.getFileNames())
+        entries.push_back ({ .name = name, .bytes = source.read (name, Archive::defaultLimitBytes).value() });
+
+    const auto copy = archive.getSiblingFile ("stored copy");
+    std::ignore = packArchive (copy, entries, 0);
+    const auto bytes = bytesOf (copy);
+    copy.deleteFile();
+    return bytes;
 }
 
 juce::MemoryBlock bytesOf (const juce::String& text)

@@ -40,6 +40,11 @@ void putFiles (const juce::File& folder, const Files&);
 /** Every file under `folder`, by relative path. */
 Files filesIn (const juce::File& folder);
 
+/** The archive again with every entry stored as it is, as another program may pack it. Damage then reaches the text
+    and the numbers inside, which compression would hide.
+*/
+juce::MemoryBlock storedCopyOf (const juce::File& archive);
+
 juce::MemoryBlock bytesOf (const juce::String& text);
 juce::MemoryBlock bytesOf (const juce::File&);
 

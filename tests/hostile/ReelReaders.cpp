@@ -72,13 +72,14 @@ public:
         writeReel();
         const auto archive = desktopFolder().getChildFile ("Song.zip");
         std::ignore = library.zipTapeFolder ("Song", archive);
-        return { { archive.getFileName(), bytesOf (archive) } };
+        return { { archive.getFileName(), bytesOf (archive) }, { "Stored.zip", storedCopyOf (archive) } };
     }
 
+    /** One of the two, in turn. */
     void read (const Files& files) override
     {
-        const auto archive = desktopFolder().getChildFile (files.begin()->first);
         putFiles (desktopFolder(), files);
+        const auto archive = desktopFolder().getChildFile (std::next (files.begin(), calls++ % 2)->first);
         const auto imported = library.importZipReel (archive);
 
         if (imported.result.wasOk() && session.loadReel (library.folderOf (imported.name)).wasOk())
@@ -92,8 +93,16 @@ public:
 
     juce::Array<juce::File> ownFolders() const override
     {
-        return { library.folderOf ("Song (2)"), song, desktopFolder(), settingsFolder(), temporaryFolder() };
+        return { library.folderOf ("Song (2)"),
+                 library.folderOf ("Stored"),
+                 song,
+                 desktopFolder(),
+                 settingsFolder(),
+                 temporaryFolder() };
     }
+
+private:
+    int calls = 0;
 };
 /** The library as the tape room lists it: its layout file and what each reel's settings say about it. */
 class ShelfReader final : public Reader
