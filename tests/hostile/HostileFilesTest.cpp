@@ -7,10 +7,10 @@ namespace corvan::test
 namespace
 {
 const std::vector<ReaderRow> readers {
-    { "Reel", makeReelReader, 60 },      { "ReelArchive", makeReelArchiveReader, 40 },
+    { "Reel", makeReelReader, 40 },      { "ReelArchive", makeReelArchiveReader, 24 },
     { "Shelf", makeShelfReader },        { "SettingsFile", makeSettingsFileReader },
-    { "Skin", makeSkinReader },          { "Theme", makeThemeReader },
-    { "Preset", makePresetReader },      { "Kit", makeKitReader },
+    { "Skin", makeSkinReader, 100 },     { "Theme", makeThemeReader },
+    { "Preset", makePresetReader },      { "Kit", makeKitReader, 100 },
     { "Loop", makeLoopReader, 100 },     { "MidiMap", makeMidiMapReader },
     { "Shortcuts", makeShortcutReader }, { "PluginList", makePluginListReader },
     { "SysEx", makeSysExReader },
