@@ -3,6 +3,7 @@
 #include "support/Archives.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace corvan::test
 {
@@ -112,6 +113,7 @@ void attack (Reader& reader, int numCases, std::uint32_t seed)
     reader.read (sample);
 
     const auto onlyCase = juce::SystemStats::getEnvironmentVariable ("CORVAN_HOSTILE_CASE", "-1").getIntValue();
+    const auto isVerbose = juce::SystemStats::getEnvironmentVariable ("CORVAN_HOSTILE_VERBOSE", {}).isNotEmpty();
     const auto before = surroundingsOf (reader.ownFolders());
     auto slowestMs = 0.0;
 
@@ -127,6 +129,10 @@ void attack (Reader& reader, int numCases, std::uint32_t seed)
         auto files = sample;
         auto damaged = std::next (files.begin(), mutator.pick ((int) files.size()));
         damaged->second = mutator.mutate (damaged->second);
+
+        // A crash leaves no trace of its case but this.
+        if (isVerbose)
+            std::cerr << "case " << index << ": " << damaged->first << std::endl;
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
         reader.read (files);

@@ -17,4 +17,5 @@ std::unique_ptr<Reader> makeMidiMapReader();
 std::unique_ptr<Reader> makeShortcutReader();
 std::unique_ptr<Reader> makePluginListReader();
 std::unique_ptr<Reader> makeSysExReader();
+std::unique_ptr<Reader> makeAudioFileReader();
 } // namespace corvan::test
