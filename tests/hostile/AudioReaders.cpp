@@ -1,5 +1,6 @@
 #include "harness/Signals.h"
 #include "hostile/Readers.h"
+#include "loopbench/LoopAudioFile.h"
 #include "platform/UserFolders.h"
 #include "support/AudioFiles.h"
 
@@ -45,6 +46,7 @@ public:
                 delete stream;
         }
 
+        std::ignore = juce::File (CORVAN_MP3_SAMPLE).copyFileTo (folder.getChildFile ("take.mp3"));
         return filesIn (folder);
     }
 
@@ -56,6 +58,7 @@ public:
         {
             std::ignore = readAudioFile (folder.getChildFile (name));
             std::ignore = readAudioFile (folder.getChildFile (name), { .maxSeconds = 0.05, .truncate = true });
+            std::ignore = importLoopAudio (folder.getChildFile (name), 48000.0);
         }
     }
 

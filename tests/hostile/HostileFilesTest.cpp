@@ -13,7 +13,7 @@ const std::vector<ReaderRow> readers {
     { "Preset", makePresetReader },      { "Kit", makeKitReader, 100 },
     { "Loop", makeLoopReader, 100 },     { "MidiMap", makeMidiMapReader },
     { "Shortcuts", makeShortcutReader }, { "PluginList", makePluginListReader },
-    { "SysEx", makeSysExReader },        { "AudioFile", makeAudioFileReader },
+    { "SysEx", makeSysExReader },        { "AudioFile", makeAudioFileReader, 60 },
 };
 
 constexpr std::uint32_t defaultSeed = 15;
