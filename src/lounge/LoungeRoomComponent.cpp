@@ -1,6 +1,7 @@
 #include "lounge/LoungeRoomComponent.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ImageFiles.h"
 #include "appearance/widgets/Alerts.h"
 #include "lounge/LoungeCache.h"
 #include "lounge/LoungeDeck.h"
@@ -13,7 +14,8 @@ namespace
 {
 constexpr int tickMs = 40, ticksPerPresence = 167, listHeight = 150;
 constexpr int backgroundTimeoutMs = 30000;
-constexpr juce::int64 shortestBackgroundBytes = 1001, longestBackgroundBytes = 16 << 20;
+constexpr juce::int64 shortestBackgroundBytes = 1001, longestBackgroundBytes = 16 << 20,
+                      largestBackgroundPixels = 1 << 26;
 constexpr auto nameKey = "lounge_username", backgroundName = "lounge_bgv2.png";
 
 const juce::Colour uploaderColour { 0xff90ee90 };
@@ -161,10 +163,14 @@ void LoungeRoomComponent::loadLoungeBackground()
                         fetchLoungeBody (address, { backgroundTimeoutMs, longestBackgroundBytes }, &cancel))
                     std::ignore = writeFile (file, *body);
 
-            if (! file.existsAsFile() || file.getSize() < shortestBackgroundBytes)
+            juce::MemoryBlock bytes;
+
+            if (file.getSize() < shortestBackgroundBytes || file.getSize() > longestBackgroundBytes
+                || ! file.loadFileAsData (bytes))
                 return;
 
-            if (const auto picture = juce::ImageFileFormat::loadFrom (file); picture.isValid())
+            if (const auto picture = decodeImageFile (bytes.getData(), bytes.getSize(), largestBackgroundPixels);
+                picture.isValid())
                 juce::MessageManager::callAsync (
                     [page, picture]
                     {

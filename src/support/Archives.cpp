@@ -10,15 +10,19 @@ namespace
 constexpr juce::int64 largestArchiveBytes = 0xffffffff;
 constexpr std::size_t mostEntries = 0xffff;
 
+/** Empty for a name that is not whole UTF-8, since JUCE takes an archive's names unchecked. */
 juce::String pathOf (const juce::ZipFile::ZipEntry& entry)
 {
+    if (! isWholeText (entry.filename))
+        return {};
+
     const auto path = entry.filename.replaceCharacter ('\\', '/');
     return path.startsWith ("./") ? path.substring (2) : path;
 }
 
 bool isFolder (const juce::ZipFile::ZipEntry& entry)
 {
-    return entry.filename.endsWithChar ('/') || entry.filename.endsWithChar ('\\');
+    return pathOf (entry).endsWithChar ('/');
 }
 
 juce::int64 sizeOf (const ArchiveEntry& entry)
@@ -109,8 +113,8 @@ juce::StringArray Archive::getFileNames() const
     juce::StringArray names;
 
     for (int i = 0; i < zip.getNumEntries(); ++i)
-        if (! isFolder (*zip.getEntry (i)))
-            names.add (pathOf (*zip.getEntry (i)));
+        if (const auto path = pathOf (*zip.getEntry (i)); path.isNotEmpty() && ! isFolder (*zip.getEntry (i)))
+            names.add (path);
 
     return names;
 }
@@ -169,7 +173,7 @@ juce::Result Archive::checkEntries (const juce::File& folder, juce::int64 maxByt
     for (int i = 0; i < zip.getNumEntries(); ++i)
     {
         const auto& entry = *zip.getEntry (i);
-        const auto isTopFolder = entry.filename == "./";
+        const auto isTopFolder = isWholeText (entry.filename) && entry.filename == "./";
 
         if (entry.isSymbolicLink || ! (isTopFolder || descendantAt (folder, pathOf (entry).trimCharactersAtEnd ("/"))))
             return juce::Result::fail ("The archive holds a link, or a path that leads out of its folder.");

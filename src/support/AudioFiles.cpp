@@ -92,11 +92,13 @@ std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimit
 
     const auto numChannels = std::min ((int) reader->numChannels, limits.maxChannels);
     const auto longest = std::min (limits.maxSeconds * reader->sampleRate, (double) (mostSamplesInClip / numChannels));
-    const auto length = (int) std::min (reader->lengthInSamples, (juce::int64) longest);
+    const auto claimed = (int) std::min (reader->lengthInSamples, (juce::int64) longest);
 
-    if (length <= 0 || (length < reader->lengthInSamples && ! limits.truncate))
+    if (claimed <= 0 || (claimed < reader->lengthInSamples && ! limits.truncate))
         return std::nullopt;
 
+    // A header may claim far more than the file holds, and the buffer is sized before anything is read.
+    const auto length = (int) std::min ((juce::int64) claimed, lengthOnDisk (*reader, file));
     AudioClip clip { juce::AudioBuffer<float> (numChannels, length), reader->sampleRate };
 
     if (! reader->read (clip.samples.getArrayOfWritePointers(), numChannels, 0, length))

@@ -1,5 +1,7 @@
 #include "support/SafeNames.h"
 
+#include <cstring>
+
 namespace corvan
 {
 namespace
@@ -19,9 +21,15 @@ juce::String withoutControlCharacters (const juce::String& text)
 }
 } // namespace
 
+bool isWholeText (const juce::String& text)
+{
+    const auto* bytes = text.toRawUTF8();
+    return juce::CharPointer_UTF8::isValidString (bytes, (int) std::strlen (bytes));
+}
+
 bool isSafeName (const juce::String& name)
 {
-    return name.isNotEmpty() && name != "." && name != ".." && ! name.startsWithChar ('~')
+    return isWholeText (name) && name.isNotEmpty() && name != "." && name != ".." && ! name.startsWithChar ('~')
            && ! name.containsAnyOf ("/\\") && name.getNumBytesAsUTF8() <= longestNameBytes
            && name == withoutControlCharacters (name);
 }

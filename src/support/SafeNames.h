@@ -9,7 +9,14 @@
 */
 namespace corvan
 {
-/** False for "", ".", "..", a leading "~", either kind of slash, control characters, and names too long to store. */
+/** Whether the text is whole UTF-8. A string that JUCE made from bytes it did not check may end inside a character,
+    and walking it would then read past its end.
+*/
+bool isWholeText (const juce::String&);
+
+/** False for "", ".", "..", a leading "~", either kind of slash, control characters, broken UTF-8, and names too long
+    to store.
+*/
 bool isSafeName (const juce::String& name);
 
 /** The direct child of that name, whether it exists or not; nothing when the name is not safe. */

@@ -41,6 +41,18 @@ juce::MemoryBlock zipClaiming (std::uint32_t size)
     return zip;
 }
 
+/** The name of the second entry ends inside its last character. */
+juce::MemoryBlock zipWithCutName()
+{
+    constexpr int nameLengthOffsetInDirectoryEntry = 28;
+    auto zip = zipOf ({ "a", juce::String::fromUTF8 ("\xc3\xa9") });
+    const std::string_view bytes (zip.begin(), zip.getSize());
+    const auto directory = bytes.find ("PK\1\2", bytes.find ("PK\1\2") + 1);
+    const std::uint16_t cutLength = 1;
+    zip.copyFrom (&cutLength, (int) directory + nameLengthOffsetInDirectoryEntry, sizeof (cutLength));
+    return zip;
+}
+
 juce::Result unpack (const juce::MemoryBlock& zip)
 {
     return Archive (zip.getData(), zip.getSize()).unpackTo (scratchFile ("unpacked"), 2 * entryBytes);
@@ -86,6 +98,7 @@ TEST (Archives, LeaveNothingBehindWhenHostileOrDamaged)
         { "larger than it claims", zipClaiming (10) },
         { "smaller than it claims", zipClaiming (entryBytes + 1) },
         { "no archive", juce::MemoryBlock (100, true) },
+        { "name cut inside a character", zipWithCutName() },
     };
 
     for (const auto& [what, zip] : cases)
@@ -93,6 +106,9 @@ TEST (Archives, LeaveNothingBehindWhenHostileOrDamaged)
         EXPECT_FALSE (unpack (zip)) << what;
         EXPECT_EQ (countFilesAtHome(), 0) << what;
     }
+
+    const auto cut = zipWithCutName();
+    EXPECT_EQ (Archive (cut.getData(), cut.getSize()).getFileNames(), juce::StringArray ("a"));
 
     const auto sound = zipOf ({ "a", "b\\c" });
     EXPECT_FALSE (onFullDisk (100, [&] { return unpack (sound); }));

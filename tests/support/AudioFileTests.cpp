@@ -69,6 +69,11 @@ TEST (AudioFiles, AreHeldToTheLimitsWhateverTheHeaderClaims)
     EXPECT_EQ (beginning.samples.getNumSamples(), 24000);
     EXPECT_EQ (beginning.samples.getNumChannels(), 2);
 
+    // Claiming a minute, it gives the second it holds, and takes no room for the rest. The size of the file, header
+    // and all, bounds what it can hold.
+    falsify (file, "data", 4, 60 * (std::uint32_t) rate * 4 * 3);
+    EXPECT_NEAR (readAudioFile (file).value().samples.getNumSamples(), rate, 16);
+
     falsify (file, "data", 4, 0x7ffffff0);
     EXPECT_FALSE (readAudioFile (file));
 

@@ -19,6 +19,10 @@ TEST (SafeNames, NeverLeaveTheFolder)
         EXPECT_EQ (childNamed (folder, name).value().getFullPathName(), folder.getFullPathName() + "/" + name);
 
     EXPECT_FALSE (childNamed (folder, "a/b"));
+
+    // As JUCE makes names from the bytes of an archive, without checking them.
+    EXPECT_FALSE (childNamed (folder, juce::String::fromUTF8 ("Take\xc3", 5)));
+    EXPECT_TRUE (childNamed (folder, juce::String::fromUTF8 ("Take\xc3\xa9", 6)));
     EXPECT_EQ (descendantAt (folder, "a/b\\c"), scratchFile ("Reels/a/b/c"));
 }
 

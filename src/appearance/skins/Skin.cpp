@@ -1,5 +1,6 @@
 #include "appearance/skins/Skin.h"
 
+#include "appearance/ImageFiles.h"
 #include "appearance/skins/ImageHeader.h"
 #include "appearance/skins/SkinLibrary.h"
 #include "support/Archives.h"
@@ -34,7 +35,7 @@ juce::MemoryBlock loadImageBytes (const juce::File& file)
 
 SkinImage decode (juce::MemoryBlock file, const ImageHeader& header)
 {
-    const auto image = juce::ImageFileFormat::loadFrom (file.getData(), file.getSize());
+    const auto image = decodeImageFile (file.getData(), file.getSize(), header.pixelCount());
 
     if (! image.isValid())
         return {};
