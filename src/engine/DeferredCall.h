@@ -5,13 +5,15 @@
 namespace corvan
 {
 /** Work that the audio thread asks of the message thread. Posting a message can allocate and lock, so this polls.
-    Requests that arrive between two polls count as one.
+    Requests that arrive between two polls count as one. One timer polls them all, so that a machine at rest wakes
+    once a poll however many of these it holds.
 */
-class DeferredCall : private juce::Timer
+class DeferredCall
 {
 public:
-    explicit DeferredCall (std::function<void()> workToDo) : work (std::move (workToDo)) { startTimer (pollMs); }
-    ~DeferredCall() override { stopTimer(); }
+    /** Message thread, as is the destructor. */
+    explicit DeferredCall (std::function<void()> workToDo);
+    ~DeferredCall();
 
     /** Any thread. */
     void request() noexcept { requested = true; }
@@ -24,11 +26,10 @@ public:
     }
 
 private:
-    static constexpr int pollMs = 25;
-
-    void timerCallback() override { runIfRequested(); }
+    class Poller;
 
     const std::function<void()> work;
     std::atomic<bool> requested { false };
+    const std::shared_ptr<Poller> poller;
 };
 } // namespace corvan
