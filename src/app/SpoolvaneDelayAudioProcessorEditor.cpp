@@ -52,12 +52,12 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
     setSize (1360, 906);
     setResizable (true, true);
     setResizeLimits (850, 566, 8000, 8000);
-    startTimer (consoleTickMs);
+    ticks.start (consoleTickMs);
 }
 
 SpoolvaneDelayAudioProcessorEditor::~SpoolvaneDelayAudioProcessorEditor()
 {
-    stopTimer();
+    ticks.stop();
     closeAllToolWindows();
 }
 
@@ -187,7 +187,7 @@ void SpoolvaneDelayAudioProcessorEditor::setMinimalInterface (bool on)
     resized();
 }
 
-void SpoolvaneDelayAudioProcessorEditor::timerCallback()
+void SpoolvaneDelayAudioProcessorEditor::tick()
 {
     const auto nowMs = juce::Time::getMillisecondCounter();
 

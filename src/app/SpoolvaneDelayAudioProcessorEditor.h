@@ -4,6 +4,7 @@
 #include "app/face/Face.h"
 #include "app/face/InterfaceSettings.h"
 #include "appearance/looks/LookParts.h"
+#include "support/SharedTimer.h"
 #include "taperoom/TapeRoomComponent.h"
 
 namespace corvan
@@ -13,8 +14,7 @@ class SpoolvaneDelayAudioProcessorEditor final : public juce::AudioProcessorEdit
                                                  public juce::FileDragAndDropTarget,
                                                  public EditorServices,
                                                  public CommandReceiver,
-                                                 public LearnTargetSource,
-                                                 private juce::Timer
+                                                 public LearnTargetSource
 {
 public:
     explicit SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor&);
@@ -66,7 +66,7 @@ private:
     void showPage (juce::Component& page);
     void setMinimalInterface (bool);
 
-    void timerCallback() override;
+    void tick();
     void showNews();
 
     SpoolvaneDelayAudioProcessor& machine;
@@ -83,5 +83,11 @@ private:
 
 public:
     CommandDispatcher commands;
+
+private:
+    SharedTimer ticks { [this] { tick(); } };
+
+    /** The window's vertical blank wakes the message thread anyway, so every shared beat keeps time by it. */
+    juce::VBlankAttachment frames { this, [] { SharedTimer::frame(); } };
 };
 } // namespace corvan

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
 /** Work that the audio thread asks of the message thread. Posting a message can allocate and lock, so this polls.
-    Requests that arrive between two polls count as one. One timer polls them all, so that a machine at rest wakes
-    once a poll however many of these it holds.
+    Requests that arrive between two polls count as one. All of them poll on one beat, so that a machine at rest
+    wakes once a poll however many of these it holds.
 */
 class DeferredCall
 {
 public:
     /** Message thread, as is the destructor. */
-    explicit DeferredCall (std::function<void()> workToDo);
-    ~DeferredCall();
+    explicit DeferredCall (std::function<void()> workToDo) : work (std::move (workToDo)) { poll.start (pollMs); }
 
     /** Any thread. */
     void request() noexcept { requested = true; }
@@ -26,10 +25,10 @@ public:
     }
 
 private:
-    class Poller;
+    static constexpr int pollMs = 25;
 
     const std::function<void()> work;
     std::atomic<bool> requested { false };
-    const std::shared_ptr<Poller> poller;
+    SharedTimer poll { [this] { runIfRequested(); } };
 };
 } // namespace corvan
