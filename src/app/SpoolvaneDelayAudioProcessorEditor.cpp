@@ -13,17 +13,6 @@ namespace
 constexpr int tooltipDelayMs = 700;
 } // namespace
 
-SpoolvaneDelayAudioProcessorEditor::Tooltips::Tooltips (juce::Component& editor, const Parameter& wanted)
-    : TooltipWindow (&editor, tooltipDelayMs),
-      showTips (wanted)
-{
-}
-
-juce::String SpoolvaneDelayAudioProcessorEditor::Tooltips::getTipFor (juce::Component& control)
-{
-    return showTips.isOn() ? TooltipWindow::getTipFor (control) : juce::String();
-}
-
 SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor& owner)
     : AudioProcessorEditor (owner),
       machine (owner),
@@ -34,7 +23,7 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
       tapeRoom (
           owner.library, [this] (auto& folder) { commands.openReel (folder); },
           [this] (auto& folder) { return commands.saveReelIfOpen (folder); }),
-      tooltipWindow (*this, engine.parameters.showTips),
+      tooltips (*this, engine.parameters.showTips, tooltipDelayMs),
       commands (owner, *this)
 {
     if (settings.isFirstStart)

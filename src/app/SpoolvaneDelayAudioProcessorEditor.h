@@ -3,6 +3,7 @@
 #include "app/commands/CommandDispatcher.h"
 #include "app/face/Face.h"
 #include "app/face/InterfaceSettings.h"
+#include "app/shell/EditorTooltips.h"
 #include "appearance/looks/LookParts.h"
 #include "support/SharedTimer.h"
 #include "taperoom/TapeRoomComponent.h"
@@ -52,15 +53,6 @@ public:
     void setOption (FaceOption, bool on) override;
 
 private:
-    /** The framework's own pays no heed to being disabled. */
-    struct Tooltips : juce::TooltipWindow
-    {
-        Tooltips (juce::Component& editor, const Parameter& wanted);
-        juce::String getTipFor (juce::Component&) override;
-
-        const Parameter& showTips;
-    };
-
     void connectTapeRoom();
     void connectFace();
     void showPage (juce::Component& page);
@@ -76,7 +68,7 @@ private:
     FaceLooks looks;
     Face face;
     TapeRoomComponent tapeRoom;
-    Tooltips tooltipWindow;
+    EditorTooltips tooltips;
 
     ClipHold clipHold;
     bool checkedWhatsNew = false, awaitsFirstRunContent = true;
