@@ -13,17 +13,6 @@ namespace
 constexpr int tooltipDelayMs = 700;
 } // namespace
 
-SpoolvaneDelayAudioProcessorEditor::Tooltips::Tooltips (juce::Component& editor, const Parameter& wanted)
-    : TooltipWindow (&editor, tooltipDelayMs),
-      showTips (wanted)
-{
-}
-
-juce::String SpoolvaneDelayAudioProcessorEditor::Tooltips::getTipFor (juce::Component& control)
-{
-    return showTips.isOn() ? TooltipWindow::getTipFor (control) : juce::String();
-}
-
 SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor& owner)
     : AudioProcessorEditor (owner),
       machine (owner),
@@ -34,7 +23,7 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
       tapeRoom (
           owner.library, [this] (auto& folder) { commands.openReel (folder); },
           [this] (auto& folder) { return commands.saveReelIfOpen (folder); }),
-      tooltipWindow (*this, engine.parameters.showTips),
+      tooltips (*this, engine.parameters.showTips, tooltipDelayMs),
       commands (owner, *this)
 {
     if (settings.isFirstStart)
@@ -52,12 +41,12 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
     setSize (1360, 906);
     setResizable (true, true);
     setResizeLimits (850, 566, 8000, 8000);
-    startTimer (consoleTickMs);
+    ticks.start (consoleTickMs);
 }
 
 SpoolvaneDelayAudioProcessorEditor::~SpoolvaneDelayAudioProcessorEditor()
 {
-    stopTimer();
+    ticks.stop();
     closeAllToolWindows();
 }
 
@@ -187,7 +176,7 @@ void SpoolvaneDelayAudioProcessorEditor::setMinimalInterface (bool on)
     resized();
 }
 
-void SpoolvaneDelayAudioProcessorEditor::timerCallback()
+void SpoolvaneDelayAudioProcessorEditor::tick()
 {
     const auto nowMs = juce::Time::getMillisecondCounter();
 

@@ -3,7 +3,9 @@
 #include "app/commands/CommandDispatcher.h"
 #include "app/face/Face.h"
 #include "app/face/InterfaceSettings.h"
+#include "app/shell/EditorTooltips.h"
 #include "appearance/looks/LookParts.h"
+#include "support/SharedTimer.h"
 #include "taperoom/TapeRoomComponent.h"
 
 namespace corvan
@@ -13,8 +15,7 @@ class SpoolvaneDelayAudioProcessorEditor final : public juce::AudioProcessorEdit
                                                  public juce::FileDragAndDropTarget,
                                                  public EditorServices,
                                                  public CommandReceiver,
-                                                 public LearnTargetSource,
-                                                 private juce::Timer
+                                                 public LearnTargetSource
 {
 public:
     explicit SpoolvaneDelayAudioProcessorEditor (SpoolvaneDelayAudioProcessor&);
@@ -52,21 +53,12 @@ public:
     void setOption (FaceOption, bool on) override;
 
 private:
-    /** The framework's own pays no heed to being disabled. */
-    struct Tooltips : juce::TooltipWindow
-    {
-        Tooltips (juce::Component& editor, const Parameter& wanted);
-        juce::String getTipFor (juce::Component&) override;
-
-        const Parameter& showTips;
-    };
-
     void connectTapeRoom();
     void connectFace();
     void showPage (juce::Component& page);
     void setMinimalInterface (bool);
 
-    void timerCallback() override;
+    void tick();
     void showNews();
 
     SpoolvaneDelayAudioProcessor& machine;
@@ -76,12 +68,18 @@ private:
     FaceLooks looks;
     Face face;
     TapeRoomComponent tapeRoom;
-    Tooltips tooltipWindow;
+    EditorTooltips tooltips;
 
     ClipHold clipHold;
     bool checkedWhatsNew = false, awaitsFirstRunContent = true;
 
 public:
     CommandDispatcher commands;
+
+private:
+    SharedTimer ticks { [this] { tick(); } };
+
+    /** The window's vertical blank wakes the message thread anyway, so every shared beat keeps time by it. */
+    juce::VBlankAttachment frames { this, [] { SharedTimer::frame(); } };
 };
 } // namespace corvan

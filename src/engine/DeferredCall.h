@@ -1,17 +1,18 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
 /** Work that the audio thread asks of the message thread. Posting a message can allocate and lock, so this polls.
-    Requests that arrive between two polls count as one.
+    Requests that arrive between two polls count as one. All of them poll on one beat, so that a machine at rest
+    wakes once a poll however many of these it holds.
 */
-class DeferredCall : private juce::Timer
+class DeferredCall
 {
 public:
-    explicit DeferredCall (std::function<void()> workToDo) : work (std::move (workToDo)) { startTimer (pollMs); }
-    ~DeferredCall() override { stopTimer(); }
+    /** Message thread, as is the destructor. */
+    explicit DeferredCall (std::function<void()> workToDo) : work (std::move (workToDo)) { poll.start (pollMs); }
 
     /** Any thread. */
     void request() noexcept { requested = true; }
@@ -26,9 +27,8 @@ public:
 private:
     static constexpr int pollMs = 25;
 
-    void timerCallback() override { runIfRequested(); }
-
     const std::function<void()> work;
     std::atomic<bool> requested { false };
+    SharedTimer poll { [this] { runIfRequested(); } };
 };
 } // namespace corvan

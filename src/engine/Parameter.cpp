@@ -28,6 +28,7 @@ void Parameter::setNormalised (float value) noexcept
         return;
 
     ranged.setValue (juce::jlimit (0.0f, 1.0f, value));
+    list.moveOn();
 
     if (std::this_thread::get_id() == list.messageThread)
     {
@@ -38,6 +39,12 @@ void Parameter::setNormalised (float value) noexcept
         unannounced = true;
         list.announcer.request();
     }
+}
+
+ParameterList::~ParameterList()
+{
+    for (auto& parameter : parameters)
+        parameter.ranged.removeListener (&watcher);
 }
 
 Parameter& ParameterList::real (const juce::String& id, const juce::String& name, juce::NormalisableRange<float> range,
@@ -74,6 +81,7 @@ Parameter* ParameterList::find (juce::StringRef id)
 Parameter& ParameterList::add (std::unique_ptr<juce::RangedAudioParameter> ranged, Parameter::Kind kind)
 {
     auto& parameter = parameters.emplace_back (*this, *ranged, kind);
+    ranged->addListener (&watcher);
     layout.add (std::move (ranged));
     return parameter;
 }

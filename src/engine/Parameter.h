@@ -54,6 +54,9 @@ private:
 class ParameterList
 {
 public:
+    ParameterList() = default;
+    ~ParameterList();
+
     Parameter& real (const juce::String& id, const juce::String& name, juce::NormalisableRange<float>, float initial,
                      const juce::AudioParameterFloatAttributes& = {});
     Parameter& toggle (const juce::String& id, const juce::String& name, bool initial = false);
@@ -68,13 +71,31 @@ public:
     /** Message thread. Tells listeners of what other threads have set, without waiting for the next poll. */
     void announceChanges() { announcer.runIfRequested(); }
 
+    /** Any thread. Moves on whenever a value is set, by whatever path, so that a reader may skip work while it
+        stands still. Read it before the values it guards.
+    */
+    std::uint32_t getRevision() const noexcept { return revision.load (std::memory_order_acquire); }
+
 private:
     friend class Parameter;
 
+    /** Hears the values that controls and the host set on the parameters themselves. */
+    struct RevisionWatcher final : juce::AudioProcessorParameter::Listener
+    {
+        explicit RevisionWatcher (ParameterList& owner) : list (owner) {}
+        void parameterValueChanged (int, float) override { list.moveOn(); }
+        void parameterGestureChanged (int, bool) override {}
+
+        ParameterList& list;
+    };
+
     Parameter& add (std::unique_ptr<juce::RangedAudioParameter>, Parameter::Kind);
     void announce();
+    void moveOn() noexcept { revision.fetch_add (1, std::memory_order_release); }
 
     const std::thread::id messageThread = std::this_thread::get_id();
+    std::atomic<std::uint32_t> revision { 0 };
+    RevisionWatcher watcher { *this };
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
     std::deque<Parameter> parameters;
     DeferredCall announcer { [this] { announce(); } };

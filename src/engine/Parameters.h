@@ -139,6 +139,9 @@ public:
     Parameter& auxMute (int aux) const noexcept { return aux == 0 ? aux1Mute : aux2Mute; }
     Parameter& fader (int channel) const noexcept;
 
+    /** Any thread. See ParameterList::getRevision(). */
+    std::uint32_t getRevision() const noexcept { return list.getRevision(); }
+
     bool isPunchMode() const noexcept { return punchIn.isOn() || autoPunch.isOn(); }
     bool isUnityGain() const noexcept { return ! mixBusMode.isOn(); }
 

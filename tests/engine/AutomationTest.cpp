@@ -73,6 +73,25 @@ TEST_F (Automation, TouchingAFaderThatWasLoadedAtZeroDoesNotMoveItsGroup)
     EXPECT_NEAR (levelOf (aux1), 0.6f, tolerance);
 }
 
+TEST_F (Automation, AGroupFollowsFromWhereItsFadersWereSetWhileTheTapeStoodStill)
+{
+    group ({ 0, 1 });
+    move (0, 0.5f);
+    move (1, 0.7f);
+    runAt (0.0);
+    runAt (0.0);
+
+    // A control attached to the parameter sets it without going through the machine.
+    parameters.fader (1).ranged.setValueNotifyingHost (0.3f);
+    runAt (0.0);
+    runAt (0.0);
+
+    lanes.setTouched (0, true);
+    move (0, 0.6f);
+    runAt (0.0);
+    EXPECT_NEAR (levelOf (1), 0.4f, tolerance);
+}
+
 TEST_F (Automation, EachModeWritesOrReadsAsTheFaderIsHeldAndLetGo)
 {
     constexpr auto lane = 0.2f, hand = 0.9f;

@@ -115,5 +115,18 @@ TEST_F (Resting, WakesForWhatTheStoppedMachineWouldLetBeHeard)
     EXPECT_GT (peakOf (workingOutput), 0.1f);
     EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
 }
+TEST_F (Resting, HearsAControlTurnedWhileTheTapeStoodStill)
+{
+    run (TransportState::stop, 2.0);
+
+    // As an attached button does, past the machine's own way of setting it.
+    for (auto* machine : { &resting, &working })
+        machine->parameters.track (0).monitorTape.ranged.setValueNotifyingHost (0.0f);
+
+    run (TransportState::play, 4.0);
+    EXPECT_LT (peakOf (between (restingOutput, 4.5, 6.0, resting.sampleRate)), 0.001f)
+        << "the first track's tone is under the heads, but it monitors its silent input";
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+}
 } // namespace
 } // namespace corvan::test

@@ -12,7 +12,7 @@ MainAppMenuBar::MainAppMenuBar (SpoolvaneDelayAudioProcessor& owner, EditorServi
     constexpr int pollMs = 250;
 
     window.setMenuBar (this);
-    startTimer (pollMs);
+    ticks.start (pollMs);
 }
 
 MainAppMenuBar::~MainAppMenuBar()
@@ -29,7 +29,7 @@ void MainAppMenuBar::menuItemSelected (int commandId, int)
 }
 
 /** Menus are built as they open, so only their names need watching, and those change only with the title. */
-void MainAppMenuBar::timerCallback()
+void MainAppMenuBar::tick()
 {
     if (const auto title = windowTitleFor (processor); title != window.getName())
     {

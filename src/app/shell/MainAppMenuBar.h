@@ -2,11 +2,12 @@
 
 #include "app/commands/CommandDispatcher.h"
 #include "app/shell/Menus.h"
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
 /** The main window's menu bar for as long as it lives. It also keeps the window's title in step with the reel. */
-class MainAppMenuBar : public juce::MenuBarModel, private juce::Timer
+class MainAppMenuBar : public juce::MenuBarModel
 {
 public:
     MainAppMenuBar (SpoolvaneDelayAudioProcessor&, EditorServices&, CommandDispatcher&, juce::DocumentWindow&);
@@ -17,12 +18,13 @@ public:
     void menuItemSelected (int commandId, int menuIndex) override;
 
 private:
-    void timerCallback() override;
+    void tick();
 
     SpoolvaneDelayAudioProcessor& processor;
     CommandDispatcher& commands;
     juce::DocumentWindow& window;
     const Menus menus;
+    SharedTimer ticks { [this] { tick(); } };
 };
 
 /** As in "QVZ Corvan - Song  [SLOT 2]*". */

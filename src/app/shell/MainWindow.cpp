@@ -28,7 +28,7 @@ MainWindow::MainWindow (const juce::String& name, std::unique_ptr<juce::AudioPro
     addToDesktop();
     setVisible (true);
     setFullScreen (true);
-    startTimer (pollMs);
+    ticks.start (pollMs);
 }
 
 MainWindow::~MainWindow()
@@ -82,7 +82,7 @@ bool MainWindow::keyStateChanged (bool isKeyDown)
     return ! editor->hasKeyboardFocus (true) && editor->keyStateChanged (isKeyDown);
 }
 
-void MainWindow::timerCallback()
+void MainWindow::tick()
 {
     // On X11 the framework does not report this by itself.
     minimisationStateChanged (isMinimised());

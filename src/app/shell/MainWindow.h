@@ -1,13 +1,14 @@
 #pragma once
 
 #include "appearance/widgets/Windows.h"
+#include "support/SharedTimer.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace corvan
 {
 /** The window round the editor. The others float above it while the program is in front, and go when it is minimised. */
-class MainWindow : public juce::DocumentWindow, private juce::Timer
+class MainWindow : public juce::DocumentWindow
 {
 public:
     /** Opens maximised. */
@@ -25,11 +26,12 @@ public:
     bool keyStateChanged (bool isKeyDown) override;
 
 private:
-    void timerCallback() override;
+    void tick();
     void floatOtherWindows();
     void takeFocusGivenUnannounced();
 
     WindowSizeKeeper sizeKeeper { *this };
     std::vector<SafePointer<juce::Component>> hiddenWithThis;
+    SharedTimer ticks { [this] { tick(); } };
 };
 } // namespace corvan

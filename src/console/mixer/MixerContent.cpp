@@ -42,7 +42,7 @@ MixerContent::MixerContent (SpoolvaneDelayAudioProcessor& machine, const MixerOp
     setWantsKeyboardFocus (true);
     setOptions (initial);
     rebuildStrips();
-    startTimer (consoleTickMs);
+    ticks.start (consoleTickMs);
 }
 
 void MixerContent::setOptions (const MixerOptions& newOptions)
@@ -64,7 +64,7 @@ void MixerContent::rebuildStrips()
     resized();
 }
 
-void MixerContent::timerCallback()
+void MixerContent::tick()
 {
     if (strips.size() != processor.engine.reel.getNumTracks())
         rebuildStrips();

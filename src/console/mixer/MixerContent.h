@@ -2,6 +2,7 @@
 
 #include "console/mixer/TransportBar.h"
 #include "console/strip/ChannelStripComponent.h"
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
@@ -12,7 +13,7 @@ struct MixerOptions
 };
 
 /** One strip for each track of the reel, over an optional transport bar. */
-class MixerContent : public juce::Component, private juce::Timer
+class MixerContent : public juce::Component
 {
 public:
     /** It keeps to the interface that is on when it is made. */
@@ -28,7 +29,7 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
 
 private:
-    void timerCallback() override;
+    void tick();
     void rebuildStrips();
     void showViewMenu();
 
@@ -43,5 +44,6 @@ private:
     juce::OwnedArray<ChannelStripComponent> strips;
     juce::Viewport viewport;
     TransportBar transportBar { processor.engine, skinned };
+    SharedTimer ticks { [this] { tick(); } };
 };
 } // namespace corvan

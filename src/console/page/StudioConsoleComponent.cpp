@@ -20,7 +20,7 @@ StudioConsoleComponent::StudioConsoleComponent (SpoolvaneDelayAudioProcessor& ma
     followReel();
 
     skin->addChangeListener (this);
-    startTimer (consoleTickMs);
+    ticks.start (consoleTickMs);
 }
 
 StudioConsoleComponent::~StudioConsoleComponent()
@@ -61,7 +61,7 @@ void StudioConsoleComponent::closeTrackInsertWindowsOutside (juce::Point<int> sc
         strip->closeInsertWindowIfOutside (screenPosition);
 }
 
-void StudioConsoleComponent::timerCallback()
+void StudioConsoleComponent::tick()
 {
     if (! isShowing())
         return;

@@ -4,6 +4,7 @@
 #include "console/page/MasterMeter.h"
 #include "console/strip/ChannelStripComponent.h"
 #include "hosting/rack/StudioRackComponent.h"
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
@@ -11,7 +12,7 @@ namespace corvan
 
     The master fader is the face's, and stands over the slot that is painted here.
 */
-class StudioConsoleComponent : public juce::Component, private juce::Timer, private juce::ChangeListener
+class StudioConsoleComponent : public juce::Component, private juce::ChangeListener
 {
 public:
     explicit StudioConsoleComponent (SpoolvaneDelayAudioProcessor&);
@@ -33,7 +34,7 @@ public:
     void lookAndFeelChanged() override { resized(); }
 
 private:
-    void timerCallback() override;
+    void tick();
     void changeListenerCallback (juce::ChangeBroadcaster*) override { sendLookAndFeelChange(); }
 
     /** What the page itself shows of the reel. */
@@ -54,5 +55,6 @@ private:
     StudioRackComponent rack { processor };
     std::array<AuxReturnControls, numAuxReturns> auxReturns { { { 0, processor.engine, *this },
                                                                 { 1, processor.engine, *this } } };
+    SharedTimer ticks { [this] { tick(); } };
 };
 } // namespace corvan

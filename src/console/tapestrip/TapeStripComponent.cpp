@@ -16,7 +16,7 @@ TapeStripComponent::TapeStripComponent (SpoolvaneDelayAudioProcessor& owner)
       painter (engine.reel)
 {
     setComponentID (engine.parameters.scrub.getId());
-    startTimer (idleTickMs);
+    ticks.start (idleTickMs);
 }
 
 void TapeStripComponent::setVisibleSpan (double spanSeconds, double anchorSeconds)
@@ -108,7 +108,7 @@ bool TapeStripComponent::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
-void TapeStripComponent::timerCallback()
+void TapeStripComponent::tick()
 {
     if (games.isRunning())
         return tickGame();
@@ -178,7 +178,7 @@ void TapeStripComponent::startGame (StripGames::Game game)
     if (isShowing())
         grabKeyboardFocus();
 
-    startTimer (gameTickMs);
+    ticks.start (gameTickMs);
     repaint();
 }
 
@@ -188,7 +188,7 @@ void TapeStripComponent::endGame()
 
     setOpaque (false);
     setWantsKeyboardFocus (false);
-    startTimer (idleTickMs);
+    ticks.start (idleTickMs);
     refresh();
     repaint();
 }

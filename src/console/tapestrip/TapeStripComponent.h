@@ -3,6 +3,7 @@
 #include "console/tapestrip/StripGestures.h"
 #include "console/tapestrip/StripPainter.h"
 #include "console/tapestrip/games/StripGames.h"
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
@@ -13,7 +14,7 @@ class SpoolvaneDelayAudioProcessor;
 
     A click with Ctrl and Shift starts a game in its place: the shooter on the left half, motocross on the right.
 */
-class TapeStripComponent : public juce::Component, private juce::Timer
+class TapeStripComponent : public juce::Component
 {
 public:
     explicit TapeStripComponent (SpoolvaneDelayAudioProcessor&);
@@ -41,7 +42,7 @@ public:
     bool keyStateChanged (bool) override { return games.isRunning(); }
 
 private:
-    void timerCallback() override;
+    void tick();
 
     void followHead();
     void refresh();
@@ -61,5 +62,6 @@ private:
     StripScene scene;
     StripPainter painter;
     StripGames games;
+    SharedTimer ticks { [this] { tick(); } };
 };
 } // namespace corvan

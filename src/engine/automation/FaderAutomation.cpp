@@ -21,6 +21,7 @@ FaderAutomation::FaderAutomation (const TransportStatus& transportStatus, Parame
 
 void FaderAutomation::process (const Block& block, int numTracks, double tapeSpeed) noexcept
 {
+    const auto revision = parameters.getRevision();
     Channels held;
 
     for (int channel = 0; channel < numMixerChannels; ++channel)
@@ -34,17 +35,25 @@ void FaderAutomation::process (const Block& block, int numTracks, double tapeSpe
         }
     }
 
+    const auto rolling = status.isRolling();
+
+    // Reading every fader costs more than the rest of a block at rest does.
+    if (! rolling && held.none() && settledRevision == revision)
+        return;
+
     for (int channel = 0; channel < numMixerChannels; ++channel)
     {
         if (! held[(std::size_t) channel])
             noteMovesByOthers (channel);
 
-        if (! status.isRolling())
+        if (! rolling)
             lanes.at (channel).latched = false;
     }
 
-    if (status.isRolling())
+    if (rolling)
         runLanes (block, numTracks, tapeSpeed, held);
+
+    settledRevision = rolling || held.any() ? std::nullopt : std::optional (revision);
 }
 
 FaderAutomation::Channels FaderAutomation::groupOf (int channel, int numTracks) const noexcept

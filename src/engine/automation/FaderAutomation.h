@@ -6,6 +6,7 @@
 #include "engine/transport/TransportStatus.h"
 
 #include <bitset>
+#include <optional>
 
 namespace corvan
 {
@@ -46,5 +47,10 @@ private:
 
     /** Where each fader would stand if its travel had no ends, so that a group keeps its balance past them. */
     std::array<float, numMixerChannels> linkedLevels {};
+
+    /** The parameters' revision after a block that found everything in place with the tape stopped and no fader
+        held. Until it moves on, another such block would change nothing.
+    */
+    std::optional<std::uint32_t> settledRevision;
 };
 } // namespace corvan

@@ -54,7 +54,13 @@ void TapeDeck::run (Block& block) noexcept
 {
     const auto writing = status.isRecording() && isAtRecordingSpeed();
 
-    auto settings = DeckSettings::forPlayback (parameters);
+    if (const auto revision = parameters.getRevision(); revision != playbackRevision)
+    {
+        playback = DeckSettings::forPlayback (parameters);
+        playbackRevision = revision;
+    }
+
+    auto settings = playback;
     setLiveMotion (settings.motion, writing);
 
     for (int index = 0; index < reel.getNumTracks(); ++index)

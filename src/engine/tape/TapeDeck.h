@@ -68,6 +68,12 @@ private:
 
     std::array<TapeStep, TapeTrack::maxStretch> steps;
 
+    /** What the parameters alone ask for, read again only once they have moved, since reading them all is a large
+        share of a block at rest.
+    */
+    DeckSettings playback;
+    std::optional<std::uint32_t> playbackRevision;
+
     Relaxed<double> speed, smoothedTarget, reelAngle, armPosition;
     Relaxed<bool> mayRest { true };
     TapePager pager { reel, status };
