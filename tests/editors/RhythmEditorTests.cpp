@@ -1,3 +1,4 @@
+#include "appearance/looks/ModernLookAndFeel.h"
 #include "editors/EditorChecks.h"
 #include "editors/InstrumentEditorFixture.h"
 #include "editors/rhythm/BuiltInRhythmEditor.h"
@@ -137,6 +138,47 @@ TEST_F (RhythmEditor, ThePresetMenuOffersTheKitsForTheirSoundsAndDeletesAnySaved
     chooseFrom (editor->makePresetMenu(), { "Delete Preset", "Spare" });
     EXPECT_FALSE (store.list().contains ("Spare"));
     EXPECT_EQ (entry->presetName, "Boom Kit") << "deleting another leaves the current one";
+}
+
+TEST_F (RhythmEditor, TheMatrixWindowFollowsAChangeOfLook)
+{
+    click (editor->matrixButton);
+    auto& content = editor->matrixWindow.get()->getContent();
+    const auto clearFace = [&] { return content.clearButton.findColour (juce::TextButton::buttonColourId); };
+    const auto stepFace = [&] { return content.getSteps().at (0, 1).findColour (juce::TextButton::buttonColourId); };
+    const auto skinned = std::pair { clearFace(), stepFace() };
+
+    ModernLookAndFeel minimal;
+    juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
+    EXPECT_EQ (clearFace(), minimal.palette.cChassis1);
+    EXPECT_NE (std::pair (clearFace(), stepFace()), skinned);
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
+    EXPECT_EQ (std::pair (clearFace(), stepFace()), skinned);
+}
+
+TEST_F (RhythmEditor, TheMatrixWindowReopensAtItsLastSizeInTheMiddle)
+{
+    const auto reopen = [&]
+    {
+        editor->matrixWindow.get()->closeToolWindow();
+        click (editor->matrixButton);
+        return editor->matrixWindow.get();
+    };
+
+    click (editor->matrixButton);
+    const auto middle = editor->matrixWindow.get()->getBounds().getCentre();
+    editor->matrixWindow.get()->setBounds (10, 10, 880, 560);
+    auto* window = reopen();
+    EXPECT_LE (window->getBounds().getCentre().getDistanceFrom (middle), 1) << "only the size is remembered";
+    EXPECT_EQ (window->getWidth(), 880);
+    EXPECT_EQ (window->getHeight(), 560);
+
+    window->setSize (150, 95);
+    window = reopen();
+    EXPECT_EQ (window->getWidth(), 880) << "a sliver of a window is not remembered";
 }
 
 TEST_F (RhythmEditor, AStepEditSelectsCustomAndEveryViewFollowsTheSteps)
