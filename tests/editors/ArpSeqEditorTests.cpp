@@ -180,6 +180,24 @@ TEST_F (ArpSeqEditor, EachPageHasItsPresetsAndDefaultKeepsWhatThePagesShare)
     EXPECT_EQ (params().stepRatchet[3].get(), 3);
     EXPECT_EQ (editor->getGrid().getNumStepsShown(), 8);
     EXPECT_EQ (widget<juce::Slider> ("LENGTH").getValue(), 8.0);
+
+    // The menu works on the name of the page shown, and the key goes on showing it.
+    ASSERT_TRUE (PresetStore ("ArpSeqSeq").write ("Walk", sequencerPreset).wasOk());
+    const auto presetKeyReads = [this] (const juce::String& text)
+    {
+        return std::ranges::any_of (descendantsOf<juce::TextButton> (*editor),
+                                    [&] (const auto* key) { return key->getButtonText() == text; });
+    };
+
+    chooseFrom (editor->makePresetMenu(), { "Walk" });
+    EXPECT_FALSE (runMessagesUntil ([&] { return ! presetKeyReads ("Walk"); }, std::chrono::milliseconds (300)))
+        << "the next ticks keep the name";
+    EXPECT_TRUE (presetKeyReads ("Walk"));
+    EXPECT_TRUE (outlineOf (editor->makePresetMenu()).contains ("Delete Current Preset"));
+
+    click (*editor, "ARPEGGIATOR");
+    EXPECT_TRUE (runMessagesUntil ([&] { return presetKeyReads ("PRESET"); }, std::chrono::seconds (2)))
+        << "the arpeggiator's own name is still the default";
 }
 
 TEST_F (ArpSeqEditor, OnlyTheRateThatCountsIsShown)

@@ -15,6 +15,48 @@ inline juce::Component& widgetNamed (const juce::Component& editor, const juce::
     throw std::runtime_error ("No control is named " + name.toStdString());
 }
 
+/** Runs the action of the item at the end of that path of item texts, through its submenus. Throws when there is
+    none.
+*/
+inline void chooseFrom (const juce::PopupMenu& menu, const juce::StringArray& path)
+{
+    for (juce::PopupMenu::MenuItemIterator items (menu); items.next();)
+    {
+        const auto& item = items.getItem();
+
+        if (item.text != path[0])
+            continue;
+
+        if (path.size() > 1 && item.subMenu != nullptr)
+            return chooseFrom (*item.subMenu, juce::StringArray (path.begin() + 1, path.size() - 1));
+
+        if (path.size() == 1 && item.action)
+            return item.action();
+    }
+
+    throw std::runtime_error ("No item reads " + path.joinIntoString (" > ").toStdString());
+}
+
+/** The texts of the items, a heading in brackets and a submenu followed by its items in braces. */
+inline juce::StringArray outlineOf (const juce::PopupMenu& menu)
+{
+    juce::StringArray outline;
+
+    for (juce::PopupMenu::MenuItemIterator items (menu); items.next();)
+    {
+        const auto& item = items.getItem();
+
+        if (item.isSectionHeader)
+            outline.add ("[" + item.text + "]");
+        else if (item.subMenu != nullptr)
+            outline.add (item.text + " {" + outlineOf (*item.subMenu).joinIntoString (", ") + "}");
+        else if (! item.isSeparator)
+            outline.add (item.text);
+    }
+
+    return outline;
+}
+
 /** A knob's value, a list's item index, or 1 for a key that is on. */
 inline float shownBy (const juce::Component& control)
 {

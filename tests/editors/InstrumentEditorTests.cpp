@@ -1,3 +1,4 @@
+#include "appearance/looks/ModernLookAndFeel.h"
 #include "editors/InstrumentEditorFixture.h"
 #include "editors/synths/BuiltInTannerinEditor.h"
 #include "editors/synths/KeyboardValueText.h"
@@ -78,8 +79,41 @@ TEST_F (InstrumentEditors, TheKeyboardsControlsReachTheirEngineAndFollowIt)
         EXPECT_EQ (editor.getBounds(), juce::Rectangle (0, 0, 1350, 480));
         checkEveryControl (editor, ids);
         checkPresetsRoundTrip (editor);
+
+        // No sound pack is installed: the pianos say so above their panel, the stage keyboard has none to speak of.
+        const auto status = editor.createComponentSnapshot ({ 127, 111, 1094, 18 });
+        auto warned = false;
+
+        for (int y = 0; y < status.getHeight(); ++y)
+            for (int x = 0; x < status.getWidth(); ++x)
+                if (const auto pixel = status.getPixelAt (x, y);
+                    pixel.getRed() > 240 && pixel.getGreen() > 170 && pixel.getGreen() < 215 && pixel.getBlue() < 110)
+                    warned = true;
+
+        EXPECT_EQ (warned, type != InstrumentType::stageKeyboard) << (int) type;
         closeAllToolWindows();
     }
+}
+
+TEST_F (InstrumentEditors, EachWindowIsTitledForItsInstrument)
+{
+    const std::pair<InstrumentType, const char*> cases[] {
+        { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm Machine" },
+        { InstrumentType::slideSynth, "QVZ Sorvella" },
+        { InstrumentType::stageKeyboard, "QVZ Stage Keyboard" },
+        { InstrumentType::reedPiano, "QVZ Brindle Piano" },
+        { InstrumentType::tinePiano, "QVZ Tessit Piano" },
+    };
+
+    for (const auto& [type, title] : cases)
+    {
+        const auto* editor = &open (type);
+        EXPECT_EQ (editor->getTopLevelComponent()->getName(), title);
+        closeAllToolWindows();
+    }
+
+    const auto* mono = &open (InstrumentType::monoSynth);
+    EXPECT_EQ (mono->getTopLevelComponent()->getName(), entry->name) << "the others keep their entry's name";
 }
 
 TEST_F (InstrumentEditors, SustainLatchesThePianoAndFollowsIt)
@@ -242,6 +276,30 @@ TEST_F (SlideSynthEditor, TheGateClosesWhenTheKeyLeavesThePressedStateUnlessLatc
     EXPECT_FALSE (sounds());
 }
 
+TEST_F (SlideSynthEditor, LatchTouchAndLightsKeepTheirColoursInEitherLook)
+{
+    ModernLookAndFeel minimal;
+    const std::tuple<const char*, juce::uint32, std::optional<juce::uint32>> keys[] {
+        { "LATCH", 0xffa2937e, std::nullopt }, { "TOUCH", 0xffc0392b, 0xff1a1a1a }, { "LIGHTS", 0xff00b386, 0xff1a1a1a }
+    };
+
+    for (auto* look : { static_cast<juce::LookAndFeel*> (&minimal), static_cast<juce::LookAndFeel*> (nullptr) })
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (look);
+        editor->sendLookAndFeelChange();
+
+        for (const auto& [name, on, text] : keys)
+        {
+            auto& button = key (name);
+            EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), juce::Colour (0xffd8ccb8)) << name;
+            EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), juce::Colour (on)) << name;
+
+            if (text)
+                EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), juce::Colour (*text)) << name;
+        }
+    }
+}
+
 TEST_F (SlideSynthEditor, TheSpaceBarHoldsTheGate)
 {
     EXPECT_TRUE (editor->keyPressed (juce::KeyPress (juce::KeyPress::spaceKey)));
@@ -252,6 +310,20 @@ TEST_F (SlideSynthEditor, TheSpaceBarHoldsTheGate)
     EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonNormal);
     EXPECT_FALSE (sounds());
     EXPECT_FALSE (editor->keyPressed (juce::KeyPress ('a')));
+
+    // Any other key, pressed or let go while space is up, closes a gate that the slide or a note opened.
+    for (const auto keyDown : { true, false })
+    {
+        synth().gateOn();
+        EXPECT_TRUE (sounds());
+        editor->keyStateChanged (keyDown);
+        EXPECT_FALSE (sounds()) << keyDown;
+    }
+
+    synth().params.gateLatch.set (1.0f);
+    synth().gateOn();
+    editor->keyStateChanged (true);
+    EXPECT_TRUE (sounds()) << "latched";
 }
 
 TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTheEditor)
@@ -300,6 +372,7 @@ TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
         { InstrumentType::monoSynth, "CUTOFF", 5000.0f },
         { InstrumentType::slideSynth, "CUTOFF", 5000.0f },
         { InstrumentType::rhythmMachine, "V_3", 0.2f },
+        { InstrumentType::reedPiano, "VOL", 1.5f },
     };
 
     for (const auto& [type, changed, value] : cases)
@@ -364,10 +437,21 @@ TEST_F (InstrumentEditors, ClickingAControlWhileLearningArmsItsInstrumentTarget)
     pane->mouseDown (mouseEventOn (*pane, onCaption, {}));
     EXPECT_FALSE (engine.midi.learn.isArmed()) << "a caption is not a control";
 
-    pane->mouseDown (
-        mouseEventOn (*pane, editor.getLocalPoint (&cutoff, cutoff.getLocalBounds().getCentre()).toFloat(), {}));
+    const auto clickOn = [&] (juce::Component& target)
+    {
+        pane->mouseDown (
+            mouseEventOn (*pane, editor.getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat(), {}));
+    };
+
+    clickOn (*descendantsOf<juce::Label> (cutoff).at (0));
+    EXPECT_FALSE (engine.midi.learn.isArmed()) << "a knob's value box is for typing";
+
+    clickOn (cutoff);
     EXPECT_TRUE (engine.midi.learn.isArmed());
     EXPECT_EQ (engine.midi.learn.getTarget(), "INST_1_CUTOFF");
+
+    clickOn (*controlsOf (editor).at ("LFOTARGET"));
+    EXPECT_EQ (engine.midi.learn.getTarget(), "INST_1_LFOTARGET") << "a list is learned through its own label";
 
     learnButton.triggerClick();
     runPendingMessages();

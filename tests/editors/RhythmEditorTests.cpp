@@ -1,3 +1,5 @@
+#include "appearance/looks/ModernLookAndFeel.h"
+#include "editors/EditorChecks.h"
 #include "editors/InstrumentEditorFixture.h"
 #include "editors/rhythm/BuiltInRhythmEditor.h"
 #include "harness/ScratchHome.h"
@@ -93,6 +95,90 @@ TEST_F (RhythmEditor, APresetKeepsThePatternTheStepsTheSamplesAndTheMix)
     EXPECT_FLOAT_EQ (machine().params.tunes[4].get(), -5.0f);
     EXPECT_TRUE (editor->syncButton->getToggleState());
     EXPECT_TRUE (editor->patternKey (15).getToggleState()) << "an edited pattern is the user's own";
+}
+
+TEST_F (RhythmEditor, ThePresetMenuOffersTheKitsForTheirSoundsAndDeletesAnySavedPreset)
+{
+    const auto kick = writeDrum ("Kits/Boom.wav");
+    const PresetStore store ("VelloranRhythm");
+
+    juce::XmlElement kit (PresetStore::rootTag);
+    kit.setAttribute ("samplePath0", kick.getFullPathName());
+    kit.setAttribute ("bpm", 90.0);
+    ASSERT_TRUE (store.writeFactory ("Boom Kit", kit, 1).wasOk());
+    ASSERT_TRUE (store.write ("Mine", juce::XmlElement (PresetStore::rootTag)).wasOk());
+    ASSERT_TRUE (store.write ("Spare", juce::XmlElement (PresetStore::rootTag)).wasOk());
+
+    const auto outline = outlineOf (editor->makePresetMenu());
+    const auto at = [&] (const juce::String& text) { return outline.indexOf (text); };
+    EXPECT_LT (at ("[KITS]"), at ("Velloran"));
+    EXPECT_LT (at ("Velloran"), at ("Boom Kit"));
+    EXPECT_LT (at ("Boom Kit"), at ("[PRESETS]"));
+    EXPECT_LT (at ("[PRESETS]"), at ("Default"));
+    EXPECT_LT (at ("Default"), at ("Mine"));
+    EXPECT_TRUE (outline.contains ("Delete Preset {Mine, Spare}")) << outline.joinIntoString (" | ");
+
+    // A kit brings its sounds and leaves the rest; the machine's own kit empties every voice.
+    click (editor->getSteps().at (2, 5));
+    machine().params.vols[3].set (0.2f);
+    engine.changes.clear();
+    chooseFrom (editor->makePresetMenu(), { "Boom Kit" });
+    EXPECT_EQ (machine().samples[0].getName(), "BOOM");
+    EXPECT_FLOAT_EQ (machine().params.vols[3].get(), 1.0f);
+    EXPECT_FLOAT_EQ (machine().params.lens[0].get(), 1.0f);
+    EXPECT_NE (machine().params.bpm.get(), 90.0f) << "only the sounds";
+    EXPECT_TRUE (step (2, 5));
+    EXPECT_TRUE (engine.changes.isDirty());
+    EXPECT_EQ (entry->presetName, "Boom Kit");
+
+    chooseFrom (editor->makePresetMenu(), { "Velloran" });
+    EXPECT_EQ (machine().samples[0].get(), nullptr);
+    EXPECT_EQ (editor->sampleKey (0).getButtonText(), "[load]");
+
+    chooseFrom (editor->makePresetMenu(), { "Delete Preset", "Spare" });
+    EXPECT_FALSE (store.list().contains ("Spare"));
+    EXPECT_EQ (entry->presetName, "Boom Kit") << "deleting another leaves the current one";
+}
+
+TEST_F (RhythmEditor, TheMatrixWindowFollowsAChangeOfLook)
+{
+    click (editor->matrixButton);
+    auto& content = editor->matrixWindow.get()->getContent();
+    const auto clearFace = [&] { return content.clearButton.findColour (juce::TextButton::buttonColourId); };
+    const auto stepFace = [&] { return content.getSteps().at (0, 1).findColour (juce::TextButton::buttonColourId); };
+    const auto skinned = std::pair { clearFace(), stepFace() };
+
+    ModernLookAndFeel minimal;
+    juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
+    EXPECT_EQ (clearFace(), minimal.palette.cChassis1);
+    EXPECT_NE (std::pair (clearFace(), stepFace()), skinned);
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
+    EXPECT_EQ (std::pair (clearFace(), stepFace()), skinned);
+}
+
+TEST_F (RhythmEditor, TheMatrixWindowReopensAtItsLastSizeInTheMiddle)
+{
+    const auto reopen = [&]
+    {
+        editor->matrixWindow.get()->closeToolWindow();
+        click (editor->matrixButton);
+        return editor->matrixWindow.get();
+    };
+
+    click (editor->matrixButton);
+    const auto middle = editor->matrixWindow.get()->getBounds().getCentre();
+    editor->matrixWindow.get()->setBounds (10, 10, 880, 560);
+    auto* window = reopen();
+    EXPECT_LE (window->getBounds().getCentre().getDistanceFrom (middle), 1) << "only the size is remembered";
+    EXPECT_EQ (window->getWidth(), 880);
+    EXPECT_EQ (window->getHeight(), 560);
+
+    window->setSize (150, 95);
+    window = reopen();
+    EXPECT_EQ (window->getWidth(), 880) << "a sliver of a window is not remembered";
 }
 
 TEST_F (RhythmEditor, AStepEditSelectsCustomAndEveryViewFollowsTheSteps)

@@ -2,7 +2,7 @@
 
 namespace corvan
 {
-juce::Component* MidiGlassPane::findControlAt (const juce::MouseEvent& event)
+juce::Component* MidiGlassPane::findHitAt (const juce::MouseEvent& event)
 {
     auto* parent = getParentComponent();
 
@@ -12,6 +12,13 @@ juce::Component* MidiGlassPane::findControlAt (const juce::MouseEvent& event)
     setInterceptsMouseClicks (false, false);
     auto* hit = parent->getComponentAt (event.getEventRelativeTo (parent).position);
     setInterceptsMouseClicks (true, true);
+    return hit != parent ? hit : nullptr;
+}
+
+juce::Component* MidiGlassPane::findControlAt (const juce::MouseEvent& event)
+{
+    auto* parent = getParentComponent();
+    auto* hit = findHitAt (event);
 
     while (hit != nullptr && hit != parent && hit->getComponentID().isEmpty())
         hit = hit->getParentComponent();

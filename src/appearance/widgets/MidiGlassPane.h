@@ -12,6 +12,9 @@ class MidiGlassPane : public juce::Component
 public:
     MidiGlassPane() { setAlwaysOnTop (true); }
 
+    /** The topmost component under the click, among the pane's siblings and their children. */
+    juce::Component* findHitAt (const juce::MouseEvent&);
+
     /** The innermost component with an id that lies under the click, among the pane's siblings and their children. */
     juce::Component* findControlAt (const juce::MouseEvent&);
 

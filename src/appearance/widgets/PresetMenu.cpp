@@ -71,25 +71,36 @@ void askToSavePreset (juce::Button& anchor, juce::String& currentName, const Pre
 
 namespace
 {
-void deleteCurrent (Button button, juce::String& currentName, const PresetMenuOptions& options)
+/** Asks first when the options say so; `afterwards` runs once the file is gone. */
+void deleteNamed (const juce::String& name, const PresetMenuOptions& options, std::function<void()> afterwards)
 {
-    const auto remove = [button, &currentName, options]
+    const auto remove = [name, options, afterwards]
     {
-        if (button == nullptr)
-            return;
-
-        const auto removed = PresetStore (options.folderKey).remove (currentName);
+        const auto removed = PresetStore (options.folderKey).remove (name);
 
         if (removed.failed())
             return reportFailure ("Delete " + options.noun, removed);
 
-        makeCurrent (*button, currentName, PresetStore::defaultName, options);
+        afterwards();
     };
 
     if (! options.confirmDelete)
         return remove();
 
-    askToConfirm ("Delete " + options.noun, "Delete \"" + currentName + "\"? This cannot be undone.", "Delete", remove);
+    askToConfirm ("Delete " + options.noun, "Delete \"" + name + "\"? This cannot be undone.", "Delete", remove);
+}
+
+void deleteCurrent (Button button, juce::String& currentName, const PresetMenuOptions& options)
+{
+    if (button == nullptr)
+        return;
+
+    deleteNamed (currentName, options,
+                 [button, &currentName, options]
+                 {
+                     if (button != nullptr)
+                         makeCurrent (*button, currentName, PresetStore::defaultName, options);
+                 });
 }
 } // namespace
 
@@ -108,11 +119,12 @@ void loadPresetByName (juce::Button& button, juce::String& currentName, const Pr
         makeCurrent (button, currentName, next, options);
 }
 
-void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenuOptions options)
+juce::PopupMenu makePresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenuOptions options)
 {
     const PresetStore store (options.folderKey);
     const auto names = store.list();
     const Button button (&anchor);
+    const auto hasKits = options.kitsLabel.isNotEmpty() && options.kitsDefault != nullptr;
 
     const auto whileShown = [button] (std::function<void()> action)
     {
@@ -141,7 +153,7 @@ void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenu
 
     menu.addSeparator();
 
-    for (const auto& name : names)
+    const auto addPreset = [&] (const juce::String& name)
     {
         const auto choose = [button, &currentName, options, name]
         {
@@ -150,8 +162,69 @@ void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenu
         };
 
         menu.addItem (name, true, name == currentName, whileShown (choose));
+    };
+
+    if (! hasKits)
+    {
+        for (const auto& name : names)
+            addPreset (name);
+
+        return menu;
     }
 
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&anchor));
+    menu.addSectionHeader ("KITS");
+    menu.addItem (options.kitsLabel, whileShown ([options] { options.kitsDefault (nullptr); }));
+
+    for (const auto& name : names)
+    {
+        if (! store.isFactory (name))
+            continue;
+
+        const auto chooseKit = [button, &currentName, options, name]
+        {
+            if (const auto kit = PresetStore (options.folderKey).read (name))
+            {
+                options.kitsDefault (kit.get());
+                makeCurrent (*button, currentName, name, options);
+            }
+        };
+
+        menu.addItem (name, true, name == currentName, whileShown (chooseKit));
+    }
+
+    menu.addSectionHeader ("PRESETS");
+    juce::PopupMenu deletions;
+
+    for (const auto& name : names)
+    {
+        if (store.isFactory (name))
+            continue;
+
+        addPreset (name);
+
+        if (name == PresetStore::defaultName)
+            continue;
+
+        deletions.addItem (name, whileShown (
+                                     [button, &currentName, options, name]
+                                     {
+                                         // The one that is current falls back to "Default"; the others leave it alone.
+                                         if (name == currentName)
+                                             return deleteCurrent (button, currentName, options);
+
+                                         deleteNamed (name, options, [] {});
+                                     }));
+    }
+
+    if (deletions.getNumItems() > 0)
+        menu.addSubMenu ("Delete " + options.noun, deletions);
+
+    return menu;
+}
+
+void showPresetMenu (juce::Button& anchor, juce::String& currentName, PresetMenuOptions options)
+{
+    makePresetMenu (anchor, currentName, std::move (options))
+        .showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&anchor));
 }
 } // namespace corvan

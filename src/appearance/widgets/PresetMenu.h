@@ -22,6 +22,13 @@ struct PresetMenuOptions
     /** Each adds its item when given. */
     std::function<void()> share, import;
 
+    /** When named, the list falls into "KITS" and "PRESETS" and a submenu deletes any saved preset. The kits are the
+        factory presets, of which `kitsDefault` takes only the sounds; the device's own kit, under this name, is
+        `kitsDefault` given nothing.
+    */
+    juce::String kitsLabel;
+    std::function<void (const juce::XmlElement*)> kitsDefault;
+
     bool confirmDelete = false;
 
     /** What one preset is called, such as "Preset" or "Loop", and what a save of it holds, if anything. */
@@ -41,4 +48,7 @@ void askToSavePreset (juce::Button&, juce::String& currentName, const PresetMenu
     reported.
 */
 void showPresetMenu (juce::Button&, juce::String& currentName, PresetMenuOptions);
+
+/** The menu that `showPresetMenu` shows. */
+juce::PopupMenu makePresetMenu (juce::Button&, juce::String& currentName, PresetMenuOptions);
 } // namespace corvan

@@ -124,7 +124,6 @@ juce::Slider& ControlWidgets::addKnob (const juce::String& key, const ControlSpe
     knob.textFromValueFunction = [unit = spec.unit, text = style.valueText] (double value)
     { return text (unit, value); };
     knob.valueFromTextFunction = [] (const juce::String& text) { return text.getDoubleValue(); };
-    knob.setDoubleClickReturnValue (true, spec.initial);
     knob.setValue (widget.access.get().value_or (spec.initial), juce::dontSendNotification);
     knob.updateText();
     knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);

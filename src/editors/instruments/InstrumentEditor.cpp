@@ -190,10 +190,15 @@ void InstrumentEditor::applyPreset (const juce::XmlElement& preset)
     markChanged();
 }
 
+juce::PopupMenu InstrumentEditor::makePresetMenu()
+{
+    return entry != nullptr ? corvan::makePresetMenu (presets.key(), currentPresetName(), presetOptions())
+                            : juce::PopupMenu();
+}
+
 void InstrumentEditor::openPresetMenu()
 {
-    if (entry != nullptr)
-        showPresetMenu (presets.key(), entry->presetName, presetOptions());
+    makePresetMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&presets.key()));
 }
 
 void InstrumentEditor::stepPreset (int step)
@@ -225,6 +230,11 @@ PresetMenuOptions InstrumentEditor::presetOptions()
                  if (self != nullptr)
                      self->markChanged();
              } };
+}
+
+void InstrumentEditor::followControls()
+{
+    controls.follow();
 }
 
 void InstrumentEditor::timerCallback()

@@ -65,6 +65,9 @@ public:
     /** A missing attribute takes its default, so an empty element is the "Default" preset. */
     void applyPreset (const juce::XmlElement&);
 
+    /** What the preset key offers, for the name of the presets shown. */
+    juce::PopupMenu makePresetMenu();
+
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     void resized() override;
@@ -104,6 +107,9 @@ protected:
 
     /** After each tick has shown the engine's values, for what an editor shows besides its controls. */
     virtual void followEngine() {}
+
+    /** Shows the engine's values now, without waiting for the tick. */
+    void followControls();
 
     /** The caption of the control that was made with that attribute. */
     juce::Label* captionOf (const juce::String& attribute) const;

@@ -42,6 +42,21 @@ const std::map<InstrumentType, Maker>& editorMakers()
     return makers;
 }
 
+/** The window of these is always called so; the others take their entry's name. */
+juce::String fixedTitleOf (InstrumentType type)
+{
+    static const std::map<InstrumentType, const char*> titles {
+        { InstrumentType::rhythmMachine, "QVZ Velloran Rhythm Machine" },
+        { InstrumentType::slideSynth, "QVZ Sorvella" },
+        { InstrumentType::stageKeyboard, "QVZ Stage Keyboard" },
+        { InstrumentType::reedPiano, "QVZ Brindle Piano" },
+        { InstrumentType::tinePiano, "QVZ Tessit Piano" },
+    };
+
+    const auto found = titles.find (type);
+    return found != titles.end() ? found->second : "";
+}
+
 constexpr float largestShareOfScreen = 0.9f;
 } // namespace
 
@@ -91,7 +106,9 @@ InternalInstrumentWindow::InternalInstrumentWindow (SpoolvaneDelayAudioProcessor
                                                     std::unique_ptr<InstrumentEditor> editor)
     : EntryWindow (processor, *entry)
 {
-    if (editor->design.title.isNotEmpty() && entry->name.isEmpty())
+    if (const auto fixed = fixedTitleOf (entry->type); fixed.isNotEmpty())
+        setName (fixed);
+    else if (editor->design.title.isNotEmpty() && entry->name.isEmpty())
         setName (editor->design.title);
 
     editor->onKeyboardToggled = [this] { fitToEditor(); };

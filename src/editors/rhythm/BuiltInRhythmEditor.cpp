@@ -5,6 +5,7 @@
 #include "appearance/skins/SkinColours.h"
 #include "appearance/widgets/Alerts.h"
 #include "engine/rack/InstrumentPlugin.h"
+#include "instruments/presets/PresetStore.h"
 
 namespace corvan
 {
@@ -284,6 +285,34 @@ void BuiltInRhythmEditor::clearVoiceSample (int voice)
         markChanged();
         followEngine();
     }
+}
+
+void BuiltInRhythmEditor::applyPresetSamples (const juce::XmlElement* preset)
+{
+    auto* rhythm = rhythmEngineOf (entry);
+
+    if (rhythm == nullptr)
+        return;
+
+    rhythm->readPresetSamples (preset != nullptr ? *preset : juce::XmlElement (PresetStore::rootTag));
+    followControls();
+    steps.follow();
+    followEngine();
+    markChanged();
+}
+
+PresetMenuOptions BuiltInRhythmEditor::presetOptions()
+{
+    auto options = InstrumentEditor::presetOptions();
+    const SafePointer self (this);
+
+    options.kitsLabel = "Velloran";
+    options.kitsDefault = [self] (const juce::XmlElement* preset)
+    {
+        if (self != nullptr)
+            self->applyPresetSamples (preset);
+    };
+    return options;
 }
 
 void BuiltInRhythmEditor::showVoiceSampleMenu (int voice)

@@ -21,6 +21,11 @@ public:
     bool loadVoiceSample (int voice, const juce::File&);
     void clearVoiceSample (int voice);
 
+    /** Only the sounds of the preset, or with none the machine's own: every voice's level, tuning and length start
+        again.
+    */
+    void applyPresetSamples (const juce::XmlElement*);
+
     /** The voice whose sample key lies under a point of the editor, or -1. */
     int voiceAt (juce::Point<int>) const;
 
@@ -47,6 +52,7 @@ public:
 private:
     void layOut() override;
     void followEngine() override;
+    PresetMenuOptions presetOptions() override;
     void playClicked();
     void showVoiceSampleMenu (int voice);
     void chooseVoiceSample (int voice);

@@ -48,6 +48,8 @@ public:
     DrumPadsWindow (SpoolvaneDelayAudioProcessor&, std::shared_ptr<InstrumentPlugin>);
     ~DrumPadsWindow() override;
 
+    void interfaceChanged() override { sendLookAndFeelChange(); }
+
     DrumPadsComponent& getContent() noexcept { return content; }
 
 private:

@@ -9,7 +9,10 @@ namespace corvan
 {
 namespace
 {
-constexpr int refreshMs = 33, firstWidth = 1100, firstHeight = 700;
+constexpr int refreshMs = 33, firstWidth = 1100, firstHeight = 700, displayMargin = 40;
+
+/** For the rest of the run. */
+std::optional<juce::Point<int>> rememberedSize;
 constexpr juce::uint32 background = 0xff2b2b2b, labelInk = 0xffd3d3d3, clearFace = 0xff222222;
 } // namespace
 
@@ -135,7 +138,18 @@ RhythmBreakoutWindow::RhythmBreakoutWindow (SpoolvaneDelayAudioProcessor& proces
     setResizable (true, true);
     limits.setFixedAspectRatio ((double) firstWidth / (double) firstHeight);
     limits.setSizeLimits (firstWidth / 3, firstHeight / 3, 4000, 4000);
-    placeAsLastTime (firstWidth, firstHeight);
+
+    const auto area = mainDisplayArea().reduced (displayMargin);
+    const auto size = rememberedSize.value_or (juce::Point (firstWidth, firstHeight));
+    setBounds (area.withSizeKeepingCentre (std::min (size.x, area.getWidth()), std::min (size.y, area.getHeight())));
+}
+
+void RhythmBreakoutWindow::resized()
+{
+    ToolWindow::resized();
+
+    if (getWidth() > 200 && isVisible() && ! isMinimised())
+        rememberedSize = juce::Point (getWidth(), getHeight());
 }
 
 RhythmBreakoutWindow::~RhythmBreakoutWindow()

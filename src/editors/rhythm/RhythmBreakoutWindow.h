@@ -34,14 +34,21 @@ private:
     std::vector<std::unique_ptr<juce::Label>> voiceLabels;
 };
 
-/** "Velloran Sequencer": resizable, in the proportions of its grid, and as large as it was last left in this run. */
+/** "Velloran Sequencer": resizable, in the proportions of its grid, and as large as it was last left in this run, in
+    the middle of the main display.
+*/
 class RhythmBreakoutWindow : public ToolWindow
 {
 public:
     RhythmBreakoutWindow (SpoolvaneDelayAudioProcessor&, std::shared_ptr<InstrumentPlugin>);
     ~RhythmBreakoutWindow() override;
 
+    void interfaceChanged() override { sendLookAndFeelChange(); }
+
     RhythmBreakoutComponent& getContent() noexcept { return content; }
+
+    /** Remembers the size, unless the window is minimised, hidden or squeezed to a sliver. */
+    void resized() override;
 
 private:
     RhythmBreakoutComponent content;

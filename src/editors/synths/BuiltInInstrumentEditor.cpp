@@ -42,8 +42,14 @@ void BuiltInInstrumentEditor::layOut()
         modulation (m + 24 + g + h + 12, 87, f - h - g, 185), filter (m + 12, 284, k, 145),
         filterEnvelope (m + 24 + k, 284, t, 145), ampEnvelope (m + 24 + k + t + 12, 284, t, 145);
 
-    sections = { { "GLOBAL", global }, { "OSCILLATORS & MIXER", oscillators }, { "MODULATION", modulation },
-                 { "FILTER", filter }, { "FILTER ENVELOPE", filterEnvelope },  { "AMP ENVELOPE", ampEnvelope } };
+    // Each with a groove under its title.
+    for (const auto& [title, area] : { std::pair { "GLOBAL", global },
+                                       { "OSCILLATORS & MIXER", oscillators },
+                                       { "MODULATION", modulation },
+                                       { "FILTER", filter },
+                                       { "FILTER ENVELOPE", filterEnvelope },
+                                       { "AMP ENVELOPE", ampEnvelope } })
+        sections.push_back ({ .title = title, .area = area, .dividerY = 32 });
 
     layOutKnobRow ({ "globalOctave", "globalTune" }, global, 105);
     layOutKnobRow ({ "osc1Mix", "osc2Tune", "osc2Mix", "noiseMix" }, oscillators, 105);

@@ -109,10 +109,6 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
     touchButton = addToggle (params.autoGate.spec, flag (&SlideSynthParams::autoGate, true));
     lightsButton = addToggle (params.lightsOn.spec, flag (&SlideSynthParams::lightsOn, false));
 
-    colour (*latchButton, 0xffa2937e);
-    colour (*touchButton, 0xffc0392b, keyText);
-    colour (*lightsButton, 0xff00b386, keyText);
-
     for (auto* key : { &gateButton, &kbdButton })
     {
         key->setLookAndFeel (&keyLook);
@@ -125,6 +121,7 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
     colour (kbdButton, keyFace, keyText);
     kbdButton.onClick = [this] { openPerformanceWindow(); };
 
+    lookAndFeelChanged();
     takeDesignSize();
 }
 
@@ -138,6 +135,22 @@ BuiltInTannerinEditor::~BuiltInTannerinEditor()
 
     for (auto* key : { &gateButton, &kbdButton })
         key->setLookAndFeel (nullptr);
+}
+
+void BuiltInTannerinEditor::lookAndFeelChanged()
+{
+    InstrumentEditor::lookAndFeelChanged();
+
+    // These three keep their own colours in either look.
+    if (latchButton != nullptr)
+        colour (*latchButton, 0xffa2937e);
+
+    for (auto [key, on] : { std::pair { touchButton, 0xffc0392bu }, { lightsButton, 0xff00b386u } })
+        if (key != nullptr)
+        {
+            colour (*key, on, keyText);
+            key->setColour (juce::TextButton::textColourOnId, juce::Colour (keyText));
+        }
 }
 
 bool BuiltInTannerinEditor::isTouching() const

@@ -21,6 +21,10 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     bool keyStateChanged (bool isKeyDown) override;
     void paint (juce::Graphics&) override;
+    void lookAndFeelChanged() override;
+
+    /** A click on the face does nothing of its own here. */
+    void mouseDown (const juce::MouseEvent&) override {}
 
     /** Null while the performance keyboard is not open. */
     TannerinBreakoutWindow* getPerformanceWindow() const;

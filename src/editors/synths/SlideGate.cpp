@@ -46,8 +46,16 @@ bool SlideGate::keyPressed (const juce::KeyPress& press)
 
 void SlideGate::keyStateChanged()
 {
-    if (held && ! juce::KeyPress::isKeyCurrentlyDown (juce::KeyPress::spaceKey))
-        key.setState (juce::Button::buttonNormal);
+    auto* synth = engine();
+
+    if (synth == nullptr || juce::KeyPress::isKeyCurrentlyDown (juce::KeyPress::spaceKey))
+        return;
+
+    // Whatever opened it, by the key, the slide or a note.
+    key.setState (juce::Button::buttonNormal);
+
+    if (! isLatched())
+        synth->gateOff();
 }
 
 std::pair<float, bool> SlideGate::getLights() const
