@@ -3,6 +3,8 @@
 #include "editors/instruments/InternalInstrumentWindow.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
+#include "harness/ScratchHome.h"
+#include "harness/Signals.h"
 #include "harness/Views.h"
 #include "instruments/presets/PresetStore.h"
 
@@ -28,6 +30,27 @@ struct InstrumentEditors : testing::Test, Machine
             throw std::runtime_error ("No editor opened");
 
         return window->getEditor();
+    }
+
+    /** A mono 16-bit WAV of a sine in the scratch folder, as a sound the user might load. */
+    static juce::File writeToneFile (const juce::String& relativePath, double hz, double seconds)
+    {
+        auto file = scratchFile (relativePath);
+        file.getParentDirectory().createDirectory();
+        const auto tone = sine (hz, seconds, 48000.0);
+        const float* channels[] { tone.data() };
+
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            wav.createWriterFor (file.createOutputStream().release(), 48000.0, 1, 16, {}, 0));
+        EXPECT_TRUE (writer != nullptr && writer->writeFromFloatArrays (channels, 1, (int) tone.size()));
+        return file;
+    }
+
+    /** Runs the message loop until the condition holds, for at most two seconds. */
+    static bool eventually (std::function<bool()> condition)
+    {
+        return runMessagesUntil (std::move (condition), std::chrono::seconds (2));
     }
 
     /** The editor's knobs and lists, by the learn id of their control. */

@@ -18,25 +18,6 @@ struct RhythmEditor : InstrumentEditors
 
     bool step (int voice, int index) const { return machine().params.customSteps[(size_t) voice][(size_t) index]; }
 
-    static juce::File writeDrum (const juce::String& name)
-    {
-        auto file = scratchFile (name);
-        file.getParentDirectory().createDirectory();
-        const auto tone = sine (200.0, 0.1, 48000.0);
-        const float* channels[] { tone.data() };
-
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (
-            wav.createWriterFor (file.createOutputStream().release(), 48000.0, 1, 16, {}, 0));
-        EXPECT_TRUE (writer != nullptr && writer->writeFromFloatArrays (channels, 1, (int) tone.size()));
-        return file;
-    }
-
-    static bool eventually (std::function<bool()> condition)
-    {
-        return runMessagesUntil (std::move (condition), std::chrono::seconds (2));
-    }
-
     template <typename Window>
     static int windowsOf()
     {
@@ -67,7 +48,7 @@ TEST_F (RhythmEditor, ItsControlsReachTheirEngineAndFollowIt)
 
 TEST_F (RhythmEditor, APresetKeepsThePatternTheStepsTheSamplesAndTheMix)
 {
-    const auto kick = writeDrum ("Drums/Deep kick.WAV");
+    const auto kick = writeToneFile ("Drums/Deep kick.WAV", 200.0, 0.1);
     ASSERT_TRUE (editor->loadVoiceSample (0, kick));
     click (editor->patternKey (3));
     click (editor->getSteps().at (9, 15));
@@ -99,7 +80,7 @@ TEST_F (RhythmEditor, APresetKeepsThePatternTheStepsTheSamplesAndTheMix)
 
 TEST_F (RhythmEditor, ThePresetMenuOffersTheKitsForTheirSoundsAndDeletesAnySavedPreset)
 {
-    const auto kick = writeDrum ("Kits/Boom.wav");
+    const auto kick = writeToneFile ("Kits/Boom.wav", 200.0, 0.1);
     const PresetStore store ("VelloranRhythm");
 
     juce::XmlElement kit (PresetStore::rootTag);
@@ -287,7 +268,7 @@ TEST_F (RhythmEditor, TempoIsFreeExactlyWhileTheSyncIsOff)
 
 TEST_F (RhythmEditor, ASampleDroppedOnAVoiceKeyLoadsIntoThatVoice)
 {
-    const auto snare = writeDrum ("Snare.wav");
+    const auto snare = writeToneFile ("Snare.wav", 200.0, 0.1);
 
     for (const auto& [files, wanted] : { std::pair { juce::StringArray { "/a/b.wav" }, true },
                                          { juce::StringArray { "/a/B.WAV" }, true },

@@ -18,7 +18,7 @@ struct SamplerEditor : InstrumentEditors
     SamplerEditor()
     {
         editor = dynamic_cast<BuiltInSamplerEditor*> (&open (InstrumentType::padSampler));
-        editor->importIntoPad (0, writeTone ("tone.wav"));
+        editor->importIntoPad (0, writeToneFile ("tone.wav", 300.0, 0.2));
     }
 
     ~SamplerEditor() override
@@ -43,24 +43,6 @@ struct SamplerEditor : InstrumentEditors
                 return std::make_unique<juce::XmlElement> (*pad);
 
         return nullptr;
-    }
-
-    static juce::File writeTone (const juce::String& name)
-    {
-        auto file = scratchFile (name);
-        const auto tone = sine (300.0, 0.2, 48000.0);
-        const float* channels[] { tone.data() };
-
-        juce::WavAudioFormat wav;
-        std::unique_ptr<juce::AudioFormatWriter> writer (
-            wav.createWriterFor (file.createOutputStream().release(), 48000.0, 1, 16, {}, 0));
-        EXPECT_TRUE (writer != nullptr && writer->writeFromFloatArrays (channels, 1, (int) tone.size()));
-        return file;
-    }
-
-    static bool eventually (std::function<bool()> condition)
-    {
-        return runMessagesUntil (std::move (condition), std::chrono::seconds (2));
     }
 
     BuiltInSamplerEditor* editor = nullptr;
@@ -239,7 +221,7 @@ TEST_F (SamplerEditor, APastedPadHasItsOwnFileAndKeepsItsNote)
     // A new sound on the first pad must leave the copy as it was.
     juce::MemoryBlock before, after;
     ASSERT_TRUE (pasted->file.loadFileAsData (before));
-    editor->importIntoPad (0, writeTone ("other.wav"));
+    editor->importIntoPad (0, writeToneFile ("other.wav", 300.0, 0.2));
     ASSERT_TRUE (pasted->file.loadFileAsData (after));
     EXPECT_EQ (after, before);
 
