@@ -6,6 +6,16 @@
 
 namespace corvan
 {
+/** How a loop reached the bench. */
+enum class LoopArrival
+{
+    /** From the Loop Bin or a loop file, with every setting. */
+    preset,
+
+    /** A section of an audio file, at its own length. */
+    audioSection
+};
+
 /** What the face's EXPORT, LOOP BIN, PRINT, IMPORT and "?" keys ask of the file side. Message thread. */
 struct BenchFileActions
 {
@@ -32,9 +42,10 @@ struct BenchFileContext
     juce::Component& face;
 
     /** After a loop has been loaded into the bench from a file, the Loop Bin or an import: forgets the clip that a
-        trim kept, and shows the bench's values on the controls again.
+        trim kept, and shows the bench's values on the controls again. An audio section also ends DAW SYNC, as its
+        own length is the loop's.
     */
-    std::function<void()> loopReplaced;
+    std::function<void (LoopArrival)> loopReplaced;
 
     /** The LOOP BIN key reads this from now on, such as the loop's name once it has one. */
     std::function<void (const juce::String&)> showLoopBinCaption;

@@ -123,6 +123,15 @@ void LoopTrim::endTrimDrag()
         return;
 
     draggedHandle = noHandle;
+
+    // A take that began during the drag, such as one started by a linked bench, owns the loop now.
+    if (! canTrim())
+    {
+        resetCaptureView();
+        updateTapeViewPeaks();
+        return;
+    }
+
     applyTrim();
 
     if (! hasSnapshot() || (trimStart <= 0 && trimEnd >= clipLength))

@@ -214,6 +214,54 @@ TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
     EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
 }
 
+TEST_F (FaceDesk, ALoadedLoopKeepsItsLengthAndAnAudioSectionEndsDawSync)
+{
+    juce::StringArray asked;
+    const BenchFileContext* side = nullptr;
+    LoopBenchComponent face (machine.processor, primary,
+                             [&] (const BenchFileContext& context)
+                             {
+                                 auto made = std::make_unique<RecordedFileActions> (asked, context);
+                                 side = &made->context;
+                                 return made;
+                             });
+
+    const auto load = [this] (int frames)
+    {
+        juce::AudioBuffer<float> audio (1, frames);
+        audio.clear();
+        audio.setSample (0, 0, 0.5f);
+        primary.loadAudio (audio, frames, false);
+    };
+
+    // A length that its seconds would round down to one frame less, and a section shorter than LENGTH can be set to.
+    for (const auto frames : { 100004, 2400 })
+    {
+        load (frames);
+        side->loopReplaced (LoopArrival::preset);
+        run (0.1);
+        EXPECT_EQ (primary.state.loopLength.get(), frames);
+    }
+
+    click (face.length.dawSync);
+    ASSERT_TRUE (primary.state.dawSync);
+    auto& trim = face.getParts().trim;
+    trim.beginTrimDrag (LoopTrim::endHandle);
+    trim.dragTrim (600);
+    trim.endTrimDrag();
+    ASSERT_TRUE (trim.hasSnapshot());
+
+    // LOAD TO LOOP: the section sets the length, and the clip kept for trims is not the loop any more.
+    load (2400);
+    side->loopReplaced (LoopArrival::audioSection);
+    run (0.1);
+    EXPECT_FALSE (primary.state.dawSync);
+    EXPECT_FALSE (face.length.dawSync.getToggleState());
+    EXPECT_TRUE (face.length.length.isEnabled());
+    EXPECT_EQ (primary.state.loopLength.get(), 2400);
+    EXPECT_FALSE (trim.hasSnapshot());
+}
+
 TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 {
     for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })

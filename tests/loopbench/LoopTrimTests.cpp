@@ -142,6 +142,26 @@ TEST_F (TrimDesk, AKeptClipGoesWhenALinkedBenchStartsATake)
     EXPECT_EQ (primary.state.loopLength, 2 * 48000);
 }
 
+TEST_F (TrimDesk, AHandleLetGoAfterALinkedTakeBeganLeavesTheTake)
+{
+    auto& extra = openExtra();
+    loadRamp (4.0);
+    trim.beginTrimDrag (LoopTrim::endHandle);
+    trim.dragTrim (xAt (0.5));
+
+    // The take starts within one block, before the face's next tick has seen it.
+    settings.countIn = false;
+    primary.link = extra.link = true;
+    keysOf (extra).pressSoundOnSound();
+    play ((double) blockSize / rate);
+    ASSERT_EQ (primary.state.getTransport(), LoopTransport::soundOnSound);
+
+    trim.endTrimDrag();
+    EXPECT_FALSE (trim.hasSnapshot());
+    EXPECT_EQ (primary.state.getTransport(), LoopTransport::soundOnSound);
+    EXPECT_EQ (primary.state.loopLength, 4 * 48000);
+}
+
 TEST_F (TrimDesk, ThePeaksFollowTheLiveLoopOrTheKeptClip)
 {
     trim.tick();

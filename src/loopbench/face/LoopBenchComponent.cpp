@@ -14,8 +14,11 @@ LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor,
     : parts (processor, host, std::move (now)),
       files (makeFileActions
                  ? makeFileActions ({ processor, host, *this,
-                                      [this]
+                                      [this] (LoopArrival arrival)
                                       {
+                                          if (arrival == LoopArrival::audioSection)
+                                              length.endDawSync();
+
                                           parts.trim.resetCaptureView();
                                           refreshFromBench();
                                       },

@@ -10,16 +10,6 @@
 
 namespace corvan
 {
-/** How a loop reached the bench. */
-enum class LoopArrival
-{
-    /** From the Loop Bin or a loop file, with every setting. */
-    preset,
-
-    /** A section of an audio file, at its own length. */
-    audioSection
-};
-
 /** What the file side asks of the bench's face. */
 struct BenchFaceLinks
 {

@@ -20,8 +20,7 @@ juce::String titleOf (const LoopBenchHost& host)
 /** The Loop Bin, loop files, imports, exports, prints and the help page. */
 std::unique_ptr<BenchFileActions> makeBenchFiles (const BenchFileContext& context)
 {
-    BenchFaceLinks links { .onLoopArrived = [replaced = context.loopReplaced] (LoopArrival) { replaced(); },
-                           .showLoopBinCaption = context.showLoopBinCaption };
+    BenchFaceLinks links { .onLoopArrived = context.loopReplaced, .showLoopBinCaption = context.showLoopBinCaption };
     return std::make_unique<BenchFiles> (context.processor, context.host, std::move (links));
 }
 
