@@ -28,8 +28,10 @@ struct BenchFileActions
     virtual void chooseImportFile() = 0;
     virtual void showHelp() = 0;
 
-    /** "Save & Close": true when saved. */
-    virtual bool saveLoopForClose() = 0;
+    /** "Save & Close": asks for the loop's name without blocking, and then tells once whether the loop was saved.
+        The answer may come after the face has gone.
+    */
+    virtual void saveLoopForClose (std::function<void (bool saved)>) = 0;
 };
 
 /** What the file side of a bench is given by the face that it serves. Message thread. */

@@ -279,28 +279,29 @@ TEST_F (BenchFilesTest, KeepsLoopsInTheBinAndLoadsThemIntoAnotherBench)
 
 TEST_F (BenchFilesTest, SavesForClosingOnlyWhenTheLoopWasWritten)
 {
-    const auto answerWith = [] (const juce::String& name, const juce::String& button)
+    // The question waits without blocking, and its answer comes once.
+    const auto saveAnswering = [this] (const juce::String& name, const juce::String& button)
     {
-        juce::MessageManager::callAsync (
-            [name, button]
-            {
-                question ("Save Loop").getTextEditor ("name")->setText (name);
-                answerAlert (button);
-            });
+        std::vector<bool> told;
+        files->saveLoopForClose ([&told] (bool saved) { told.push_back (saved); });
+        EXPECT_TRUE (told.empty());
+
+        question ("Save Loop").getTextEditor ("name")->setText (name);
+        answerAlert (button);
+        EXPECT_TRUE (runMessagesUntil ([&told] { return ! told.empty(); }));
+        runPendingMessages();
+        EXPECT_EQ (told.size(), 1u);
+        return ! told.empty() && told.front();
     };
 
-    answerWith ("Closing", "Cancel");
-    EXPECT_FALSE (files->saveLoopForClose());
-
-    answerWith ("Closing", "Save");
-    EXPECT_TRUE (files->saveLoopForClose());
+    EXPECT_FALSE (saveAnswering ("Closing", "Cancel"));
+    EXPECT_TRUE (saveAnswering ("Closing", "Save"));
     EXPECT_EQ (caption, "Closing");
 
     const auto folder = settingsFolder().getChildFile ("Presets/LoopBin");
     ASSERT_TRUE (folder.deleteRecursively() && folder.replaceWithText ("in the way"));
 
-    answerWith ("Again", "Save");
-    EXPECT_FALSE (files->saveLoopForClose());
+    EXPECT_FALSE (saveAnswering ("Again", "Save"));
     const auto warning = takeNotice();
     EXPECT_EQ (warning.title, "Save Loop");
     EXPECT_TRUE (warning.message.startsWith ("The loop could not be saved.")) << warning.message;

@@ -195,7 +195,7 @@ struct RecordedFileActions : BenchFileActions
     void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
     void chooseImportFile() override { asked.add ("choose"); }
     void showHelp() override { asked.add ("help"); }
-    bool saveLoopForClose() override { return true; }
+    void saveLoopForClose (std::function<void (bool)> done) override { done (true); }
     juce::StringArray& asked;
     const BenchFileContext context;
 };

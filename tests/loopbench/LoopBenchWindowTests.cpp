@@ -5,10 +5,10 @@ namespace corvan::test
 {
 namespace
 {
-/** A file side whose save of the loop fails, as on a full disk. */
+/** A file side whose save of the loop fails, as on a full disk, or holds its answer for the test to give. */
 struct FailingSave : BenchFileActions
 {
-    explicit FailingSave (int& saves) : attempts (saves) {}
+    FailingSave (int& saves, std::function<void (bool)>& held) : attempts (saves), answer (held) {}
 
     void showExportMenu (juce::Component&) override {}
     void showLoopBinMenu (juce::Component&) override {}
@@ -17,13 +17,16 @@ struct FailingSave : BenchFileActions
     void chooseImportFile() override {}
     void showHelp() override {}
 
-    bool saveLoopForClose() override
+    void saveLoopForClose (std::function<void (bool)> done) override
     {
-        ++attempts;
-        return false;
+        if (++attempts == 1)
+            return done (false);
+
+        answer = std::move (done);
     }
 
     int& attempts;
+    std::function<void (bool)>& answer;
 };
 
 struct BenchWindow : FaceDesk
@@ -33,12 +36,13 @@ struct BenchWindow : FaceDesk
     LoopBenchWindow& open()
     {
         auto* window = showPrimaryLoopBench (machine.processor, [this] (const BenchFileContext&)
-                                             { return std::make_unique<FailingSave> (saves); });
+                                             { return std::make_unique<FailingSave> (saves, heldAnswer); });
         runPendingMessages();
         return *window;
     }
 
     int saves = 0;
+    std::function<void (bool)> heldAnswer;
 };
 
 TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
@@ -61,6 +65,25 @@ TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
     EXPECT_TRUE (primary.isEnabled());
 
     window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
+    runPendingMessages();
+    EXPECT_EQ (safe, nullptr);
+    EXPECT_FALSE (primary.isEnabled());
+}
+
+TEST_F (BenchWindow, ASavedLoopClosesTheWindowOnlyOnceTheSaveHasAnswered)
+{
+    auto& window = open();
+    juce::Component::SafePointer<LoopBenchWindow> safe (&window);
+    loadTone (primary, 1.0);
+
+    // The first save fails, and the second waits for its name.
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    runPendingMessages();
+    ASSERT_NE (safe, nullptr);
+    ASSERT_TRUE (heldAnswer != nullptr);
+
+    heldAnswer (true);
     runPendingMessages();
     EXPECT_EQ (safe, nullptr);
     EXPECT_FALSE (primary.isEnabled());

@@ -86,9 +86,12 @@ void LoopBenchComponent::refreshFromBench()
     repaint();
 }
 
-bool LoopBenchComponent::saveLoopForClose()
+void LoopBenchComponent::saveLoopForClose (std::function<void (bool saved)> done)
 {
-    return files != nullptr && files->saveLoopForClose();
+    if (files != nullptr)
+        files->saveLoopForClose (std::move (done));
+    else if (done)
+        done (false);
 }
 
 void LoopBenchComponent::restyle()

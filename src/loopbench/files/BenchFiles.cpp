@@ -145,20 +145,28 @@ void BenchFiles::showLoopBinMenu (juce::Component& key)
         showPresetMenu (*button, bin.getNameForMenu(), makeLoopBinOptions());
 }
 
-bool BenchFiles::saveLoopForClose()
+void BenchFiles::saveLoopForClose (std::function<void (bool saved)> done)
 {
     auto alert = showSafeMessageBox (saveLoopTitle, "Enter a name for this loop (audio + settings):");
     alert->addTextEditor ("name", bin.getSuggestedName());
     alert->addConfirmAndCancel ("Save");
     alert->getTextEditor ("name")->setExplicitFocusOrder (1);
+    auto* window = alert.get();
 
-    const juce::WeakReference self (this);
-    const auto answer = alert->runModalLoop();
+    showAlert (std::move (alert),
+               [self = juce::WeakReference (this), window, done = std::move (done)] (int answer)
+               {
+                   const auto saved =
+                       self != nullptr && answer == 1 && self->saveUnder (window->getTextEditorContents ("name"));
 
-    if (self == nullptr || answer != 1)
-        return false;
+                   if (done)
+                       done (saved);
+               });
+}
 
-    if (const auto saved = bin.save (alert->getTextEditorContents ("name")); saved.failed())
+bool BenchFiles::saveUnder (const juce::String& typedName)
+{
+    if (const auto saved = bin.save (typedName); saved.failed())
     {
         showLoopNotice (LoopNotice::warning (saveLoopTitle, saved.getErrorMessage() + " The bench stays open."));
         return false;

@@ -38,8 +38,8 @@ public:
     void chooseImportFile() override;
     void showHelp() override;
 
-    /** Asks for the loop's name and waits for the answer. A failed save is explained, and counts as none. */
-    bool saveLoopForClose() override;
+    /** A failed save is explained, and counts as none, as does an answer that comes after this has gone. */
+    void saveLoopForClose (std::function<void (bool saved)>) override;
 
     /** The EXPORT key's choices. */
     juce::PopupMenu makeExportMenu();
@@ -59,6 +59,7 @@ private:
     double getLoopSeconds() const;
     void openAudioImport (const juce::File&);
     void loopArrived (LoopArrival);
+    bool saveUnder (const juce::String& typedName);
 
     /** On a later turn of the message loop, if this still exists then. */
     void later (std::function<void (BenchFiles&)>);

@@ -176,8 +176,13 @@ void LoopBenchWindow::answerClose (CloseAnswer answer)
         case CloseAnswer::saveAndClose:
         {
             // A save that failed has said why; the window and its loop stay.
-            if (auto* face = getFace(); face != nullptr && face->saveLoopForClose())
-                closeSoon();
+            if (auto* face = getFace())
+                face->saveLoopForClose (
+                    [safe = juce::Component::SafePointer (this)] (bool saved)
+                    {
+                        if (saved && safe != nullptr)
+                            safe->closeSoon();
+                    });
 
             return;
         }
