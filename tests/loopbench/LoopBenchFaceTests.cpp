@@ -1,4 +1,5 @@
 #include "loopbench/FaceDesk.h"
+#include "loopbench/LoopKnobs.h"
 
 namespace corvan::test
 {
@@ -111,6 +112,35 @@ TEST_F (BenchFace, KnobsWriteTheBenchAndALaterFaceShowsWhatItHolds)
     EXPECT_FLOAT_EQ (shownBy (widgetNamed (later, "DRIVE")), 7.0f);
     EXPECT_FLOAT_EQ ((float) later.taps.getKnob (1, 1).getValue(), 0.8f);
     EXPECT_FLOAT_EQ (state.age, 4.0f);
+}
+
+TEST_F (BenchFace, ATypedValueReadsAsTheKnobShowsIt)
+{
+    std::vector<juce::Slider*> all { &face.taps.echoFeedback };
+
+    for (size_t index = 0; index < loopKnobs().size(); ++index)
+        all.push_back (&face.knobs.getKnob (index));
+
+    for (int tap = 0; tap < (int) LoopSettings::numTaps; ++tap)
+        for (int column = 0; column < TapsPanel::knobsPerTap; ++column)
+            all.push_back (&face.taps.getKnob (tap, column));
+
+    // What the Enter Value box offers is the knob's own text, which OK gives back unchanged.
+    for (auto* knob : all)
+    {
+        const auto span = knob->getMaximum() - knob->getMinimum();
+
+        for (const auto share : { 0.0, 0.3, 0.5, 1.0 })
+        {
+            const auto value = knob->proportionOfLengthToValue (share);
+            const auto text = knob->getTextFromValue (value);
+            EXPECT_NEAR (knob->getValueFromText (text), value, 0.011 * span) << knob->getName() << " " << text;
+        }
+    }
+
+    auto& speed = dynamic_cast<juce::Slider&> (widgetNamed (face, "SPEED"));
+    EXPECT_DOUBLE_EQ (speed.getValueFromText ("100%"), 1.0);
+    EXPECT_DOUBLE_EQ (speed.getValueFromText ("150"), 1.5);
 }
 
 TEST_F (BenchFace, LearnedControllersMoveKnobsAndPressKeys)
