@@ -28,6 +28,9 @@ struct BenchFileActions
     virtual void chooseImportFile() = 0;
     virtual void showHelp() = 0;
 
+    /** What the LOOP BIN key reads: the loop's name once it has one. */
+    virtual juce::String getLoopBinCaption() const = 0;
+
     /** "Save & Close": asks for the loop's name without blocking, and then tells once whether the loop was saved.
         The answer may come after the face has gone.
     */

@@ -9,10 +9,14 @@ namespace corvan
 {
 namespace
 {
-constexpr auto firstSuggestion = "My Loop", keyCaption = "LOOP BIN";
+constexpr auto firstSuggestion = "My Loop";
 } // namespace
 
-LoopBin::LoopBin (LoopBenchHost& benchToUse) : bench (benchToUse) {}
+LoopBin::LoopBin (LoopBenchHost& benchToUse) : bench (benchToUse), loopName (benchToUse.loopName)
+{
+    if (loopName.isEmpty())
+        loopName = unnamed;
+}
 
 juce::String LoopBin::getKeyCaption() const
 {

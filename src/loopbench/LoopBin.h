@@ -17,9 +17,13 @@ public:
     /** What a bench calls its loop before it has been saved, loaded or imported. */
     static constexpr auto unnamed = "Loop Bin";
 
+    /** What the LOOP BIN key reads until then. */
+    static constexpr auto keyCaption = "LOOP BIN";
+
     /** Of its folder in the preset store. */
     static constexpr auto folderKey = "LoopBin";
 
+    /** The name is the bench's own, so that it outlives this. */
     explicit LoopBin (LoopBenchHost&);
 
     const PresetStore& getStore() const noexcept { return store; }
@@ -58,6 +62,6 @@ public:
 private:
     LoopBenchHost& bench;
     const PresetStore store { folderKey };
-    juce::String loopName = unnamed;
+    juce::String& loopName;
 };
 } // namespace corvan

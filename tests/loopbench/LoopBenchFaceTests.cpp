@@ -225,6 +225,7 @@ struct RecordedFileActions : BenchFileActions
     void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
     void chooseImportFile() override { asked.add ("choose"); }
     void showHelp() override { asked.add ("help"); }
+    juce::String getLoopBinCaption() const override { return "LOOP BIN"; }
     void saveLoopForClose (std::function<void (bool)> done) override { done (true); }
     juce::StringArray& asked;
     const BenchFileContext context;
@@ -237,10 +238,10 @@ TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
                              [&asked] (const BenchFileContext& context)
                              { return std::make_unique<RecordedFileActions> (asked, context); });
 
-    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+    for (auto* key : { &face.tools.help, &face.tools.importLoop, &face.tools.exportLoop, &face.tools.loopBin })
         click (*key);
 
-    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at Loop Bin");
+    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at LOOP BIN");
     EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
 }
 
@@ -294,7 +295,7 @@ TEST_F (FaceDesk, ALoadedLoopKeepsItsLengthAndAnAudioSectionEndsDawSync)
 
 TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 {
-    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+    for (auto* key : { &face.tools.help, &face.tools.importLoop, &face.tools.exportLoop, &face.tools.loopBin })
         EXPECT_FALSE (key->isEnabled()) << key->getName();
 }
 

@@ -16,6 +16,7 @@ struct FailingSave : BenchFileActions
     void importAudioOrLoop (const juce::File&) override {}
     void chooseImportFile() override {}
     void showHelp() override {}
+    juce::String getLoopBinCaption() const override { return "Kept"; }
 
     void saveLoopForClose (std::function<void (bool)> done) override
     {
@@ -122,6 +123,30 @@ TEST_F (BenchWindow, ANewLookReplacesTheFaceAfterTheOldOneHasGone)
     EXPECT_NE (window.getFace(), nullptr);
     EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
     EXPECT_TRUE (primary.state.hasLoop());
+}
+
+TEST_F (BenchWindow, TheLoopKeepsItsNameThroughANewLookAndLosesItWithTheWindow)
+{
+    const auto keyOf = [] (LoopBenchWindow& window) { return window.getFace()->tools.loopBin.getButtonText(); };
+    auto* window = showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
+    EXPECT_EQ (keyOf (*window), "LOOP BIN");
+
+    loadTone (primary, 1.0);
+    window->getFace()->saveLoopForClose ({});
+    ASSERT_NE (openAlert(), nullptr);
+    openAlert()->getTextEditor ("name")->setText ("Beat 1");
+    answerAlert ("Save");
+    EXPECT_TRUE (runMessagesUntil ([&] { return keyOf (*window) == "Beat 1"; }));
+
+    window->interfaceChanged();
+    EXPECT_EQ (keyOf (*window), "Beat 1");
+
+    closeAllToolWindows();
+    runPendingMessages();
+    window = showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
+    EXPECT_EQ (keyOf (*window), "LOOP BIN");
 }
 
 TEST_F (BenchWindow, AFaceAtRestDrawsNothing)

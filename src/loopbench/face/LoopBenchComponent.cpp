@@ -44,6 +44,9 @@ LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor,
     length.onTransportChanged = [this] { transport.refresh(); };
     tools.onTapeChanged = [this] { tape.redraw(); };
 
+    if (files != nullptr)
+        tools.loopBin.setButtonText (files->getLoopBinCaption());
+
     learn.getKey().toFront (false);
     setSize (canvasWidth, canvasHeight);
     restyle();

@@ -47,7 +47,7 @@ public:
     /** What the LOOP BIN key's menu works with. */
     PresetMenuOptions makeLoopBinOptions();
 
-    juce::String getLoopBinCaption() const { return bin.getKeyCaption(); }
+    juce::String getLoopBinCaption() const override { return bin.getKeyCaption(); }
     juce::String& getLoopName() noexcept { return bin.getNameForMenu(); }
 
     LoopAudioImportWindow* getImportWindow() const noexcept { return importWindow.get(); }

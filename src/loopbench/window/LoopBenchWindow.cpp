@@ -46,7 +46,9 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
       host (bench),
       makeFileActions (factory ? std::move (factory) : BenchFileActionsFactory (makeBenchFiles))
 {
+    // The loop's name lasts as long as this window, through every face that it shows.
     processor.engine.benches.enable (host);
+    host.loopName.clear();
     buildContent();
 
     const auto display = mainDisplayArea();
