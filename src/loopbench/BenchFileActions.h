@@ -24,7 +24,7 @@ struct BenchFileActions
     virtual void showExportMenu (juce::Component& key) = 0;
     virtual void showLoopBinMenu (juce::Component& key) = 0;
     virtual void printToTape() = 0;
-    virtual void importAudioOrLoop (const juce::File&) = 0;
+    virtual void loadLoopFile (const juce::File&) = 0;
     virtual void chooseImportFile() = 0;
     virtual void showHelp() = 0;
 

@@ -15,7 +15,7 @@ BenchRouting::BenchRouting (LoopBenchHost& benchHost, Engine& machine, std::func
       deviceInputs (std::move (inputs))
 {
     updateMuteSource();
-    updateMuteOutputs();
+    updateMuteOut();
     updateOutputLabels();
 }
 
@@ -177,7 +177,7 @@ juce::String BenchRouting::updateOutputLabels()
     if (const auto route = parts.joinIntoString (","); route != lastRoute)
     {
         lastRoute = route;
-        updateMuteOutputs();
+        updateMuteOut();
     }
 
     const auto text = parts.isEmpty() ? juce::String ("(not routed)") : parts.joinIntoString ("  ");
@@ -240,7 +240,7 @@ void BenchRouting::recordOntoTrack (int output, int itemId)
         engine.routing.tracks[(size_t) track].inputSource = code;
 
     updateOutputLabels();
-    updateMuteOutputs();
+    updateMuteOut();
 }
 
 void BenchRouting::setMuteSource (bool on)
@@ -252,7 +252,7 @@ void BenchRouting::setMuteSource (bool on)
 void BenchRouting::setMuteOutputs (bool on)
 {
     muteOutputs = on;
-    updateMuteOutputs();
+    updateMuteOut();
 }
 
 void BenchRouting::updateMuteSource()
@@ -279,7 +279,7 @@ void BenchRouting::updateMuteSource()
         mute (right);
 }
 
-void BenchRouting::updateMuteOutputs()
+void BenchRouting::updateMuteOut()
 {
     unmuteAll (outputMutes);
 

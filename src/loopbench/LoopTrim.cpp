@@ -65,7 +65,7 @@ float LoopTrim::sampleToTapeX (double frame) const
     return (float) (frame / std::max (framesShown(), 1) * getInnerArea().getWidth() + getInnerArea().getX());
 }
 
-int LoopTrim::findTrimHandle (juce::Point<int> point) const
+int LoopTrim::hitTestTrim (juce::Point<int> point) const
 {
     const auto bottom = tape.getHeight() >= 2 * stripBand + 1 ? tape.getHeight() - stripBand : stripBand;
 

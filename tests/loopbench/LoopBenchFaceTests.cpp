@@ -222,7 +222,7 @@ struct RecordedFileActions : BenchFileActions
     }
 
     void printToTape() override { asked.add ("print"); }
-    void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
+    void loadLoopFile (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
     void chooseImportFile() override { asked.add ("choose"); }
     void showHelp() override { asked.add ("help"); }
     juce::String getLoopBinCaption() const override { return "LOOP BIN"; }

@@ -13,7 +13,7 @@ struct FailingSave : BenchFileActions
     void showExportMenu (juce::Component&) override {}
     void showLoopBinMenu (juce::Component&) override {}
     void printToTape() override {}
-    void importAudioOrLoop (const juce::File&) override {}
+    void loadLoopFile (const juce::File&) override {}
     void chooseImportFile() override {}
     void showHelp() override {}
     juce::String getLoopBinCaption() const override { return "Kept"; }

@@ -87,20 +87,20 @@ TEST_F (TrimDesk, BracketsKeepTheirDistanceAndAPlayingLoopPlaysOn)
 
 TEST_F (TrimDesk, HandlesAreFoundOnlyWhereAndWhenTheLoopCanBeTrimmed)
 {
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
 
     loadRamp (4.0);
-    EXPECT_EQ (trim.findTrimHandle ({ 106, 200 }), LoopTrim::startHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 1095, 246 }), LoopTrim::endHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 600, 200 }), LoopTrim::noHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 170 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 106, 200 }), LoopTrim::startHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 1095, 246 }), LoopTrim::endHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 600, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 170 }), LoopTrim::noHandle);
 
     trim.setBrushChosen (true);
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
     trim.setBrushChosen (false);
 
     keys.pressRecord();
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
 }
 
 TEST_F (TrimDesk, SnappingCutsTheLoopToWholeDivisionsThatTheClipHolds)

@@ -181,10 +181,10 @@ void BenchFiles::chooseImportFile()
     const auto loops = loopExportFolder (processor);
 
     picker.chooseToOpen ("Import Loop or Audio", loops.isDirectory() ? loops : musicFolder(), importPatterns,
-                         [this] (const juce::File& file) { importAudioOrLoop (file); });
+                         [this] (const juce::File& file) { loadLoopFile (file); });
 }
 
-void BenchFiles::importAudioOrLoop (const juce::File& file)
+void BenchFiles::loadLoopFile (const juce::File& file)
 {
     if (! LoopBin::isLoopFile (file))
         return openAudioImport (file);

@@ -34,7 +34,7 @@ public:
     void showExportMenu (juce::Component& key) override;
     void showLoopBinMenu (juce::Component& key) override;
     void printToTape() override;
-    void importAudioOrLoop (const juce::File&) override;
+    void loadLoopFile (const juce::File&) override;
     void chooseImportFile() override;
     void showHelp() override;
 
