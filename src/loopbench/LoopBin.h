@@ -51,8 +51,9 @@ public:
     /** The loop's name becomes "Default". */
     [[nodiscard]] juce::Result remove (const juce::String& name);
 
-    /** Copies a loop file into the bin under a free name, which becomes the loop's, and loads it. Nothing for a file
-        that is not a loop preset, which is left alone.
+    /** Loads a loop file, and copies it into the bin under a free name, which becomes the loop's. A copy that fails
+        leaves the name as it was and says why; the loop is loaded all the same. Nothing for a file that is not a
+        loop preset, which is left alone.
     */
     [[nodiscard]] std::optional<juce::Result> importLoopFile (const juce::File&);
 

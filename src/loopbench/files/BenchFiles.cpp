@@ -193,7 +193,7 @@ void BenchFiles::loadLoopFile (const juce::File& file)
     if (const auto imported = bin.importLoopFile (file); imported.has_value())
     {
         if (imported->failed())
-            return showLoopNotice (LoopNotice::warning ("Import Loop", imported->getErrorMessage()));
+            showLoopNotice (LoopNotice::warning ("Import Loop", imported->getErrorMessage()));
 
         loopArrived (LoopArrival::preset);
     }

@@ -12,6 +12,14 @@ namespace
 constexpr double aspect = 4.0 / 3.0;
 constexpr int sideMargin = 60, topMargin = 80;
 
+/** Without a known display, a bench still opens at a size that a small screen can show. */
+juce::Rectangle<int> displayArea()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr
+               ? mainDisplayArea()
+               : juce::Rectangle (100, 100, 1200, 780);
+}
+
 juce::String titleOf (const LoopBenchHost& host)
 {
     return host.index == 0 ? juce::String ("Tape Loop Bench") : "Tape Loop Bench " + juce::String (host.index + 1);
@@ -51,7 +59,7 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
     host.loopName.clear();
     buildContent();
 
-    const auto display = mainDisplayArea();
+    const auto display = displayArea();
     limits.setMinimumSize (smallestWidth, smallestHeight);
     limits.setMaximumSize (std::max (display.getWidth(), smallestWidth),
                            std::max (display.getHeight(), smallestHeight));
@@ -109,7 +117,7 @@ void LoopBenchWindow::interfaceChanged()
 
 void LoopBenchWindow::placeFirstTime()
 {
-    const auto display = mainDisplayArea();
+    const auto display = displayArea();
 
     if (host.windowBounds.getWidth() < 1 || host.windowBounds.getHeight() < 1)
     {
