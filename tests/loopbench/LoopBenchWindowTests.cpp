@@ -149,6 +149,30 @@ TEST_F (BenchWindow, TheLoopKeepsItsNameThroughANewLookAndLosesItWithTheWindow)
     EXPECT_EQ (keyOf (*window), "LOOP BIN");
 }
 
+TEST_F (BenchWindow, TakesTheMinimalThemesBenchColoursAndKeepsItsOwnCaptions)
+{
+    ModernLookAndFeel minimal;
+    auto& theme = minimal.palette;
+    theme = ThemePalette::builtIn (true);
+    theme.cBg = juce::Colours::navy;
+    theme.cRed = juce::Colours::orange;
+    theme.cSolo = juce::Colours::pink;
+    juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+
+    auto& window = open();
+    const auto* own = dynamic_cast<ModernLookAndFeel*> (&window.getLookAndFeel());
+    ASSERT_NE (own, nullptr);
+    EXPECT_NE (own, &minimal);
+    EXPECT_EQ (own->palette.cBg, juce::Colours::navy);
+    EXPECT_EQ (own->palette.cRed, juce::Colours::orange);
+    EXPECT_TRUE (own->palette.isDark);
+    EXPECT_EQ (own->palette.cSolo, ModernLookAndFeel().palette.cSolo);
+
+    closeAllToolWindows();
+    runPendingMessages();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
 TEST_F (BenchWindow, AFaceAtRestDrawsNothing)
 {
     auto& window = open();

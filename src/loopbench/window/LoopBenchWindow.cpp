@@ -12,6 +12,20 @@ namespace
 constexpr double aspect = 4.0 / 3.0;
 constexpr int sideMargin = 60, topMargin = 80;
 
+/** The colours of the user's theme that a bench shows; its other captions keep the look's own. */
+void takeBenchColours (ThemePalette& own, const ThemePalette& theme)
+{
+    for (const auto colour :
+         { &ThemePalette::cBg, &ThemePalette::cChassis1, &ThemePalette::cChassis2, &ThemePalette::cKnob,
+           &ThemePalette::cFaderCap, &ThemePalette::cFaderTrack, &ThemePalette::cSlot, &ThemePalette::cScreen,
+           &ThemePalette::cTape, &ThemePalette::cVU, &ThemePalette::cMeter, &ThemePalette::cReel,
+           &ThemePalette::cButton, &ThemePalette::cTransport, &ThemePalette::cStrip, &ThemePalette::cAccent,
+           &ThemePalette::cDark, &ThemePalette::cRed })
+        own.*colour = theme.*colour;
+
+    own.isDark = theme.isDark;
+}
+
 /** Without a known display, a bench still opens at a size that a small screen can show. */
 juce::Rectangle<int> displayArea()
 {
@@ -97,7 +111,7 @@ void LoopBenchWindow::buildContent()
     if (auto* minimal = minimalLook())
     {
         ownLook = std::make_unique<ModernLookAndFeel>();
-        ownLook->palette = minimal->palette;
+        takeBenchColours (ownLook->palette, minimal->palette);
         ownLook->applyPaletteToColourIds();
         setLookAndFeel (ownLook.get());
     }
