@@ -68,8 +68,9 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
       host (bench),
       makeFileActions (factory ? std::move (factory) : BenchFileActionsFactory (makeBenchFiles))
 {
-    // The loop's name lasts as long as this window, through every face that it shows.
     processor.engine.benches.enable (host);
+
+    // The loop's name lasts as long as this window, through every face that it shows.
     host.loopName.clear();
     buildContent();
 
