@@ -7,6 +7,12 @@ namespace
 constexpr int masterBus = 700, firstTrackSource = 720, lastTrackSource = 799;
 constexpr int firstInstrumentSource = 100, lastInstrumentSource = 115, lastHardwareInput = 23;
 constexpr int outputsPerBench = 10;
+
+/** A slot that holds an instrument or a plug-in, not an empty hosting slot. */
+bool isFilled (const InstrumentPlugin* entry)
+{
+    return entry != nullptr && ! (entry->type == InstrumentType::none && entry->instance == nullptr);
+}
 } // namespace
 
 BenchRouting::BenchRouting (LoopBenchHost& benchHost, Engine& machine, std::function<DeviceInputs()> inputs)
@@ -15,7 +21,7 @@ BenchRouting::BenchRouting (LoopBenchHost& benchHost, Engine& machine, std::func
       deviceInputs (std::move (inputs))
 {
     updateMuteSource();
-    updateMuteOutputs();
+    updateMuteOut();
     updateOutputLabels();
 }
 
@@ -43,7 +49,7 @@ juce::String BenchRouting::describeSource (int code) const
     {
         const auto slot = (code - firstInstrumentSource) / 2;
 
-        if (engine.rack.instruments.at (slot) != nullptr)
+        if (isFilled (engine.rack.instruments.at (slot)))
             return "Inst " + juce::String (slot + 1) + (code % 2 == 0 ? " L" : " R");
     }
 
@@ -87,8 +93,7 @@ std::vector<RoutingMenuItem> BenchRouting::sourceMenu (int input) const
         const auto* entry = engine.rack.instruments.at (slot);
 
         // The arpeggiator makes no sound of its own.
-        if (entry == nullptr || entry->type == InstrumentType::arpSeq
-            || (entry->type == InstrumentType::none && entry->instance == nullptr))
+        if (! isFilled (entry) || entry->type == InstrumentType::arpSeq)
             continue;
 
         const auto number = "Inst " + juce::String (slot + 1);
@@ -177,7 +182,7 @@ juce::String BenchRouting::updateOutputLabels()
     if (const auto route = parts.joinIntoString (","); route != lastRoute)
     {
         lastRoute = route;
-        updateMuteOutputs();
+        updateMuteOut();
     }
 
     const auto text = parts.isEmpty() ? juce::String ("(not routed)") : parts.joinIntoString ("  ");
@@ -240,7 +245,7 @@ void BenchRouting::recordOntoTrack (int output, int itemId)
         engine.routing.tracks[(size_t) track].inputSource = code;
 
     updateOutputLabels();
-    updateMuteOutputs();
+    updateMuteOut();
 }
 
 void BenchRouting::setMuteSource (bool on)
@@ -252,7 +257,7 @@ void BenchRouting::setMuteSource (bool on)
 void BenchRouting::setMuteOutputs (bool on)
 {
     muteOutputs = on;
-    updateMuteOutputs();
+    updateMuteOut();
 }
 
 void BenchRouting::updateMuteSource()
@@ -279,7 +284,7 @@ void BenchRouting::updateMuteSource()
         mute (right);
 }
 
-void BenchRouting::updateMuteOutputs()
+void BenchRouting::updateMuteOut()
 {
     unmuteAll (outputMutes);
 

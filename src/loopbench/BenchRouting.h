@@ -79,7 +79,7 @@ public:
     void setMuteSource (bool on);
     void setMuteOutputs (bool on);
     void updateMuteSource();
-    void updateMuteOutputs();
+    void updateMuteOut();
 
     const std::vector<int>& getSourceMutes() const noexcept { return sourceMutes; }
     const std::vector<int>& getOutputMutes() const noexcept { return outputMutes; }

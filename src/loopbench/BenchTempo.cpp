@@ -50,6 +50,12 @@ void BenchTempo::setLengthKnob (double seconds)
     applyLoopLength();
 }
 
+void BenchTempo::showLengthKnob (double seconds)
+{
+    if (! state.dawSync)
+        lengthKnobSeconds = juce::jlimit (shortestLengthKnobSeconds, state.getCapacitySeconds(), seconds);
+}
+
 void BenchTempo::setSyncLength (int itemId)
 {
     syncLengthId = itemId;

@@ -39,6 +39,9 @@ public:
     /** The LENGTH knob moved. Under DAW SYNC it is not heard. */
     void setLengthKnob (double seconds);
 
+    /** Shows a length that the bench already has, such as a loaded loop's, and leaves the loop as it is. */
+    void showLengthKnob (double seconds);
+
     /** The sync length box, by item id. */
     void setSyncLength (int itemId);
     int getSyncLength() const noexcept { return syncLengthId; }

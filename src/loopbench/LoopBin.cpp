@@ -9,10 +9,14 @@ namespace corvan
 {
 namespace
 {
-constexpr auto firstSuggestion = "My Loop", keyCaption = "LOOP BIN";
+constexpr auto firstSuggestion = "My Loop";
 } // namespace
 
-LoopBin::LoopBin (LoopBenchHost& benchToUse) : bench (benchToUse) {}
+LoopBin::LoopBin (LoopBenchHost& benchToUse) : bench (benchToUse), loopName (benchToUse.loopName)
+{
+    if (loopName.isEmpty())
+        loopName = unnamed;
+}
 
 juce::String LoopBin::getKeyCaption() const
 {
@@ -69,11 +73,14 @@ std::optional<juce::Result> LoopBin::importLoopFile (const juce::File& file)
     const auto copy =
         uniqueLoopFileName (store.getFolder(), cleanName (file.getFileNameWithoutExtension(), "Loop"), ".xml");
 
+    applyLoopPresetXml (bench, *preset);
+
+    // The loop is on the bench all the same, under the name it had.
     if (const auto written = writeXmlFile (copy, *preset); written.failed())
-        return juce::Result::fail ("The loop could not be copied into the Loop Bin. " + written.getErrorMessage());
+        return juce::Result::fail ("The loop was loaded, but could not be copied into the Loop Bin. "
+                                   + written.getErrorMessage());
 
     loopName = copy.getFileNameWithoutExtension();
-    applyLoopPresetXml (bench, *preset);
     return juce::Result::ok();
 }
 

@@ -17,9 +17,13 @@ public:
     /** What a bench calls its loop before it has been saved, loaded or imported. */
     static constexpr auto unnamed = "Loop Bin";
 
+    /** What the LOOP BIN key reads until then. */
+    static constexpr auto keyCaption = "LOOP BIN";
+
     /** Of its folder in the preset store. */
     static constexpr auto folderKey = "LoopBin";
 
+    /** The name is the bench's own, so that it outlives this. */
     explicit LoopBin (LoopBenchHost&);
 
     const PresetStore& getStore() const noexcept { return store; }
@@ -47,8 +51,9 @@ public:
     /** The loop's name becomes "Default". */
     [[nodiscard]] juce::Result remove (const juce::String& name);
 
-    /** Copies a loop file into the bin under a free name, which becomes the loop's, and loads it. Nothing for a file
-        that is not a loop preset, which is left alone.
+    /** Loads a loop file, and copies it into the bin under a free name, which becomes the loop's. A copy that fails
+        leaves the name as it was and says why; the loop is loaded all the same. Nothing for a file that is not a
+        loop preset, which is left alone.
     */
     [[nodiscard]] std::optional<juce::Result> importLoopFile (const juce::File&);
 
@@ -58,6 +63,6 @@ public:
 private:
     LoopBenchHost& bench;
     const PresetStore store { folderKey };
-    juce::String loopName = unnamed;
+    juce::String& loopName;
 };
 } // namespace corvan

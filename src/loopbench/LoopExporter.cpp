@@ -137,6 +137,8 @@ void LoopExporter::chooseExportLocation (const juce::File& temporary, const juce
         temporary.deleteFile();
     };
 
-    picker.chooseToSave (exportLoopTitle, suggestion, onChosen, [temporary] { temporary.deleteFile(); });
+    // A name typed with an extension of its own keeps it.
+    picker.chooseToSave (
+        exportLoopTitle, suggestion, onChosen, [temporary] { temporary.deleteFile(); }, SaveExtension::whenMissing);
 }
 } // namespace corvan

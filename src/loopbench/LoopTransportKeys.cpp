@@ -99,18 +99,25 @@ void LoopTransportKeys::pressLoopRecord()
 
 void LoopTransportKeys::pressHalfSpeed()
 {
-    setSpeedFactor (state.speedFactor < 0.75f ? 1.0f : 0.5f);
+    const auto factor = state.speedFactor < 0.75f ? 1.0f : 0.5f;
+    applySpeedMode (factor);
+    setTapeSpeedMode (factor);
 }
 
 void LoopTransportKeys::pressDoubleSpeed()
 {
-    setSpeedFactor (state.speedFactor > 1.5f ? 1.0f : 2.0f);
+    const auto factor = state.speedFactor > 1.5f ? 1.0f : 2.0f;
+    applySpeedMode (factor);
+    setTapeSpeedMode (factor);
 }
 
-void LoopTransportKeys::setSpeedFactor (float factor)
+void LoopTransportKeys::applySpeedMode (float factor)
 {
     state.speedFactor = factor;
+}
 
+void LoopTransportKeys::setTapeSpeedMode (float factor)
+{
     if (host.link && host.syncSpeed)
         benches.broadcastBenchSpeed (factor);
 }

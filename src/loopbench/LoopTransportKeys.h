@@ -140,7 +140,12 @@ private:
     double beatSeconds() const noexcept { return 60.0 / bpm(); }
     int beatsPerBar() const noexcept;
     double rate() const noexcept;
-    void setSpeedFactor (float);
+
+    /** This bench's half or double speed. */
+    void applySpeedMode (float factor);
+
+    /** The same for every bench linked with this one, when LINK carries the speed. */
+    void setTapeSpeedMode (float factor);
 
     LoopBenchHost& host;
     LoopBenchState& state;

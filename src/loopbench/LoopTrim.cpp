@@ -65,7 +65,7 @@ float LoopTrim::sampleToTapeX (double frame) const
     return (float) (frame / std::max (framesShown(), 1) * getInnerArea().getWidth() + getInnerArea().getX());
 }
 
-int LoopTrim::findTrimHandle (juce::Point<int> point) const
+int LoopTrim::hitTestTrim (juce::Point<int> point) const
 {
     const auto bottom = tape.getHeight() >= 2 * stripBand + 1 ? tape.getHeight() - stripBand : stripBand;
 
@@ -123,6 +123,15 @@ void LoopTrim::endTrimDrag()
         return;
 
     draggedHandle = noHandle;
+
+    // A take that began during the drag, such as one started by a linked bench, owns the loop now.
+    if (! canTrim())
+    {
+        resetCaptureView();
+        updateTapeViewPeaks();
+        return;
+    }
+
     applyTrim();
 
     if (! hasSnapshot() || (trimStart <= 0 && trimEnd >= clipLength))

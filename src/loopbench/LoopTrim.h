@@ -31,7 +31,7 @@ public:
     bool canTrim() const;
 
     /** Which bracket lies under the point, if any. */
-    int findTrimHandle (juce::Point<int>) const;
+    int hitTestTrim (juce::Point<int>) const;
 
     /** Of a frame of the clip, or of the loop while nothing is kept. */
     float sampleToTapeX (double frame) const;

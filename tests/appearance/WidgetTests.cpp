@@ -106,6 +106,18 @@ TEST (SaveChooser, AsksAboutTheFileThatWillReallyBeReplaced)
     choose();
     answerAlert ("Replace");
     EXPECT_EQ (saved, (std::vector { real, real }));
+
+    // Where only a missing extension is given, the one typed stays, and replacing that file is still asked about.
+    const auto keep = [&] (const juce::File& file)
+    {
+        confirmSaveTarget (
+            file, ".wav", [&] (auto& target) { saved.push_back (target); }, {}, SaveExtension::whenMissing);
+    };
+    saved.clear();
+    keep (scratchFile ("take"));
+    keep (chosen);
+    answerAlert ("Replace");
+    EXPECT_EQ (saved, (std::vector { scratchFile ("take.wav"), chosen }));
 }
 
 TEST (ToolWindows, TakeOnlyTheKeysOfTheirStyleAndPassOnTheRest)

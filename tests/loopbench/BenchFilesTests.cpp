@@ -126,7 +126,7 @@ void dragAcross (LoopAudioImportComponent& content, float from, float to)
 
 TEST_F (BenchFilesTest, LoadsTheDraggedSectionOfAnAudioFileSummedToMono)
 {
-    files->importAudioOrLoop (writeStereoFile());
+    files->loadLoopFile (writeStereoFile());
     ASSERT_NE (files->getImportWindow(), nullptr);
     auto& content = files->getImportWindow()->getContent();
 
@@ -156,7 +156,7 @@ TEST_F (BenchFilesTest, LoadsTheDraggedSectionOfAnAudioFileSummedToMono)
 TEST_F (BenchFilesTest, PreviewsTheSectionAndClosesWithTheBenchsWindow)
 {
     const auto before = bench.state.copyLoop();
-    files->importAudioOrLoop (writeStereoFile());
+    files->loadLoopFile (writeStereoFile());
     auto& content = files->getImportWindow()->getContent();
     auto& audition = machine.engine.benches.audition;
 
@@ -173,7 +173,7 @@ TEST_F (BenchFilesTest, PreviewsTheSectionAndClosesWithTheBenchsWindow)
     EXPECT_EQ (bench.state.copyLoop().getNumSamples(), before.getNumSamples());
 
     // Still open, and previewing, when the face goes.
-    files->importAudioOrLoop (writeStereoFile());
+    files->loadLoopFile (writeStereoFile());
     click (files->getImportWindow()->getContent(), "PLAY");
     const juce::Component::SafePointer<juce::Component> window (files->getImportWindow());
     files.reset();
@@ -233,13 +233,13 @@ TEST_F (BenchFilesTest, StartsAMonoFileSummedAndRefusesWhatItCannotRead)
     mono.clear();
     ASSERT_TRUE (writeWavFile (scratchFile ("mono.wav"), mono, rate, 16).wasOk());
 
-    files->importAudioOrLoop (scratchFile ("mono.wav"));
+    files->loadLoopFile (scratchFile ("mono.wav"));
     auto& content = files->getImportWindow()->getContent();
     EXPECT_FALSE (controlNamed<juce::Button> (content, "STEREO").isEnabled());
     EXPECT_TRUE (controlNamed<juce::Button> (content, "SUM MONO").getToggleState());
 
     ASSERT_TRUE (scratchFile ("noise.ogg").replaceWithText ("not audio"));
-    files->importAudioOrLoop (scratchFile ("noise.ogg"));
+    files->loadLoopFile (scratchFile ("noise.ogg"));
     const auto refused = takeNotice();
     EXPECT_EQ (refused.title, "Import Audio");
     EXPECT_EQ (refused.message, "Couldn't read that audio file.");
@@ -272,35 +272,36 @@ TEST_F (BenchFilesTest, KeepsLoopsInTheBinAndLoadsThemIntoAnotherBench)
     EXPECT_NEAR (pitchOf (channelOf (other.state.copyLoop()), rate), 400.0, 0.5);
 
     // A loop file brought in with IMPORT goes into the bin under a free name.
-    files->importAudioOrLoop (settingsFolder().getChildFile ("Presets/LoopBin/Beat 1.xml"));
+    files->loadLoopFile (settingsFolder().getChildFile ("Presets/LoopBin/Beat 1.xml"));
     EXPECT_EQ (caption, "Beat 1 2");
     EXPECT_EQ (arrivals.size(), 2u);
 }
 
 TEST_F (BenchFilesTest, SavesForClosingOnlyWhenTheLoopWasWritten)
 {
-    const auto answerWith = [] (const juce::String& name, const juce::String& button)
+    // The question waits without blocking, and its answer comes once.
+    const auto saveAnswering = [this] (const juce::String& name, const juce::String& button)
     {
-        juce::MessageManager::callAsync (
-            [name, button]
-            {
-                question ("Save Loop").getTextEditor ("name")->setText (name);
-                answerAlert (button);
-            });
+        std::vector<bool> told;
+        files->saveLoopForClose ([&told] (bool saved) { told.push_back (saved); });
+        EXPECT_TRUE (told.empty());
+
+        question ("Save Loop").getTextEditor ("name")->setText (name);
+        answerAlert (button);
+        EXPECT_TRUE (runMessagesUntil ([&told] { return ! told.empty(); }));
+        runPendingMessages();
+        EXPECT_EQ (told.size(), 1u);
+        return ! told.empty() && told.front();
     };
 
-    answerWith ("Closing", "Cancel");
-    EXPECT_FALSE (files->saveLoopForClose());
-
-    answerWith ("Closing", "Save");
-    EXPECT_TRUE (files->saveLoopForClose());
+    EXPECT_FALSE (saveAnswering ("Closing", "Cancel"));
+    EXPECT_TRUE (saveAnswering ("Closing", "Save"));
     EXPECT_EQ (caption, "Closing");
 
     const auto folder = settingsFolder().getChildFile ("Presets/LoopBin");
     ASSERT_TRUE (folder.deleteRecursively() && folder.replaceWithText ("in the way"));
 
-    answerWith ("Again", "Save");
-    EXPECT_FALSE (files->saveLoopForClose());
+    EXPECT_FALSE (saveAnswering ("Again", "Save"));
     const auto warning = takeNotice();
     EXPECT_EQ (warning.title, "Save Loop");
     EXPECT_TRUE (warning.message.startsWith ("The loop could not be saved.")) << warning.message;

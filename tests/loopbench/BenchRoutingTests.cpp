@@ -32,6 +32,9 @@ TEST_F (RoutingDesk, SourcesAreNamedForWhatTheyAre)
     for (const auto slot : { 0, 1 })
         machine.engine.rack.createBuiltInInstrument (InstrumentType::monoSynth, slot);
 
+    // The third slot is there, but empty.
+    machine.engine.rack.instruments.instrumentSlots.push_back (std::make_shared<InstrumentPlugin>());
+
     for (const auto& [code, text] :
          { std::pair { -1, "(none)" }, std::pair { 700, "Master Bus" }, std::pair { 722, "Track 3" },
            std::pair { 0, "Mic" }, std::pair { 5, "Input 6" }, std::pair { 103, "Inst 2 R" },

@@ -1,4 +1,5 @@
 #include "loopbench/FaceDesk.h"
+#include "loopbench/LoopKnobs.h"
 
 namespace corvan::test
 {
@@ -113,6 +114,35 @@ TEST_F (BenchFace, KnobsWriteTheBenchAndALaterFaceShowsWhatItHolds)
     EXPECT_FLOAT_EQ (state.age, 4.0f);
 }
 
+TEST_F (BenchFace, ATypedValueReadsAsTheKnobShowsIt)
+{
+    std::vector<juce::Slider*> all { &face.taps.echoFeedback };
+
+    for (size_t index = 0; index < loopKnobs().size(); ++index)
+        all.push_back (&face.knobs.getKnob (index));
+
+    for (int tap = 0; tap < (int) LoopSettings::numTaps; ++tap)
+        for (int column = 0; column < TapsPanel::knobsPerTap; ++column)
+            all.push_back (&face.taps.getKnob (tap, column));
+
+    // What the Enter Value box offers is the knob's own text, which OK gives back unchanged.
+    for (auto* knob : all)
+    {
+        const auto span = knob->getMaximum() - knob->getMinimum();
+
+        for (const auto share : { 0.0, 0.3, 0.5, 1.0 })
+        {
+            const auto value = knob->proportionOfLengthToValue (share);
+            const auto text = knob->getTextFromValue (value);
+            EXPECT_NEAR (knob->getValueFromText (text), value, 0.011 * span) << knob->getName() << " " << text;
+        }
+    }
+
+    auto& speed = dynamic_cast<juce::Slider&> (widgetNamed (face, "SPEED"));
+    EXPECT_DOUBLE_EQ (speed.getValueFromText ("100%"), 1.0);
+    EXPECT_DOUBLE_EQ (speed.getValueFromText ("150"), 1.5);
+}
+
 TEST_F (BenchFace, LearnedControllersMoveKnobsAndPressKeys)
 {
     machine.engine.benches.postLoopBenchMidi (LoopControl::output, 127);
@@ -192,10 +222,11 @@ struct RecordedFileActions : BenchFileActions
     }
 
     void printToTape() override { asked.add ("print"); }
-    void importAudioOrLoop (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
+    void loadLoopFile (const juce::File& file) override { asked.add ("import " + file.getFileName()); }
     void chooseImportFile() override { asked.add ("choose"); }
     void showHelp() override { asked.add ("help"); }
-    bool saveLoopForClose() override { return true; }
+    juce::String getLoopBinCaption() const override { return "LOOP BIN"; }
+    void saveLoopForClose (std::function<void (bool)> done) override { done (true); }
     juce::StringArray& asked;
     const BenchFileContext context;
 };
@@ -207,16 +238,64 @@ TEST_F (FaceDesk, TheFileKeysAskTheFileSide)
                              [&asked] (const BenchFileContext& context)
                              { return std::make_unique<RecordedFileActions> (asked, context); });
 
-    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+    for (auto* key : { &face.tools.help, &face.tools.importLoop, &face.tools.exportLoop, &face.tools.loopBin })
         click (*key);
 
-    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at Loop Bin");
+    EXPECT_EQ (asked.joinIntoString (", "), "help, choose, export at EXPORT, bin at LOOP BIN");
     EXPECT_EQ (face.tools.loopBin.getButtonText(), "Bassline");
+}
+
+TEST_F (FaceDesk, ALoadedLoopKeepsItsLengthAndAnAudioSectionEndsDawSync)
+{
+    juce::StringArray asked;
+    const BenchFileContext* side = nullptr;
+    LoopBenchComponent face (machine.processor, primary,
+                             [&] (const BenchFileContext& context)
+                             {
+                                 auto made = std::make_unique<RecordedFileActions> (asked, context);
+                                 side = &made->context;
+                                 return made;
+                             });
+
+    const auto load = [this] (int frames)
+    {
+        juce::AudioBuffer<float> audio (1, frames);
+        audio.clear();
+        audio.setSample (0, 0, 0.5f);
+        primary.loadAudio (audio, frames, false);
+    };
+
+    // A length that its seconds would round down to one frame less, and a section shorter than LENGTH can be set to.
+    for (const auto frames : { 100004, 2400 })
+    {
+        load (frames);
+        side->loopReplaced (LoopArrival::preset);
+        run (0.1);
+        EXPECT_EQ (primary.state.loopLength.get(), frames);
+    }
+
+    click (face.length.dawSync);
+    ASSERT_TRUE (primary.state.dawSync);
+    auto& trim = face.getParts().trim;
+    trim.beginTrimDrag (LoopTrim::endHandle);
+    trim.dragTrim (600);
+    trim.endTrimDrag();
+    ASSERT_TRUE (trim.hasSnapshot());
+
+    // LOAD TO LOOP: the section sets the length, and the clip kept for trims is not the loop any more.
+    load (2400);
+    side->loopReplaced (LoopArrival::audioSection);
+    run (0.1);
+    EXPECT_FALSE (primary.state.dawSync);
+    EXPECT_FALSE (face.length.dawSync.getToggleState());
+    EXPECT_TRUE (face.length.length.isEnabled());
+    EXPECT_EQ (primary.state.loopLength.get(), 2400);
+    EXPECT_FALSE (trim.hasSnapshot());
 }
 
 TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 {
-    for (auto* key : { &face.tools.help, &face.tools.import, &face.tools.exportLoop, &face.tools.loopBin })
+    for (auto* key : { &face.tools.help, &face.tools.importLoop, &face.tools.exportLoop, &face.tools.loopBin })
         EXPECT_FALSE (key->isEnabled()) << key->getName();
 }
 

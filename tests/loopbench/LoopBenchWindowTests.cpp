@@ -5,25 +5,29 @@ namespace corvan::test
 {
 namespace
 {
-/** A file side whose save of the loop fails, as on a full disk. */
+/** A file side whose save of the loop fails, as on a full disk, or holds its answer for the test to give. */
 struct FailingSave : BenchFileActions
 {
-    explicit FailingSave (int& saves) : attempts (saves) {}
+    FailingSave (int& saves, std::function<void (bool)>& held) : attempts (saves), answer (held) {}
 
     void showExportMenu (juce::Component&) override {}
     void showLoopBinMenu (juce::Component&) override {}
     void printToTape() override {}
-    void importAudioOrLoop (const juce::File&) override {}
+    void loadLoopFile (const juce::File&) override {}
     void chooseImportFile() override {}
     void showHelp() override {}
+    juce::String getLoopBinCaption() const override { return "Kept"; }
 
-    bool saveLoopForClose() override
+    void saveLoopForClose (std::function<void (bool)> done) override
     {
-        ++attempts;
-        return false;
+        if (++attempts == 1)
+            return done (false);
+
+        answer = std::move (done);
     }
 
     int& attempts;
+    std::function<void (bool)>& answer;
 };
 
 struct BenchWindow : FaceDesk
@@ -33,12 +37,13 @@ struct BenchWindow : FaceDesk
     LoopBenchWindow& open()
     {
         auto* window = showPrimaryLoopBench (machine.processor, [this] (const BenchFileContext&)
-                                             { return std::make_unique<FailingSave> (saves); });
+                                             { return std::make_unique<FailingSave> (saves, heldAnswer); });
         runPendingMessages();
         return *window;
     }
 
     int saves = 0;
+    std::function<void (bool)> heldAnswer;
 };
 
 TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
@@ -61,6 +66,25 @@ TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
     EXPECT_TRUE (primary.isEnabled());
 
     window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
+    runPendingMessages();
+    EXPECT_EQ (safe, nullptr);
+    EXPECT_FALSE (primary.isEnabled());
+}
+
+TEST_F (BenchWindow, ASavedLoopClosesTheWindowOnlyOnceTheSaveHasAnswered)
+{
+    auto& window = open();
+    juce::Component::SafePointer<LoopBenchWindow> safe (&window);
+    loadTone (primary, 1.0);
+
+    // The first save fails, and the second waits for its name.
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    window.answerClose (LoopBenchWindow::CloseAnswer::saveAndClose);
+    runPendingMessages();
+    ASSERT_NE (safe, nullptr);
+    ASSERT_TRUE (heldAnswer != nullptr);
+
+    heldAnswer (true);
     runPendingMessages();
     EXPECT_EQ (safe, nullptr);
     EXPECT_FALSE (primary.isEnabled());
@@ -99,6 +123,54 @@ TEST_F (BenchWindow, ANewLookReplacesTheFaceAfterTheOldOneHasGone)
     EXPECT_NE (window.getFace(), nullptr);
     EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
     EXPECT_TRUE (primary.state.hasLoop());
+}
+
+TEST_F (BenchWindow, TheLoopKeepsItsNameThroughANewLookAndLosesItWithTheWindow)
+{
+    const auto keyOf = [] (LoopBenchWindow& window) { return window.getFace()->tools.loopBin.getButtonText(); };
+    auto* window = showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
+    EXPECT_EQ (keyOf (*window), "LOOP BIN");
+
+    loadTone (primary, 1.0);
+    window->getFace()->saveLoopForClose ({});
+    ASSERT_NE (openAlert(), nullptr);
+    openAlert()->getTextEditor ("name")->setText ("Beat 1");
+    answerAlert ("Save");
+    EXPECT_TRUE (runMessagesUntil ([&] { return keyOf (*window) == "Beat 1"; }));
+
+    window->interfaceChanged();
+    EXPECT_EQ (keyOf (*window), "Beat 1");
+
+    closeAllToolWindows();
+    runPendingMessages();
+    window = showPrimaryLoopBench (machine.processor);
+    runPendingMessages();
+    EXPECT_EQ (keyOf (*window), "LOOP BIN");
+}
+
+TEST_F (BenchWindow, TakesTheMinimalThemesBenchColoursAndKeepsItsOwnCaptions)
+{
+    ModernLookAndFeel minimal;
+    auto& theme = minimal.palette;
+    theme = ThemePalette::builtIn (true);
+    theme.cBg = juce::Colours::navy;
+    theme.cRed = juce::Colours::orange;
+    theme.cSolo = juce::Colours::pink;
+    juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+
+    auto& window = open();
+    const auto* own = dynamic_cast<ModernLookAndFeel*> (&window.getLookAndFeel());
+    ASSERT_NE (own, nullptr);
+    EXPECT_NE (own, &minimal);
+    EXPECT_EQ (own->palette.cBg, juce::Colours::navy);
+    EXPECT_EQ (own->palette.cRed, juce::Colours::orange);
+    EXPECT_TRUE (own->palette.isDark);
+    EXPECT_EQ (own->palette.cSolo, ModernLookAndFeel().palette.cSolo);
+
+    closeAllToolWindows();
+    runPendingMessages();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (BenchWindow, AFaceAtRestDrawsNothing)

@@ -81,12 +81,23 @@ TEST_F (Bin, KeepsEveryNameInsideTheBin)
 TEST_F (Bin, ReportsAFailedSaveAndKeepsTheNameItHad)
 {
     ASSERT_TRUE (bin.save ("First").wasOk());
+    rack.primary.state.drive = 3.0f;
+    const auto groove = scratchFile ("Groove.xml");
+    ASSERT_TRUE (writeXmlFile (groove, *createLoopPresetXml (rack.primary.state)).wasOk());
     ASSERT_TRUE (folder().deleteRecursively());
     ASSERT_TRUE (folder().replaceWithText ("in the way"));
 
     const auto saved = bin.save ("Second");
     EXPECT_TRUE (saved.failed());
     EXPECT_TRUE (saved.getErrorMessage().startsWith ("The loop could not be saved."));
+    EXPECT_EQ (bin.getLoopName(), "First");
+
+    // A loop file that cannot be kept in the bin still reaches the bench.
+    rack.primary.state.drive = 7.0f;
+    const auto imported = bin.importLoopFile (groove);
+    ASSERT_TRUE (imported.has_value());
+    EXPECT_TRUE (imported->getErrorMessage().startsWith ("The loop was loaded, but could not be copied"));
+    EXPECT_FLOAT_EQ (rack.primary.state.drive, 3.0f);
     EXPECT_EQ (bin.getLoopName(), "First");
 }
 

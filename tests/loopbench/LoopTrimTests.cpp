@@ -87,20 +87,20 @@ TEST_F (TrimDesk, BracketsKeepTheirDistanceAndAPlayingLoopPlaysOn)
 
 TEST_F (TrimDesk, HandlesAreFoundOnlyWhereAndWhenTheLoopCanBeTrimmed)
 {
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
 
     loadRamp (4.0);
-    EXPECT_EQ (trim.findTrimHandle ({ 106, 200 }), LoopTrim::startHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 1095, 246 }), LoopTrim::endHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 600, 200 }), LoopTrim::noHandle);
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 170 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 106, 200 }), LoopTrim::startHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 1095, 246 }), LoopTrim::endHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 600, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 170 }), LoopTrim::noHandle);
 
     trim.setBrushChosen (true);
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
     trim.setBrushChosen (false);
 
     keys.pressRecord();
-    EXPECT_EQ (trim.findTrimHandle ({ 96, 200 }), LoopTrim::noHandle);
+    EXPECT_EQ (trim.hitTestTrim ({ 96, 200 }), LoopTrim::noHandle);
 }
 
 TEST_F (TrimDesk, SnappingCutsTheLoopToWholeDivisionsThatTheClipHolds)
@@ -140,6 +140,26 @@ TEST_F (TrimDesk, AKeptClipGoesWhenALinkedBenchStartsATake)
     play (0.1);
     drag (LoopTrim::startHandle, 0.0);
     EXPECT_EQ (primary.state.loopLength, 2 * 48000);
+}
+
+TEST_F (TrimDesk, AHandleLetGoAfterALinkedTakeBeganLeavesTheTake)
+{
+    auto& extra = openExtra();
+    loadRamp (4.0);
+    trim.beginTrimDrag (LoopTrim::endHandle);
+    trim.dragTrim (xAt (0.5));
+
+    // The take starts within one block, before the face's next tick has seen it.
+    settings.countIn = false;
+    primary.link = extra.link = true;
+    keysOf (extra).pressSoundOnSound();
+    play ((double) blockSize / rate);
+    ASSERT_EQ (primary.state.getTransport(), LoopTransport::soundOnSound);
+
+    trim.endTrimDrag();
+    EXPECT_FALSE (trim.hasSnapshot());
+    EXPECT_EQ (primary.state.getTransport(), LoopTransport::soundOnSound);
+    EXPECT_EQ (primary.state.loopLength, 4 * 48000);
 }
 
 TEST_F (TrimDesk, ThePeaksFollowTheLiveLoopOrTheKeptClip)

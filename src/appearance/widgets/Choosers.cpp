@@ -72,7 +72,7 @@ void FilePicker::chooseFolder (const juce::String& title, const juce::File& star
 }
 
 void FilePicker::chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback onChosen,
-                               std::function<void()> onCancelled)
+                               std::function<void()> onCancelled, SaveExtension rule)
 {
     const auto extension = suggestion.getFileExtension();
 
@@ -89,10 +89,10 @@ void FilePicker::chooseToSave (const juce::String& title, const juce::File& sugg
             onCancelled();
     };
 
-    launch (
-        title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
-        takingFirst ([=] (const juce::File& chosen) { confirmSaveTarget (chosen, extension, whileAlive, declined); }),
-        std::move (onCancelled));
+    launch (title, suggestion, "*" + extension, Browser::saveMode | Browser::canSelectFiles,
+            takingFirst ([=] (const juce::File& chosen)
+                         { confirmSaveTarget (chosen, extension, whileAlive, declined, rule); }),
+            std::move (onCancelled));
 }
 
 void FilePicker::chooseFolderToFill (const juce::String& title, const juce::File& suggestion, FileCallback onChosen,
@@ -118,9 +118,11 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
 }
 
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,
-                        std::function<void()> onDeclined)
+                        std::function<void()> onDeclined, SaveExtension rule)
 {
-    const auto target = chosen.hasFileExtension (extension) ? chosen : chosen.withFileExtension (extension);
+    const auto keeps = chosen.hasFileExtension (extension)
+                       || (rule == SaveExtension::whenMissing && chosen.getFileExtension().isNotEmpty());
+    const auto target = keeps ? chosen : chosen.withFileExtension (extension);
 
     if (! target.exists())
         return onConfirmed (target);

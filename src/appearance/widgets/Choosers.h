@@ -7,6 +7,13 @@ namespace corvan
 using FileCallback = std::function<void (const juce::File&)>;
 using FilesCallback = std::function<void (const juce::Array<juce::File>&)>;
 
+/** Whether a file to be saved always takes the suggestion's extension, or keeps one that the user typed. */
+enum class SaveExtension
+{
+    forced,
+    whenMissing
+};
+
 /** Asks for one file at a time, without blocking. The callback runs only for a choice, and never after this object
     has gone, so its owner may capture `this`. A new request replaces an open one.
 */
@@ -25,7 +32,7 @@ public:
         Declining to replace it counts as a cancel.
     */
     void chooseToSave (const juce::String& title, const juce::File& suggestion, FileCallback,
-                       std::function<void()> onCancelled = {});
+                       std::function<void()> onCancelled = {}, SaveExtension = SaveExtension::forced);
 
     /** The folder need not exist yet. */
     void chooseFolderToFill (const juce::String& title, const juce::File& suggestion, FileCallback,
@@ -40,9 +47,11 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (FilePicker)
 };
 
-/** Forces the extension (".wav") first, and then asks before that file, not the chosen one, is replaced. */
+/** Forces the extension (".wav") first, or gives it only to a name without one, and then asks before that file, not
+    the chosen one, is replaced.
+*/
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback,
-                        std::function<void()> onDeclined = {});
+                        std::function<void()> onDeclined = {}, SaveExtension = SaveExtension::forced);
 
 struct ColourQuestion
 {

@@ -38,6 +38,11 @@ public:
     /** Message thread. Empty until the bench's window has been shown. */
     juce::Rectangle<int> windowBounds;
 
+    /** Message thread. What its loop is called in the user's library while its window is open, whatever face that
+        window shows; empty before it has one.
+    */
+    juce::String loopName;
+
     /** Message thread. True when the bench has had a face before. */
     bool markFaceInitialised() noexcept { return std::exchange (faceInitialised, true); }
 

@@ -40,7 +40,7 @@ void paintBenchBackdrop (juce::Graphics& g, const BenchPalette& palette)
 
     g.setColour (palette[BenchPalette::text]);
     g.setFont (benchFont (24.0f));
-    g.drawText ("TAPE  LOOP  BENCH", juce::Rectangle<float> (20.0f, 14.0f, 360.0f, 28.0f),
+    g.drawText ("TAPE  LOOP  BENCH", juce::Rectangle<float> (20.0f, 14.0f, 824.0f, 28.0f),
                 juce::Justification::centredLeft);
 
     paintSectionPanel (g, palette, { 16.0f, 280.0f, 1168.0f, 88.0f }, "TRANSPORT");

@@ -35,7 +35,7 @@ void StatusDisplay::paint (juce::Graphics& g)
     g.setColour (juce::Colours::black.withAlpha (0.9f));
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 4.0f);
     g.setColour (juce::Colour (0xe635e07a));
-    g.setFont (monoFont (16.0f));
+    g.setFont (juce::Font (juce::Font::getDefaultMonospacedFontName(), 16.0f, juce::Font::plain));
     g.drawText (text, getLocalBounds().reduced (10, 0), juce::Justification::centredLeft, false);
 }
 

@@ -28,7 +28,7 @@ BenchToolRow::BenchToolRow (BenchParts& benchParts, BenchFileActions* fileAction
 
     setUpKey (*this, help, "?", "How the bench works. Every control, plus the menus you only get by right-clicking.",
               look);
-    setUpKey (*this, import, "IMPORT",
+    setUpKey (*this, importLoop, "IMPORT",
               "Load a saved loop file, or any audio file. Audio lets you pick the section you want, and that becomes "
               "the loop.",
               look);
@@ -36,8 +36,8 @@ BenchToolRow::BenchToolRow (BenchParts& benchParts, BenchFileActions* fileAction
               "Bounce the loop faster than real time: onto a track, out to a WAV, or to a loop file with every "
               "setting saved.",
               look);
-    setUpKey (*this, loopBin, LoopBin::unnamed, "Save this loop with all its settings, or load and delete saved ones.",
-              look);
+    setUpKey (*this, loopBin, LoopBin::keyCaption,
+              "Save this loop with all its settings, or load and delete saved ones.", look);
     setUpKey (*this, brush, "BRUSH: OFF",
               "Pick a defect, then draw on the tape to paint it in. The menu also clears them.", look);
     setUpKey (*this, seam, "SEAM", "Add a splice at the loop join, so it ticks once per lap like a real spliced loop.",
@@ -50,63 +50,63 @@ BenchToolRow::BenchToolRow (BenchParts& benchParts, BenchFileActions* fileAction
     half.setComponentID ("HALF");
     twice.setComponentID ("DOUBLE");
 
-    for (auto* key : { &help, &import, &exportLoop, &loopBin })
+    for (auto* key : { &help, &importLoop, &exportLoop, &loopBin })
         key->setEnabled (files != nullptr);
 
     help.onClick = [this] { files->showHelp(); };
-    import.onClick = [this] { files->chooseImportFile();
-};
-exportLoop.onClick = [this] { files->showExportMenu (exportLoop); };
-loopBin.onClick = [this] { files->showLoopBinMenu (loopBin); };
-brush.onClick = [this] { showBrushMenu(); };
+    importLoop.onClick = [this] { files->chooseImportFile(); };
+    exportLoop.onClick = [this] { files->showExportMenu (exportLoop); };
+    loopBin.onClick = [this] { files->showLoopBinMenu (loopBin); };
+    brush.onClick = [this] { showBrushMenu(); };
 
-seam.onClick = [this]
-{
-    parts.state.seam = ! parts.state.seam;
+    seam.onClick = [this]
+    {
+        parts.state.seam = ! parts.state.seam;
+        parts.state.updateLoopSeam();
+        refresh();
+
+        if (onTapeChanged)
+            onTapeChanged();
+    };
+
+    half.onClick = [this]
+    {
+        parts.keys.pressHalfSpeed();
+        refresh();
+    };
+    twice.onClick = [this]
+    {
+        parts.keys.pressDoubleSpeed();
+        refresh();
+    };
+
+    link.setToggleState (parts.host.link, juce::dontSendNotification);
+    link.onClick = [this] { parts.keys.setLink (link.getToggleState()); };
+    link.onRightPress = [this] { showLinkMenu(); };
+
+    format.addItem (juce::String ("1\" Master"), 1);
+    format.addItem (juce::String ("1/2\" Studio"), 2);
+    format.addItem (juce::String ("1/4\" Home"), 3);
+    format.addItem ("Cassette", 4);
+    format.setJustificationType (juce::Justification::centred);
+
+    if (parts.firstFace)
+        parts.state.tapeFormat = defaultTapeFormat;
+
+    format.setSelectedId (juce::jlimit (0, lastTapeFormat, parts.state.tapeFormat.get()) + 1,
+                          juce::dontSendNotification);
+    format.onChange = [this] { parts.state.tapeFormat = format.getSelectedId() - 1; };
+    addAndMakeVisible (format);
+    setUpLabel (*this, formatLabel, "FORMAT", juce::Justification::centredRight);
+
     parts.state.updateLoopSeam();
     refresh();
-
-    if (onTapeChanged)
-        onTapeChanged();
-};
-
-half.onClick = [this]
-{
-    parts.keys.pressHalfSpeed();
-    refresh();
-};
-twice.onClick = [this]
-{
-    parts.keys.pressDoubleSpeed();
-    refresh();
-};
-
-link.setToggleState (parts.host.link, juce::dontSendNotification);
-link.onClick = [this] { parts.keys.setLink (link.getToggleState()); };
-link.onRightPress = [this] { showLinkMenu(); };
-
-format.addItem (juce::String ("1\" Master"), 1);
-format.addItem (juce::String ("1/2\" Studio"), 2);
-format.addItem (juce::String ("1/4\" Home"), 3);
-format.addItem ("Cassette", 4);
-format.setJustificationType (juce::Justification::centred);
-
-if (parts.firstFace)
-    parts.state.tapeFormat = defaultTapeFormat;
-
-format.setSelectedId (juce::jlimit (0, lastTapeFormat, parts.state.tapeFormat.get()) + 1, juce::dontSendNotification);
-format.onChange = [this] { parts.state.tapeFormat = format.getSelectedId() - 1; };
-addAndMakeVisible (format);
-setUpLabel (*this, formatLabel, "FORMAT", juce::Justification::centredRight);
-
-parts.state.updateLoopSeam();
-refresh();
-} // namespace corvan
+}
 
 BenchToolRow::~BenchToolRow()
 {
-    for (auto* key : std::initializer_list<juce::Button*> { &help, &import, &exportLoop, &loopBin, &brush, &seam, &half,
-                                                            &twice, &link })
+    for (auto* key : std::initializer_list<juce::Button*> { &help, &importLoop, &exportLoop, &loopBin, &brush, &seam,
+                                                            &half, &twice, &link })
         key->setLookAndFeel (nullptr);
 }
 
@@ -201,7 +201,7 @@ void BenchToolRow::restyle (const BenchPalette& palette)
 void BenchToolRow::resized()
 {
     place (help, { 401, 12, 38, 38 });
-    place (import, { 451, 12, 168, 38 });
+    place (importLoop, { 451, 12, 168, 38 });
     place (exportLoop, { 631, 12, 168, 38 });
     place (link, { 18, 94, 110, 20 });
     place (loopBin, { 256, 64, 120, 28 });

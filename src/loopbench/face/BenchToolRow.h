@@ -28,7 +28,7 @@ public:
     /** After a stroke or a choice that changes what the tape shows. */
     std::function<void()> onTapeChanged;
 
-    juce::TextButton help, import, exportLoop, loopBin, brush, seam, half, twice;
+    juce::TextButton help, importLoop, exportLoop, loopBin, brush, seam, half, twice;
     MenuKey link;
     juce::ComboBox format;
 

@@ -29,6 +29,37 @@ juce::String formatKnobValue (KnobText kind, double value, double minimum, doubl
     return {};
 }
 
+double readKnobValue (KnobText kind, const juce::String& text, double minimum, double maximum)
+{
+    const auto typed = text.trim();
+    const auto number = typed.getDoubleValue();
+
+    switch (kind)
+    {
+        case KnobText::percent: return number / 100.0;
+        case KnobText::percentOfRange: return minimum + number / 100.0 * (maximum - minimum);
+        case KnobText::milliseconds:
+        case KnobText::decibels: return number;
+        case KnobText::delay:
+            return typed.endsWithIgnoreCase ("s") && ! typed.endsWithIgnoreCase ("ms") ? number * 1000.0 : number;
+        case KnobText::pan:
+        {
+            const auto side = typed.substring (0, 1).toUpperCase();
+            const auto amount = side == "L" || side == "R" ? typed.substring (1).getDoubleValue() : number;
+            return (side == "L" ? -amount : amount) / 100.0;
+        }
+    }
+
+    return number;
+}
+
+void setKnobText (juce::Slider& knob, KnobText kind, double minimum, double maximum)
+{
+    knob.textFromValueFunction = [=] (double value) { return formatKnobValue (kind, value, minimum, maximum); };
+    knob.valueFromTextFunction = [=] (const juce::String& text)
+    { return readKnobValue (kind, text, minimum, maximum); };
+}
+
 juce::String formatLoopSeconds (double seconds)
 {
     return juce::String (seconds, seconds < 10.0 ? 2 : 1) + " s";

@@ -23,6 +23,12 @@ enum class KnobText
 
 juce::String formatKnobValue (KnobText, double value, double minimum, double maximum);
 
+/** What a typed text means to a knob that shows its value so, with or without the unit. */
+double readKnobValue (KnobText, const juce::String& text, double minimum, double maximum);
+
+/** The knob shows its value so, and reads a typed one back the same way. */
+void setKnobText (juce::Slider&, KnobText, double minimum, double maximum);
+
 /** The LENGTH knob's text: two decimals below 10 s, else one, and " s". */
 juce::String formatLoopSeconds (double seconds);
 

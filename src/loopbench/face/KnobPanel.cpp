@@ -65,8 +65,7 @@ KnobPanel::KnobPanel (BenchParts& benchParts) : parts (benchParts)
         const auto look = faceOf (spec.control);
         styleKnob (*knob, 62);
         knob->setNormalisableRange ({ spec.range.start, spec.range.end, 0.0, spec.range.skew });
-        knob->textFromValueFunction = [text = look.text, start = spec.range.start, end = spec.range.end] (double v)
-        { return formatKnobValue (text, v, start, end); };
+        setKnobText (*knob, look.text, spec.range.start, spec.range.end);
 
         const auto value = parts.firstFace ? (double) spec.defaultValue : (double) (parts.state.*spec.field).get();
         setKnobSilently (*knob, value);

@@ -133,6 +133,15 @@ void LengthPanel::showDawSync()
     refresh();
 }
 
+void LengthPanel::endDawSync()
+{
+    if (! parts.keys.isDawSyncOn())
+        return;
+
+    parts.keys.setDawSync (false);
+    showDawSync();
+}
+
 void LengthPanel::refresh()
 {
     const auto& settings = BenchFaceSettings::shared();
@@ -159,7 +168,7 @@ void LengthPanel::refresh()
 void LengthPanel::refreshFromBench()
 {
     const auto rate = std::max (parts.state.getSampleRate(), 1.0);
-    parts.tempo.setLengthKnob (parts.state.loopLength.get() / rate);
+    parts.tempo.showLengthKnob (parts.state.loopLength.get() / rate);
     setKnobSilently (length, parts.tempo.getLengthKnobSeconds());
 }
 

@@ -21,6 +21,9 @@ public:
     /** Shows the bench's length, as after a loop was loaded into it. */
     void refreshFromBench();
 
+    /** Switches DAW SYNC off, as for a loop that brings its own length. */
+    void endDawSync();
+
     /** Also from a right press on LOOP REC. */
     void showQuantMenu();
     void showCountInMenu();

@@ -14,8 +14,11 @@ LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor,
     : parts (processor, host, std::move (now)),
       files (makeFileActions
                  ? makeFileActions ({ processor, host, *this,
-                                      [this]
+                                      [this] (LoopArrival arrival)
                                       {
+                                          if (arrival == LoopArrival::audioSection)
+                                              length.endDawSync();
+
                                           parts.trim.resetCaptureView();
                                           refreshFromBench();
                                       },
@@ -40,6 +43,9 @@ LoopBenchComponent::LoopBenchComponent (SpoolvaneDelayAudioProcessor& processor,
     transport.onLoopRecordMenu = [this] { length.showQuantMenu(); };
     length.onTransportChanged = [this] { transport.refresh(); };
     tools.onTapeChanged = [this] { tape.redraw(); };
+
+    if (files != nullptr)
+        tools.loopBin.setButtonText (files->getLoopBinCaption());
 
     learn.getKey().toFront (false);
     setSize (canvasWidth, canvasHeight);
@@ -83,9 +89,12 @@ void LoopBenchComponent::refreshFromBench()
     repaint();
 }
 
-bool LoopBenchComponent::saveLoopForClose()
+void LoopBenchComponent::saveLoopForClose (std::function<void (bool saved)> done)
 {
-    return files != nullptr && files->saveLoopForClose();
+    if (files != nullptr)
+        files->saveLoopForClose (std::move (done));
+    else if (done)
+        done (false);
 }
 
 void LoopBenchComponent::restyle()

@@ -35,8 +35,8 @@ public:
     /** Shows every value of the bench on the controls again, as after a loop was loaded. */
     void refreshFromBench();
 
-    /** "Save & Close": true once the loop is kept. */
-    bool saveLoopForClose();
+    /** "Save & Close": tells once whether the loop was kept. Without a file side, nothing is. */
+    void saveLoopForClose (std::function<void (bool saved)>);
 
     const BenchPalette& getPalette() const noexcept { return palette; }
     BenchParts& getParts() noexcept { return parts; }

@@ -129,7 +129,7 @@ juce::String LoopStrip::getTooltip()
 {
     const auto mouse = getMouseXYRelative();
 
-    if (parts.trim.findTrimHandle (mouse) != LoopTrim::noHandle)
+    if (parts.trim.hitTestTrim (mouse) != LoopTrim::noHandle)
         return "Drag to trim the loop from this end. Nothing is thrown away, so you can always drag it back out. "
                "Right-click the tape to put it back to full.";
 
@@ -149,7 +149,7 @@ void LoopStrip::mouseDown (const juce::MouseEvent& event)
     if (event.mods.isPopupMenu() && getInnerArea().contains (point) && trim.canTrim())
         return showTrimMenu();
 
-    if (const auto handle = trim.findTrimHandle (point); handle != LoopTrim::noHandle)
+    if (const auto handle = trim.hitTestTrim (point); handle != LoopTrim::noHandle)
     {
         trim.beginTrimDrag (handle);
         setMouseCursor (juce::MouseCursor::LeftRightResizeCursor);
@@ -220,7 +220,7 @@ void LoopStrip::mouseExit (const juce::MouseEvent&)
 
 void LoopStrip::followCursor (juce::Point<int> point)
 {
-    const auto handle = parts.trim.findTrimHandle (point);
+    const auto handle = parts.trim.hitTestTrim (point);
 
     if (handle == hoveredHandle)
         return;

@@ -81,7 +81,7 @@ RoutingPanel::RoutingPanel (BenchParts& benchParts) : parts (benchParts)
     muteOutputs.onClick = [this] { parts.routing.setMuteOutputs (muteOutputs.getToggleState()); };
 
     parts.routing.updateMuteSource();
-    parts.routing.updateMuteOutputs();
+    parts.routing.updateMuteOut();
     refresh();
 }
 

@@ -85,6 +85,8 @@ TapsPanel::TapsPanel (BenchParts& benchParts) : parts (benchParts)
             if (column == delay)
             {
                 knob->textFromValueFunction = [this] (double ms) { return parts.tempo.formatTapDelay (ms); };
+                knob->valueFromTextFunction = [&spec] (const juce::String& text)
+                { return readKnobValue (KnobText::delay, text, spec.minimum, spec.maximum); };
                 knob->onValueChange = [this, tap, slider = knob.get()]
                 {
                     const auto shown = parts.tempo.setTapDelay (tap, slider->getValue());
@@ -96,8 +98,7 @@ TapsPanel::TapsPanel (BenchParts& benchParts) : parts (benchParts)
             }
             else
             {
-                knob->textFromValueFunction = [&spec] (double v)
-                { return formatKnobValue (spec.text, v, spec.minimum, spec.maximum); };
+                setKnobText (*knob, spec.text, spec.minimum, spec.maximum);
                 knob->onValueChange = [&engineTap, &spec, slider = knob.get()]
                 { engineTap.*spec.field = (float) slider->getValue(); };
                 setKnobSilently (*knob, value);
@@ -113,6 +114,8 @@ TapsPanel::TapsPanel (BenchParts& benchParts) : parts (benchParts)
     echoFeedback.setRange (0.0, mostEchoFeedback);
     echoFeedback.setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
     echoFeedback.textFromValueFunction = [] (double v) { return juce::String (juce::roundToInt (v * 200.0)) + "%"; };
+    echoFeedback.valueFromTextFunction = [] (const juce::String& text)
+    { return readKnobValue (KnobText::percent, text, 0.0, 1.0) / 2.0; };
     setKnobSilently (echoFeedback, state.echoFeedback.get());
     echoFeedback.onValueChange = [this] { parts.state.echoFeedback = (float) echoFeedback.getValue(); };
     echoFeedback.setTooltip ("Feeds the taps back into the record head, so the repeats print onto the loop and pile up "

@@ -145,20 +145,28 @@ void BenchFiles::showLoopBinMenu (juce::Component& key)
         showPresetMenu (*button, bin.getNameForMenu(), makeLoopBinOptions());
 }
 
-bool BenchFiles::saveLoopForClose()
+void BenchFiles::saveLoopForClose (std::function<void (bool saved)> done)
 {
     auto alert = showSafeMessageBox (saveLoopTitle, "Enter a name for this loop (audio + settings):");
     alert->addTextEditor ("name", bin.getSuggestedName());
     alert->addConfirmAndCancel ("Save");
     alert->getTextEditor ("name")->setExplicitFocusOrder (1);
+    auto* window = alert.get();
 
-    const juce::WeakReference self (this);
-    const auto answer = alert->runModalLoop();
+    showAlert (std::move (alert),
+               [self = juce::WeakReference (this), window, done = std::move (done)] (int answer)
+               {
+                   const auto saved =
+                       self != nullptr && answer == 1 && self->saveUnder (window->getTextEditorContents ("name"));
 
-    if (self == nullptr || answer != 1)
-        return false;
+                   if (done)
+                       done (saved);
+               });
+}
 
-    if (const auto saved = bin.save (alert->getTextEditorContents ("name")); saved.failed())
+bool BenchFiles::saveUnder (const juce::String& typedName)
+{
+    if (const auto saved = bin.save (typedName); saved.failed())
     {
         showLoopNotice (LoopNotice::warning (saveLoopTitle, saved.getErrorMessage() + " The bench stays open."));
         return false;
@@ -173,10 +181,10 @@ void BenchFiles::chooseImportFile()
     const auto loops = loopExportFolder (processor);
 
     picker.chooseToOpen ("Import Loop or Audio", loops.isDirectory() ? loops : musicFolder(), importPatterns,
-                         [this] (const juce::File& file) { importAudioOrLoop (file); });
+                         [this] (const juce::File& file) { loadLoopFile (file); });
 }
 
-void BenchFiles::importAudioOrLoop (const juce::File& file)
+void BenchFiles::loadLoopFile (const juce::File& file)
 {
     if (! LoopBin::isLoopFile (file))
         return openAudioImport (file);
@@ -185,7 +193,7 @@ void BenchFiles::importAudioOrLoop (const juce::File& file)
     if (const auto imported = bin.importLoopFile (file); imported.has_value())
     {
         if (imported->failed())
-            return showLoopNotice (LoopNotice::warning ("Import Loop", imported->getErrorMessage()));
+            showLoopNotice (LoopNotice::warning ("Import Loop", imported->getErrorMessage()));
 
         loopArrived (LoopArrival::preset);
     }

@@ -10,16 +10,6 @@
 
 namespace corvan
 {
-/** How a loop reached the bench. */
-enum class LoopArrival
-{
-    /** From the Loop Bin or a loop file, with every setting. */
-    preset,
-
-    /** A section of an audio file, at its own length. */
-    audioSection
-};
-
 /** What the file side asks of the bench's face. */
 struct BenchFaceLinks
 {
@@ -44,12 +34,12 @@ public:
     void showExportMenu (juce::Component& key) override;
     void showLoopBinMenu (juce::Component& key) override;
     void printToTape() override;
-    void importAudioOrLoop (const juce::File&) override;
+    void loadLoopFile (const juce::File&) override;
     void chooseImportFile() override;
     void showHelp() override;
 
-    /** Asks for the loop's name and waits for the answer. A failed save is explained, and counts as none. */
-    bool saveLoopForClose() override;
+    /** A failed save is explained, and counts as none, as does an answer that comes after this has gone. */
+    void saveLoopForClose (std::function<void (bool saved)>) override;
 
     /** The EXPORT key's choices. */
     juce::PopupMenu makeExportMenu();
@@ -57,7 +47,7 @@ public:
     /** What the LOOP BIN key's menu works with. */
     PresetMenuOptions makeLoopBinOptions();
 
-    juce::String getLoopBinCaption() const { return bin.getKeyCaption(); }
+    juce::String getLoopBinCaption() const override { return bin.getKeyCaption(); }
     juce::String& getLoopName() noexcept { return bin.getNameForMenu(); }
 
     LoopAudioImportWindow* getImportWindow() const noexcept { return importWindow.get(); }
@@ -69,6 +59,7 @@ private:
     double getLoopSeconds() const;
     void openAudioImport (const juce::File&);
     void loopArrived (LoopArrival);
+    bool saveUnder (const juce::String& typedName);
 
     /** On a later turn of the message loop, if this still exists then. */
     void later (std::function<void (BenchFiles&)>);

@@ -12,6 +12,28 @@ namespace
 constexpr double aspect = 4.0 / 3.0;
 constexpr int sideMargin = 60, topMargin = 80;
 
+/** The colours of the user's theme that a bench shows; its other captions keep the look's own. */
+void takeBenchColours (ThemePalette& own, const ThemePalette& theme)
+{
+    for (const auto colour :
+         { &ThemePalette::cBg, &ThemePalette::cChassis1, &ThemePalette::cChassis2, &ThemePalette::cKnob,
+           &ThemePalette::cFaderCap, &ThemePalette::cFaderTrack, &ThemePalette::cSlot, &ThemePalette::cScreen,
+           &ThemePalette::cTape, &ThemePalette::cVU, &ThemePalette::cMeter, &ThemePalette::cReel,
+           &ThemePalette::cButton, &ThemePalette::cTransport, &ThemePalette::cStrip, &ThemePalette::cAccent,
+           &ThemePalette::cDark, &ThemePalette::cRed })
+        own.*colour = theme.*colour;
+
+    own.isDark = theme.isDark;
+}
+
+/** Without a known display, a bench still opens at a size that a small screen can show. */
+juce::Rectangle<int> displayArea()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr
+               ? mainDisplayArea()
+               : juce::Rectangle (100, 100, 1200, 780);
+}
+
 juce::String titleOf (const LoopBenchHost& host)
 {
     return host.index == 0 ? juce::String ("Tape Loop Bench") : "Tape Loop Bench " + juce::String (host.index + 1);
@@ -20,8 +42,7 @@ juce::String titleOf (const LoopBenchHost& host)
 /** The Loop Bin, loop files, imports, exports, prints and the help page. */
 std::unique_ptr<BenchFileActions> makeBenchFiles (const BenchFileContext& context)
 {
-    BenchFaceLinks links { .onLoopArrived = [replaced = context.loopReplaced] (LoopArrival) { replaced(); },
-                           .showLoopBinCaption = context.showLoopBinCaption };
+    BenchFaceLinks links { .onLoopArrived = context.loopReplaced, .showLoopBinCaption = context.showLoopBinCaption };
     return std::make_unique<BenchFiles> (context.processor, context.host, std::move (links));
 }
 
@@ -48,9 +69,12 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
       makeFileActions (factory ? std::move (factory) : BenchFileActionsFactory (makeBenchFiles))
 {
     processor.engine.benches.enable (host);
+
+    // The loop's name lasts as long as this window, through every face that it shows.
+    host.loopName.clear();
     buildContent();
 
-    const auto display = mainDisplayArea();
+    const auto display = displayArea();
     limits.setMinimumSize (smallestWidth, smallestHeight);
     limits.setMaximumSize (std::max (display.getWidth(), smallestWidth),
                            std::max (display.getHeight(), smallestHeight));
@@ -88,7 +112,7 @@ void LoopBenchWindow::buildContent()
     if (auto* minimal = minimalLook())
     {
         ownLook = std::make_unique<ModernLookAndFeel>();
-        ownLook->palette = minimal->palette;
+        takeBenchColours (ownLook->palette, minimal->palette);
         ownLook->applyPaletteToColourIds();
         setLookAndFeel (ownLook.get());
     }
@@ -108,7 +132,7 @@ void LoopBenchWindow::interfaceChanged()
 
 void LoopBenchWindow::placeFirstTime()
 {
-    const auto display = mainDisplayArea();
+    const auto display = displayArea();
 
     if (host.windowBounds.getWidth() < 1 || host.windowBounds.getHeight() < 1)
     {
@@ -177,8 +201,13 @@ void LoopBenchWindow::answerClose (CloseAnswer answer)
         case CloseAnswer::saveAndClose:
         {
             // A save that failed has said why; the window and its loop stay.
-            if (auto* face = getFace(); face != nullptr && face->saveLoopForClose())
-                closeSoon();
+            if (auto* face = getFace())
+                face->saveLoopForClose (
+                    [safe = juce::Component::SafePointer (this)] (bool saved)
+                    {
+                        if (saved && safe != nullptr)
+                            safe->closeSoon();
+                    });
 
             return;
         }
