@@ -1,0 +1,405 @@
+#include "monkey/Monkey.h"
+
+#include "appearance/widgets/ProgressJob.h"
+#include "appearance/widgets/ToolWindow.h"
+#include "harness/Messages.h"
+#include "harness/Views.h"
+
+namespace corvan::test
+{
+namespace
+{
+constexpr double toneHz = 441.0;
+constexpr int reelTracks = 8;
+constexpr double reelSeconds = 120.0;
+
+void collectEnabled (const juce::PopupMenu& menu, std::vector<int>& ids)
+{
+    for (juce::PopupMenu::MenuItemIterator items (menu); items.next();)
+    {
+        const auto& item = items.getItem();
+
+        if (! item.isEnabled)
+            continue;
+
+        if (item.subMenu != nullptr)
+            collectEnabled (*item.subMenu, ids);
+        else if (item.itemID != 0 && std::ranges::find (commandsLeftAlone, item.itemID) == commandsLeftAlone.end())
+            ids.push_back (item.itemID);
+    }
+}
+
+bool isShowingOnScreen (const juce::Component& component)
+{
+    return component.isShowing() && ! component.getLocalBounds().isEmpty();
+}
+
+template <typename Item>
+Item& pick (juce::Random& random, const std::vector<Item*>& items)
+{
+    return *items[(std::size_t) random.nextInt ((int) items.size())];
+}
+} // namespace
+
+Monkey::Monkey (int seed) : random (seed)
+{
+    makeTapeIdeal();
+    processor.installFirstRunContent();
+    EXPECT_TRUE (runMessagesUntil ([this] { return ! processor.isInstallingFirstRunContent(); }));
+
+    processor.makeEditor = [this] { return std::make_unique<SpoolvaneDelayAudioProcessorEditor> (processor); };
+    editor.reset (dynamic_cast<SpoolvaneDelayAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+    pumpMessages (10);
+}
+
+Monkey::~Monkey()
+{
+    editor.reset();
+    ProgressJob::finishAll();
+    runPendingMessages();
+}
+
+std::span<const Monkey::Action> Monkey::actions()
+{
+    static constexpr Action all[] {
+        { "command", 30, &Monkey::runMenuCommand },
+        { "window", 8, &Monkey::toggleToolWindow },
+        { "click", 40, &Monkey::clickSomething },
+        { "key", 8, &Monkey::pressSomeKey },
+        { "tape", 10, &Monkey::rollTape },
+        { "demo reel", 1, &Monkey::openDemoReel },
+        { "fresh reel", 1, &Monkey::openFreshReel },
+        { "saved reel", 1, &Monkey::openSavedReel },
+        { "save", 2, &Monkey::saveReel },
+        { "tape room", 1, &Monkey::showTapeRoom },
+    };
+    return all;
+}
+
+void Monkey::step()
+{
+    int total = 0;
+
+    for (const auto& action : actions())
+        total += action.weight;
+
+    auto ticket = random.nextInt (total);
+
+    for (const auto& action : actions())
+    {
+        if ((ticket -= action.weight) < 0)
+        {
+            ++counts[action.name];
+            (this->*action.act)();
+            break;
+        }
+    }
+
+    answerWhatIsAsked();
+    runAudio();
+    answerWhatIsAsked();
+}
+
+void Monkey::quitWithWindowsOpen()
+{
+    for (int i = 0; i < 4; ++i)
+        toggleToolWindow();
+
+    answerWhatIsAsked();
+    runAudio();
+    editor.reset();
+    runAudio();
+    pumpMessages (10);
+}
+
+juce::String Monkey::describeCounts() const
+{
+    juce::StringArray parts;
+
+    for (const auto& [name, count] : counts)
+        parts.add (name + " " + juce::String (count));
+
+    return parts.joinIntoString (", ");
+}
+
+void Monkey::runMenuCommand()
+{
+    if (const auto ids = enabledMenuCommands(); ! ids.empty())
+        editor->commands.run (ids[(std::size_t) random.nextInt ((int) ids.size())]);
+}
+
+void Monkey::toggleToolWindow()
+{
+    const auto id = toolWindowCommands[(std::size_t) random.nextInt ((int) toolWindowCommands.size())];
+
+    // Only a reel's face has a Tools menu to open them from.
+    if (! editor->isShowingTapeRoom() || id == themeMenu::editColours || id == command::managePlugins)
+        editor->commands.run (id);
+}
+
+void Monkey::clickSomething()
+{
+    if (const auto controls = visibleControls(); ! controls.empty())
+        workControl (pick (random, controls));
+}
+
+void Monkey::pressSomeKey()
+{
+    static const std::array keys { juce::KeyPress (juce::KeyPress::spaceKey),
+                                   juce::KeyPress (juce::KeyPress::returnKey),
+                                   juce::KeyPress (juce::KeyPress::escapeKey),
+                                   juce::KeyPress (juce::KeyPress::leftKey),
+                                   juce::KeyPress (juce::KeyPress::rightKey),
+                                   juce::KeyPress (juce::KeyPress::homeKey),
+                                   juce::KeyPress (juce::KeyPress::F5Key),
+                                   juce::KeyPress ('r'),
+                                   juce::KeyPress ('p'),
+                                   juce::KeyPress ('l'),
+                                   juce::KeyPress ('m'),
+                                   juce::KeyPress ('1'),
+                                   juce::KeyPress ('8'),
+                                   juce::KeyPress ('z', juce::ModifierKeys::commandModifier, 0),
+                                   juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0) };
+
+    const auto& key = keys[(std::size_t) random.nextInt ((int) keys.size())];
+    editor->keyPressed (key);
+    editor->keyStateChanged (false);
+}
+
+void Monkey::rollTape()
+{
+    if (editor->isShowingTapeRoom())
+        return;
+
+    static constexpr std::array states { TransportState::play, TransportState::record, TransportState::record,
+                                         TransportState::stop, TransportState::rewind, TransportState::fastForward };
+
+    if (random.nextInt (3) == 0)
+        arm (random.nextInt (engine.reel.getNumTracks()));
+
+    press (states[(std::size_t) random.nextInt ((int) states.size())]);
+}
+
+void Monkey::openDemoReel()
+{
+    editor->commands.openReel (library.folderOf ("Demo"));
+}
+
+void Monkey::openFreshReel()
+{
+    const auto name = library.freeNameLike ("Monkey");
+
+    if (library.createNewReel (name, { reelTracks, sampleRate, reelSeconds }).wasOk())
+        editor->commands.openReel (library.folderOf (name));
+}
+
+void Monkey::openSavedReel()
+{
+    const auto reels = library.getLibraryFolder().findChildFiles (juce::File::findDirectories, false);
+
+    if (! reels.isEmpty())
+        editor->commands.openReel (reels[random.nextInt (reels.size())]);
+}
+
+void Monkey::saveReel()
+{
+    editor->commands.run (random.nextBool() ? command::saveReel : command::saveReelAs);
+}
+
+void Monkey::showTapeRoom()
+{
+    editor->commands.run (command::ejectReel);
+}
+
+void Monkey::answerWhatIsAsked()
+{
+    juce::String lastAsked;
+    const auto deadline = juce::Time::getMillisecondCounter() + 60 * 1000;
+
+    while (juce::Time::getMillisecondCounter() < deadline)
+    {
+        runPendingMessages();
+
+        if (juce::PopupMenu::dismissAllActiveMenus())
+            continue;
+
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+
+        // A job's window stays until its work has returned, which the audio may be needed for.
+        if (ProgressJob::isAnyRunning())
+        {
+            if (modal != nullptr && random.nextInt (50) == 0)
+                if (const auto buttons = descendantsOf<juce::Button> (*modal); ! buttons.empty())
+                    click (pick (random, buttons));
+
+            run (blockSize / sampleRate);
+            pumpMessages (2);
+            continue;
+        }
+
+        if (modal == nullptr)
+            return;
+
+        lastAsked = typeid (*modal).name() + juce::String (" ") + modal->getName().quoted();
+
+        if (auto* alert = dynamic_cast<juce::AlertWindow*> (modal))
+            answerAlert (*alert);
+        else if (dynamic_cast<juce::FileChooserDialogBox*> (modal) != nullptr || random.nextInt (3) == 0)
+            modal->exitModalState (0);
+        else if (const auto buttons = descendantsOf<juce::Button> (*modal); ! buttons.empty())
+            workControl (pick (random, buttons));
+        else
+            modal->exitModalState (0);
+    }
+
+    ADD_FAILURE() << "Something kept asking: " << lastAsked << " after " << describeCounts();
+}
+
+void Monkey::answerAlert (juce::AlertWindow& alert)
+{
+    for (auto* text : descendantsOf<juce::TextEditor> (alert))
+        text->setText (randomText());
+
+    const auto buttons = descendantsOf<juce::Button> (alert);
+
+    // The window manager's close button.
+    if (buttons.empty() || random.nextInt (4) == 0)
+        return static_cast<juce::Component&> (alert).userTriedToCloseWindow();
+
+    click (pick (random, buttons));
+}
+
+void Monkey::workControl (juce::Component& control)
+{
+    const juce::Component::SafePointer<juce::Component> target (&control);
+
+    if (auto* button = dynamic_cast<juce::Button*> (&control); button != nullptr && random.nextInt (4) != 0)
+    {
+        if (button->isEnabled())
+            click (*button);
+    }
+    else if (auto* slider = dynamic_cast<juce::Slider*> (&control); slider != nullptr && random.nextBool())
+    {
+        const auto range = slider->getRange();
+        slider->setValue (range.getStart() + random.nextDouble() * range.getLength(), juce::sendNotificationSync);
+    }
+    else if (auto* box = dynamic_cast<juce::ComboBox*> (&control); box != nullptr && box->getNumItems() > 0)
+    {
+        box->setSelectedItemIndex (random.nextInt (box->getNumItems()), juce::sendNotificationSync);
+    }
+    else if (auto* editorBox = dynamic_cast<juce::TextEditor*> (&control);
+             editorBox != nullptr && ! editorBox->isReadOnly())
+    {
+        editorBox->setText (randomText(), true);
+        editorBox->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    }
+    else
+    {
+        pressMouse (control);
+    }
+
+    if (target != nullptr)
+        runPendingMessages();
+}
+
+void Monkey::pressMouse (juce::Component& control)
+{
+    const juce::Component::SafePointer<juce::Component> target (&control);
+    const auto size = control.getLocalBounds().toFloat();
+    const auto somewhere = [&] {
+        return juce::Point { random.nextFloat() * size.getWidth(), random.nextFloat() * size.getHeight() };
+    };
+
+    static constexpr std::array<int, 6> modifiers {
+        juce::ModifierKeys::leftButtonModifier,
+        juce::ModifierKeys::leftButtonModifier,
+        juce::ModifierKeys::leftButtonModifier,
+        juce::ModifierKeys::rightButtonModifier,
+        juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier,
+        juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier
+    };
+    const juce::ModifierKeys keys (modifiers[(std::size_t) random.nextInt ((int) modifiers.size())]);
+    const auto now = juce::Time::getCurrentTime();
+
+    control.mouseDown (mouseEventOn (control, somewhere(), keys, now));
+
+    for (int moves = random.nextInt (4); --moves >= 0 && target != nullptr;)
+        control.mouseDrag (mouseEventOn (control, somewhere(), keys, now));
+
+    if (target != nullptr)
+        control.mouseUp (mouseEventOn (control, somewhere(), keys.withoutMouseButtons(), now));
+
+    if (target != nullptr && random.nextInt (6) == 0)
+        control.mouseDoubleClick (mouseEventOn (control, somewhere(), keys, now));
+}
+
+std::vector<juce::Component*> Monkey::visibleControls() const
+{
+    std::vector<juce::Component*> controls;
+    const auto addFrom = [&controls] (juce::Component& parent)
+    {
+        for (auto* child : descendantsOf<juce::Component> (parent))
+            if (isShowingOnScreen (*child))
+                controls.push_back (child);
+    };
+
+    addFrom (*editor);
+    forEachToolWindow ([&] (ToolWindow& window) { addFrom (window); });
+    return controls;
+}
+
+std::vector<int> Monkey::enabledMenuCommands()
+{
+    const Menus menus { processor, *editor, editor->commands.getShortcuts() };
+    std::vector<int> ids;
+
+    for (const auto& name : menus.getNames())
+        collectEnabled (menus.build (name), ids);
+
+    return ids;
+}
+
+juce::String Monkey::randomText()
+{
+    static const juce::StringArray texts { "",
+                                           "Take",
+                                           "Take 2",
+                                           "..",
+                                           "../outside",
+                                           "~",
+                                           "~/outside",
+                                           "/tmp/outside",
+                                           "a/b",
+                                           "CON",
+                                           " ",
+                                           "Demo",
+                                           "Untitled",
+                                           juce::String::repeatedString ("x", 300),
+                                           juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f"
+                                                                   "e"),
+                                           "-3",
+                                           "1e9" };
+    return texts[random.nextInt (texts.size())];
+}
+
+void Monkey::runAudio()
+{
+    const auto seconds = (1 + random.nextInt (8)) * blockSize / sampleRate;
+    std::vector<float> tone ((std::size_t) juce::roundToInt (seconds * sampleRate));
+
+    for (auto& sample : tone)
+    {
+        sample = 0.5f * (float) std::sin (tonePhase);
+        tonePhase = std::fmod (tonePhase + juce::MathConstants<double>::twoPi * toneHz / sampleRate,
+                               juce::MathConstants<double>::twoPi);
+    }
+
+    run (seconds, tone);
+    pumpMessages (2);
+}
+
+void Monkey::pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+} // namespace corvan::test
