@@ -98,6 +98,8 @@ void Monkey::step()
     answerWhatIsAsked();
     runAudio();
     answerWhatIsAsked();
+
+    ++counts[editor->isShowingTapeRoom() ? "in the tape room" : engine.status.isRecording() ? "recording" : "on the face"];
 }
 
 void Monkey::quitWithWindowsOpen()
@@ -131,6 +133,7 @@ void Monkey::runMenuCommand()
 void Monkey::toggleToolWindow()
 {
     const auto id = toolWindowCommands[(std::size_t) random.nextInt ((int) toolWindowCommands.size())];
+    ++counts["window " + juce::String (id)];
 
     // Only a reel's face has a Tools menu to open them from.
     if (! editor->isShowingTapeRoom() || id == themeMenu::editColours || id == command::managePlugins)
@@ -241,6 +244,8 @@ void Monkey::answerWhatIsAsked()
             return;
 
         lastAsked = typeid (*modal).name() + juce::String (" ") + modal->getName().quoted();
+
+        ++counts["answer " + modal->getName()];
 
         if (auto* alert = dynamic_cast<juce::AlertWindow*> (modal))
             answerAlert (*alert);
