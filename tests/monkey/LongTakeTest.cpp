@@ -1,5 +1,6 @@
 #include "harness/Machine.h"
 #include "harness/Messages.h"
+#include "monkey/DeviceThread.h"
 #include "reels/AutoSaver.h"
 #include "reels/ReelFolder.h"
 #include "support/AudioFiles.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <thread>
 
 namespace corvan::test
 {
@@ -91,30 +91,15 @@ protected:
         press (TransportState::record);
 
         const auto total = juce::roundToInt (seconds * sampleRate);
-        std::atomic<int> done { 0 };
+        DeviceThread device (processor, { .sampleRate = sampleRate,
+                                          .blockSize = blockSize,
+                                          .toneHz = toneHz,
+                                          .toneLevel = toneLevel,
+                                          .totalSamples = total });
 
-        std::jthread device (
-            [&]
-            {
-                juce::AudioBuffer<float> block (2, blockSize);
-                juce::MidiBuffer midi;
-                const auto step = juce::MathConstants<double>::twoPi * toneHz / sampleRate;
-
-                for (int start = 0; start < total; start += blockSize)
-                {
-                    block.clear();
-
-                    for (int i = 0; i < blockSize; ++i)
-                        block.setSample (0, i, toneLevel * (float) std::sin (step * (start + i)));
-
-                    processor.processBlock (block, midi);
-                    done.store (start + blockSize, std::memory_order_relaxed);
-                }
-            });
-
-        for (int mark = 1; done.load (std::memory_order_relaxed) < total;)
+        for (int mark = 1; ! device.isDone();)
         {
-            if (done.load (std::memory_order_relaxed) >= mark * everySeconds * sampleRate)
+            if (device.getSamplesDone() >= mark * everySeconds * sampleRate)
             {
                 atMark();
                 ++mark;
@@ -123,7 +108,7 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
         }
 
-        device.join();
+        device.stop();
         press (TransportState::stop);
     }
 

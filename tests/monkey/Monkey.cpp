@@ -3,7 +3,9 @@
 #include "appearance/widgets/ProgressJob.h"
 #include "appearance/widgets/ToolWindow.h"
 #include "harness/Messages.h"
+#include "harness/Signals.h"
 #include "harness/Views.h"
+#include "support/AudioFiles.h"
 
 namespace corvan::test
 {
@@ -41,20 +43,32 @@ Item& pick (juce::Random& random, const std::vector<Item*>& items)
 }
 } // namespace
 
-Monkey::Monkey (int seed) : random (seed)
+Monkey::Monkey (int seed, Device device) : random (seed)
 {
     makeTapeIdeal();
     processor.installFirstRunContent();
     EXPECT_TRUE (runMessagesUntil ([this] { return ! processor.isInstallingFirstRunContent(); }));
 
+    writeFilesToDrop();
     processor.makeEditor = [this] { return std::make_unique<SpoolvaneDelayAudioProcessorEditor> (processor); };
     editor.reset (dynamic_cast<SpoolvaneDelayAudioProcessorEditor*> (processor.createEditorIfNeeded()));
     pumpMessages (10);
+
+    if (device == Device::onItsOwnThread)
+        startDeviceThread();
+}
+
+void Monkey::startDeviceThread()
+{
+    deviceThread.emplace (
+        processor,
+        DeviceThread::Setup { .sampleRate = sampleRate, .blockSize = blockSize, .toneHz = toneHz, .restMs = 2 });
 }
 
 Monkey::~Monkey()
 {
     editor.reset();
+    deviceThread.reset();
     ProgressJob::finishAll();
     runPendingMessages();
 }
@@ -72,6 +86,10 @@ std::span<const Monkey::Action> Monkey::actions()
         { "saved reel", 1, &Monkey::openSavedReel },
         { "save", 2, &Monkey::saveReel },
         { "tape room", 1, &Monkey::showTapeRoom },
+        { "close", 4, &Monkey::closeSomeWindow },
+        { "drop", 1, &Monkey::dropFiles },
+        { "device", 1, &Monkey::restartDevice },
+        { "resize", 1, &Monkey::resizeEditor },
     };
     return all;
 }
@@ -99,7 +117,9 @@ void Monkey::step()
     runAudio();
     answerWhatIsAsked();
 
-    ++counts[editor->isShowingTapeRoom() ? "in the tape room" : engine.status.isRecording() ? "recording" : "on the face"];
+    ++counts[editor->isShowingTapeRoom()   ? "in the tape room"
+             : engine.status.isRecording() ? "recording"
+                                           : "on the face"];
 }
 
 void Monkey::quitWithWindowsOpen()
@@ -124,6 +144,24 @@ juce::String Monkey::describeCounts() const
     return parts.joinIntoString (", ");
 }
 
+void Monkey::writeFilesToDrop()
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    auto tone = sine (toneHz, 1.0, sampleRate);
+    auto* channel = tone.data();
+    EXPECT_TRUE (writeWavFile (home.getChildFile ("tone.wav"), { &channel, 1, (int) tone.size() }, sampleRate));
+
+    juce::MemoryBlock noise (5000);
+
+    for (auto& byte : noise)
+        byte = (char) random.nextInt (256);
+
+    for (const auto* name : { "noise.wav", "noise.zip", "noise.reel", "noise.qxkit", "noise.mid" })
+        EXPECT_TRUE (home.getChildFile (name).replaceWithData (noise.getData(), noise.getSize()));
+
+    EXPECT_TRUE (home.getChildFile ("tone.wav").copyFileTo (home.getChildFile ("tone copy.aiff")));
+}
+
 void Monkey::runMenuCommand()
 {
     if (const auto ids = enabledMenuCommands(); ! ids.empty())
@@ -133,7 +171,6 @@ void Monkey::runMenuCommand()
 void Monkey::toggleToolWindow()
 {
     const auto id = toolWindowCommands[(std::size_t) random.nextInt ((int) toolWindowCommands.size())];
-    ++counts["window " + juce::String (id)];
 
     // Only a reel's face has a Tools menu to open them from.
     if (! editor->isShowingTapeRoom() || id == themeMenu::editColours || id == command::managePlugins)
@@ -214,6 +251,47 @@ void Monkey::showTapeRoom()
     editor->commands.run (command::ejectReel);
 }
 
+void Monkey::closeSomeWindow()
+{
+    std::vector<ToolWindow*> windows;
+    forEachToolWindow ([&windows] (ToolWindow& window) { windows.push_back (&window); });
+
+    if (! windows.empty())
+        pick (random, windows).closeButtonPressed();
+}
+
+void Monkey::dropFiles()
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    juce::StringArray paths;
+
+    for (const auto& file : home.findChildFiles (juce::File::findFiles, false))
+        if (random.nextBool())
+            paths.add (file.getFullPathName());
+
+    if (! paths.isEmpty() && editor->isInterestedInFileDrag (paths))
+        editor->filesDropped (paths, 10, 10);
+}
+
+void Monkey::restartDevice()
+{
+    static constexpr std::array rates { 48000.0, 48000.0, 44100.0, 96000.0 };
+    static constexpr std::array blocks { 64, 256, 512, 1024 };
+
+    const auto threaded = deviceThread.has_value();
+    deviceThread.reset();
+    startDevice (rates[(std::size_t) random.nextInt ((int) rates.size())],
+                 blocks[(std::size_t) random.nextInt ((int) blocks.size())]);
+
+    if (threaded)
+        startDeviceThread();
+}
+
+void Monkey::resizeEditor()
+{
+    editor->setSize (400 + random.nextInt (1600), 300 + random.nextInt (1000));
+}
+
 void Monkey::answerWhatIsAsked()
 {
     juce::String lastAsked;
@@ -235,7 +313,9 @@ void Monkey::answerWhatIsAsked()
                 if (const auto buttons = descendantsOf<juce::Button> (*modal); ! buttons.empty())
                     click (pick (random, buttons));
 
-            run (blockSize / sampleRate);
+            if (! deviceThread)
+                run (blockSize / sampleRate);
+
             pumpMessages (2);
             continue;
         }
@@ -262,6 +342,9 @@ void Monkey::answerWhatIsAsked()
 
 void Monkey::answerAlert (juce::AlertWindow& alert)
 {
+    if (getenv ("DEBUGMONKEY"))
+        std::cout << "ALERT " << alert.getName() << ": " << alert.getDescription() << std::endl;
+
     for (auto* text : descendantsOf<juce::TextEditor> (alert))
         text->setText (randomText());
 
@@ -389,6 +472,9 @@ juce::String Monkey::randomText()
 
 void Monkey::runAudio()
 {
+    if (deviceThread)
+        return pumpMessages (1 + random.nextInt (8));
+
     const auto seconds = (1 + random.nextInt (8)) * blockSize / sampleRate;
     std::vector<float> tone ((std::size_t) juce::roundToInt (seconds * sampleRate));
 

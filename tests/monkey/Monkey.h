@@ -3,6 +3,7 @@
 #include "app/SpoolvaneDelayAudioProcessorEditor.h"
 #include "app/shell/Menus.h"
 #include "harness/Machine.h"
+#include "monkey/DeviceThread.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,14 @@ inline constexpr std::array commandsLeftAlone { int (command::quit),       int (
 class Monkey : public Machine
 {
 public:
-    explicit Monkey (int seed);
+    /** The device runs on the test's thread between actions, or else on a thread of its own all the time. */
+    enum class Device
+    {
+        betweenActions,
+        onItsOwnThread
+    };
+
+    explicit Monkey (int seed, Device = Device::betweenActions);
     ~Monkey();
 
     /** One random action, followed by a little audio and the messages that it posts. */
@@ -69,6 +77,13 @@ private:
     void openSavedReel();
     void saveReel();
     void showTapeRoom();
+    void closeSomeWindow();
+    void dropFiles();
+    void restartDevice();
+    void resizeEditor();
+
+    /** Into the home folder: sound files, good and bad, and noise under the names of what the program reads. */
+    void writeFilesToDrop();
 
     /** Answers alerts, dialogs and menus at random until none is open. */
     void answerWhatIsAsked();
@@ -84,6 +99,9 @@ private:
     void runAudio();
     void pumpMessages (int milliseconds);
 
+    void startDeviceThread();
+
+    std::optional<DeviceThread> deviceThread;
     std::map<juce::String, int> counts;
     double tonePhase = 0.0;
 };

@@ -72,5 +72,20 @@ TEST_P (MonkeyRun, NothingBreaksWhileTheTapeRunsAndThenQuitsWithWindowsOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P (Monkey, MonkeyRun, testing::ValuesIn (seeds()));
+
+/** The same with the device on a thread of its own, as in the program, for the thread sanitizer to watch. */
+TEST (MonkeyWithADeviceThread, NothingBreaksWhileTheDeviceRunsBesideTheViews)
+{
+    Monkey monkey (seeds().front(), Monkey::Device::onItsOwnThread);
+
+    for (int step = 0; step < stepsPerRun() && ! testing::Test::HasFailure(); ++step)
+    {
+        SCOPED_TRACE ("step " + std::to_string (step));
+        monkey.step();
+    }
+
+    monkey.quitWithWindowsOpen();
+    std::cout << monkey.describeCounts() << std::endl;
+}
 } // namespace
 } // namespace corvan::test
