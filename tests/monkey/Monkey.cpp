@@ -129,6 +129,14 @@ void Monkey::quitWithWindowsOpen()
 
     answerWhatIsAsked();
     runAudio();
+
+    // As the program's quit does, whose questions may also be answered with a cancel.
+    if (random.nextBool())
+    {
+        editor->commands.requestQuit ([this] { ++counts["may quit"]; });
+        answerWhatIsAsked();
+    }
+
     editor.reset();
     runAudio();
     pumpMessages (10);

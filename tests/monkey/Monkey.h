@@ -47,7 +47,7 @@ public:
     /** One random action, followed by a little audio and the messages that it posts. */
     void step();
 
-    /** Opens some tool windows and deletes the editor under them, as quitting with windows open does. */
+    /** Opens some tool windows, perhaps asks to quit, and deletes the editor under them, as quitting does. */
     void quitWithWindowsOpen();
 
     /** What each kind of action has been done, by name, for the log of a failure. */
