@@ -52,6 +52,10 @@ Monkey::Monkey (int seed, Device device) : random (seed)
     writeFilesToDrop();
     processor.makeEditor = [this] { return std::make_unique<SpoolvaneDelayAudioProcessorEditor> (processor); };
     editor.reset (dynamic_cast<SpoolvaneDelayAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+
+    // As in the main window, so that it shows, paints and takes clicks.
+    editor->setVisible (true);
+    editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar | juce::ComponentPeer::windowIsResizable);
     pumpMessages (10);
 
     if (device == Device::onItsOwnThread)
@@ -367,6 +371,9 @@ void Monkey::answerAlert (juce::AlertWindow& alert)
 
 void Monkey::workControl (juce::Component& control)
 {
+    if (getenv ("DEBUGMONKEY"))
+        std::cout << "WORK " << typeid (control).name() << " " << control.getName() << std::endl;
+
     const juce::Component::SafePointer<juce::Component> target (&control);
 
     if (auto* button = dynamic_cast<juce::Button*> (&control); button != nullptr && random.nextInt (4) != 0)
@@ -429,18 +436,18 @@ void Monkey::pressMouse (juce::Component& control)
         control.mouseDoubleClick (mouseEventOn (control, somewhere(), keys, now));
 }
 
-std::vector<juce::Component*> Monkey::visibleControls() const
+std::vector<juce::Component*> Monkey::visibleControls()
 {
-    std::vector<juce::Component*> controls;
-    const auto addFrom = [&controls] (juce::Component& parent)
-    {
-        for (auto* child : descendantsOf<juce::Component> (parent))
-            if (isShowingOnScreen (*child))
-                controls.push_back (child);
-    };
+    // The face and each window have an even chance, however many controls they hold.
+    std::vector<juce::Component*> places { editor.get() };
+    forEachToolWindow ([&places] (ToolWindow& window) { places.push_back (&window); });
 
-    addFrom (*editor);
-    forEachToolWindow ([&] (ToolWindow& window) { addFrom (window); });
+    std::vector<juce::Component*> controls;
+
+    for (auto* child : descendantsOf<juce::Component> (*places[(std::size_t) random.nextInt ((int) places.size())]))
+        if (isShowingOnScreen (*child))
+            controls.push_back (child);
+
     return controls;
 }
 

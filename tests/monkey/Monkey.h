@@ -91,7 +91,8 @@ private:
     void workControl (juce::Component&);
     void pressMouse (juce::Component&);
 
-    std::vector<juce::Component*> visibleControls() const;
+    /** In the face or in one of the windows. */
+    std::vector<juce::Component*> visibleControls();
     std::vector<int> enabledMenuCommands();
     juce::String randomText();
 
