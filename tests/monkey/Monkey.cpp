@@ -354,9 +354,6 @@ void Monkey::answerWhatIsAsked()
 
 void Monkey::answerAlert (juce::AlertWindow& alert)
 {
-    if (getenv ("DEBUGMONKEY"))
-        std::cout << "ALERT " << alert.getName() << ": " << alert.getDescription() << std::endl;
-
     for (auto* text : descendantsOf<juce::TextEditor> (alert))
         text->setText (randomText());
 
@@ -371,9 +368,6 @@ void Monkey::answerAlert (juce::AlertWindow& alert)
 
 void Monkey::workControl (juce::Component& control)
 {
-    if (getenv ("DEBUGMONKEY"))
-        std::cout << "WORK " << typeid (control).name() << " " << control.getName() << std::endl;
-
     const juce::Component::SafePointer<juce::Component> target (&control);
 
     if (auto* button = dynamic_cast<juce::Button*> (&control); button != nullptr && random.nextInt (4) != 0)
@@ -445,7 +439,7 @@ std::vector<juce::Component*> Monkey::visibleControls()
     std::vector<juce::Component*> controls;
 
     for (auto* child : descendantsOf<juce::Component> (*places[(std::size_t) random.nextInt ((int) places.size())]))
-        if (isShowingOnScreen (*child))
+        if (isShowingOnScreen (*child) && ! controlsLeftAlone.contains (child->getName()))
             controls.push_back (child);
 
     return controls;

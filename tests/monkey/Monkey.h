@@ -28,6 +28,9 @@ inline constexpr std::array commandsLeftAlone { int (command::quit),       int (
                                                 int (command::manual),     int (command::sendFeedback),
                                                 themeMenu::exportTheme,    themeMenu::importTheme };
 
+/** Controls that hand something to the desktop, such as a folder to its file manager. */
+inline const juce::StringArray controlsLeftAlone { "Show Folder" };
+
 /** The real program behind a fake device, worked by a seeded stream of random commands, clicks, keys, windows and
     reels while its tape plays and records a tone. Every answer that it gives a question is random too. Message thread.
 */
