@@ -94,6 +94,7 @@ std::span<const Monkey::Action> Monkey::actions()
         { "drop", 1, &Monkey::dropFiles },
         { "device", 1, &Monkey::restartDevice },
         { "resize", 1, &Monkey::resizeEditor },
+        { "midi", 4, &Monkey::sendMidi },
     };
     return all;
 }
@@ -494,8 +495,41 @@ void Monkey::runAudio()
                                juce::MathConstants<double>::twoPi);
     }
 
+    // Now and then the device breaks its promise about the length of a block.
+    const auto promised = blockSize;
+
+    if (random.nextInt (4) == 0)
+        blockSize = 1 + random.nextInt (3 * promised);
+
     run (seconds, tone);
+    blockSize = promised;
     pumpMessages (2);
+}
+
+void Monkey::sendMidi()
+{
+    const auto channel = 1 + random.nextInt (16);
+    const auto value = [this] { return (juce::uint8) random.nextInt (128); };
+
+    for (int count = 1 + random.nextInt (6); --count >= 0;)
+    {
+        switch (random.nextInt (8))
+        {
+            case 0: send (juce::MidiMessage::noteOn (channel, value(), value())); break;
+            case 1: send (juce::MidiMessage::noteOff (channel, value())); break;
+            case 2: send (juce::MidiMessage::controllerEvent (channel, value(), value())); break;
+            case 3: send (juce::MidiMessage::programChange (channel, value())); break;
+            case 4: send (juce::MidiMessage::pitchWheel (channel, random.nextInt (16384))); break;
+            case 5: send (random.nextBool() ? juce::MidiMessage::midiClock() : juce::MidiMessage::midiStart()); break;
+            case 6: send (juce::MidiMessage::allNotesOff (channel)); break;
+            default:
+            {
+                std::vector<juce::uint8> body ((std::size_t) random.nextInt (40));
+                std::ranges::generate (body, value);
+                send (juce::MidiMessage::createSysExMessage (body.data(), (int) body.size()));
+            }
+        }
+    }
 }
 
 void Monkey::pumpMessages (int milliseconds)

@@ -84,6 +84,7 @@ private:
     void dropFiles();
     void restartDevice();
     void resizeEditor();
+    void sendMidi();
 
     /** Into the home folder: sound files, good and bad, and noise under the names of what the program reads. */
     void writeFilesToDrop();
