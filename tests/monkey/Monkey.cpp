@@ -36,11 +36,6 @@ bool isShowingOnScreen (const juce::Component& component)
     return component.isShowing() && ! component.getLocalBounds().isEmpty();
 }
 
-template <typename Item>
-Item& pick (juce::Random& random, const std::vector<Item*>& items)
-{
-    return *items[(std::size_t) random.nextInt ((int) items.size())];
-}
 } // namespace
 
 Monkey::Monkey (int seed, Device device) : random (seed)
@@ -193,7 +188,7 @@ void Monkey::toggleToolWindow()
 void Monkey::clickSomething()
 {
     if (const auto controls = visibleControls(); ! controls.empty())
-        workControl (pick (random, controls));
+        hand.work (hand.pick (controls));
 }
 
 void Monkey::pressSomeKey()
@@ -270,7 +265,7 @@ void Monkey::closeSomeWindow()
     forEachToolWindow ([&windows] (ToolWindow& window) { windows.push_back (&window); });
 
     if (! windows.empty())
-        pick (random, windows).closeButtonPressed();
+        hand.pick (windows).closeButtonPressed();
 }
 
 void Monkey::dropFiles()
@@ -324,7 +319,7 @@ void Monkey::answerWhatIsAsked()
         {
             if (modal != nullptr && random.nextInt (50) == 0)
                 if (const auto buttons = descendantsOf<juce::Button> (*modal); ! buttons.empty())
-                    click (pick (random, buttons));
+                    click (hand.pick (buttons));
 
             if (! deviceThread)
                 run (blockSize / sampleRate);
@@ -341,94 +336,16 @@ void Monkey::answerWhatIsAsked()
         ++counts["answer " + modal->getName()];
 
         if (auto* alert = dynamic_cast<juce::AlertWindow*> (modal))
-            answerAlert (*alert);
+            hand.answer (*alert);
         else if (dynamic_cast<juce::FileChooserDialogBox*> (modal) != nullptr || random.nextInt (3) == 0)
             modal->exitModalState (0);
         else if (const auto buttons = descendantsOf<juce::Button> (*modal); ! buttons.empty())
-            workControl (pick (random, buttons));
+            hand.work (hand.pick (buttons));
         else
             modal->exitModalState (0);
     }
 
     ADD_FAILURE() << "Something kept asking: " << lastAsked << " after " << describeCounts();
-}
-
-void Monkey::answerAlert (juce::AlertWindow& alert)
-{
-    for (auto* text : descendantsOf<juce::TextEditor> (alert))
-        text->setText (randomText());
-
-    const auto buttons = descendantsOf<juce::Button> (alert);
-
-    // The window manager's close button.
-    if (buttons.empty() || random.nextInt (4) == 0)
-        return static_cast<juce::Component&> (alert).userTriedToCloseWindow();
-
-    click (pick (random, buttons));
-}
-
-void Monkey::workControl (juce::Component& control)
-{
-    const juce::Component::SafePointer<juce::Component> target (&control);
-
-    if (auto* button = dynamic_cast<juce::Button*> (&control); button != nullptr && random.nextInt (4) != 0)
-    {
-        if (button->isEnabled())
-            click (*button);
-    }
-    else if (auto* slider = dynamic_cast<juce::Slider*> (&control); slider != nullptr && random.nextBool())
-    {
-        const auto range = slider->getRange();
-        slider->setValue (range.getStart() + random.nextDouble() * range.getLength(), juce::sendNotificationSync);
-    }
-    else if (auto* box = dynamic_cast<juce::ComboBox*> (&control); box != nullptr && box->getNumItems() > 0)
-    {
-        box->setSelectedItemIndex (random.nextInt (box->getNumItems()), juce::sendNotificationSync);
-    }
-    else if (auto* editorBox = dynamic_cast<juce::TextEditor*> (&control);
-             editorBox != nullptr && ! editorBox->isReadOnly())
-    {
-        editorBox->setText (randomText(), true);
-        editorBox->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    }
-    else
-    {
-        pressMouse (control);
-    }
-
-    if (target != nullptr)
-        runPendingMessages();
-}
-
-void Monkey::pressMouse (juce::Component& control)
-{
-    const juce::Component::SafePointer<juce::Component> target (&control);
-    const auto size = control.getLocalBounds().toFloat();
-    const auto somewhere = [&] {
-        return juce::Point { random.nextFloat() * size.getWidth(), random.nextFloat() * size.getHeight() };
-    };
-
-    static constexpr std::array<int, 6> modifiers {
-        juce::ModifierKeys::leftButtonModifier,
-        juce::ModifierKeys::leftButtonModifier,
-        juce::ModifierKeys::leftButtonModifier,
-        juce::ModifierKeys::rightButtonModifier,
-        juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier,
-        juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier
-    };
-    const juce::ModifierKeys keys (modifiers[(std::size_t) random.nextInt ((int) modifiers.size())]);
-    const auto now = juce::Time::getCurrentTime();
-
-    control.mouseDown (mouseEventOn (control, somewhere(), keys, now));
-
-    for (int moves = random.nextInt (4); --moves >= 0 && target != nullptr;)
-        control.mouseDrag (mouseEventOn (control, somewhere(), keys, now));
-
-    if (target != nullptr)
-        control.mouseUp (mouseEventOn (control, somewhere(), keys.withoutMouseButtons(), now));
-
-    if (target != nullptr && random.nextInt (6) == 0)
-        control.mouseDoubleClick (mouseEventOn (control, somewhere(), keys, now));
 }
 
 std::vector<juce::Component*> Monkey::visibleControls()
@@ -455,29 +372,6 @@ std::vector<int> Monkey::enabledMenuCommands()
         collectEnabled (menus.build (name), ids);
 
     return ids;
-}
-
-juce::String Monkey::randomText()
-{
-    static const juce::StringArray texts { "",
-                                           "Take",
-                                           "Take 2",
-                                           "..",
-                                           "../outside",
-                                           "~",
-                                           "~/outside",
-                                           "/tmp/outside",
-                                           "a/b",
-                                           "CON",
-                                           " ",
-                                           "Demo",
-                                           "Untitled",
-                                           juce::String::repeatedString ("x", 300),
-                                           juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f"
-                                                                   "e"),
-                                           "-3",
-                                           "1e9" };
-    return texts[random.nextInt (texts.size())];
 }
 
 void Monkey::runAudio()
@@ -508,28 +402,7 @@ void Monkey::runAudio()
 
 void Monkey::sendMidi()
 {
-    const auto channel = 1 + random.nextInt (16);
-    const auto value = [this] { return (juce::uint8) random.nextInt (128); };
-
-    for (int count = 1 + random.nextInt (6); --count >= 0;)
-    {
-        switch (random.nextInt (8))
-        {
-            case 0: send (juce::MidiMessage::noteOn (channel, value(), value())); break;
-            case 1: send (juce::MidiMessage::noteOff (channel, value())); break;
-            case 2: send (juce::MidiMessage::controllerEvent (channel, value(), value())); break;
-            case 3: send (juce::MidiMessage::programChange (channel, value())); break;
-            case 4: send (juce::MidiMessage::pitchWheel (channel, random.nextInt (16384))); break;
-            case 5: send (random.nextBool() ? juce::MidiMessage::midiClock() : juce::MidiMessage::midiStart()); break;
-            case 6: send (juce::MidiMessage::allNotesOff (channel)); break;
-            default:
-            {
-                std::vector<juce::uint8> body ((std::size_t) random.nextInt (40));
-                std::ranges::generate (body, value);
-                send (juce::MidiMessage::createSysExMessage (body.data(), (int) body.size()));
-            }
-        }
-    }
+    hand.sendMidi (*this);
 }
 
 void Monkey::pumpMessages (int milliseconds)

@@ -4,6 +4,7 @@
 #include "app/shell/Menus.h"
 #include "harness/Machine.h"
 #include "monkey/DeviceThread.h"
+#include "monkey/RandomHand.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +92,10 @@ private:
 
     /** Answers alerts, dialogs and menus at random until none is open. */
     void answerWhatIsAsked();
-    void answerAlert (juce::AlertWindow&);
-    void workControl (juce::Component&);
-    void pressMouse (juce::Component&);
 
     /** In the face or in one of the windows. */
     std::vector<juce::Component*> visibleControls();
     std::vector<int> enabledMenuCommands();
-    juce::String randomText();
 
     /** Audio for a few blocks, with a tone on the first input, and then the messages and timers that are due. */
     void runAudio();
@@ -106,6 +103,7 @@ private:
 
     void startDeviceThread();
 
+    RandomHand hand { random };
     std::optional<DeviceThread> deviceThread;
     std::map<juce::String, int> counts;
     double tonePhase = 0.0;

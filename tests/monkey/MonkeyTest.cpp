@@ -1,6 +1,8 @@
 #include "monkey/Monkey.h"
 
+#include <pwd.h>
 #include <set>
+#include <unistd.h>
 
 namespace corvan::test
 {
@@ -28,35 +30,35 @@ std::vector<int> seeds()
     return all;
 }
 
-/** The names in the folders that the program has no business in: the home and temporary folders that the test's
-    own are made in, and the one that it runs from.
+/** What lies where the program would write if it took the user's real home for the test's own, and in the folder
+    that the test runs from. Other programs write to the temporary folder, so it cannot be watched.
 */
-std::set<juce::String> namesOutside (const juce::File& ownRoot)
+std::set<juce::String> namesOutside()
 {
+    const juce::File realHome (getpwuid (getuid())->pw_dir);
     std::set<juce::String> names;
-    const auto outerTemp = ownRoot.getParentDirectory();
 
-    for (const auto& folder : { outerTemp, juce::File::getCurrentWorkingDirectory() })
-        for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
-            if (! entry.getFileName().startsWith ("corvan-"))
-                names.insert (entry.getFullPathName());
+    for (const auto* folder : { ".config/QVZ", "Music", "Desktop", "Documents" })
+        for (const auto& entry :
+             realHome.getChildFile (folder).findChildFiles (juce::File::findFilesAndDirectories, folder[0] == '.'))
+            names.insert (entry.getFullPathName());
+
+    for (const auto& entry :
+         juce::File::getCurrentWorkingDirectory().findChildFiles (juce::File::findFilesAndDirectories, false))
+        names.insert (entry.getFullPathName());
 
     return names;
 }
 
-class MonkeyRun : public testing::TestWithParam<int>
+/** Lets the monkey loose, and then looks for what it may have left outside the test's own folders. */
+void runMonkey (int seed, Monkey::Device device)
 {
-};
-
-TEST_P (MonkeyRun, NothingBreaksWhileTheTapeRunsAndThenQuitsWithWindowsOpen)
-{
-    const auto ownRoot = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getParentDirectory();
-    const auto outsideBefore = namesOutside (ownRoot);
+    const auto outsideBefore = namesOutside();
 
     {
-        Monkey monkey (GetParam());
+        Monkey monkey (seed, device);
 
-        for (int step = 0; step < stepsPerRun() && ! HasFailure(); ++step)
+        for (int step = 0; step < stepsPerRun() && ! testing::Test::HasFailure(); ++step)
         {
             SCOPED_TRACE ("step " + std::to_string (step));
             monkey.step();
@@ -67,8 +69,17 @@ TEST_P (MonkeyRun, NothingBreaksWhileTheTapeRunsAndThenQuitsWithWindowsOpen)
     }
 
     std::set<juce::String> written;
-    std::ranges::set_difference (namesOutside (ownRoot), outsideBefore, std::inserter (written, written.end()));
+    std::ranges::set_difference (namesOutside(), outsideBefore, std::inserter (written, written.end()));
     EXPECT_TRUE (written.empty()) << *written.begin();
+}
+
+class MonkeyRun : public testing::TestWithParam<int>
+{
+};
+
+TEST_P (MonkeyRun, NothingBreaksWhileTheTapeRunsAndThenQuitsWithWindowsOpen)
+{
+    runMonkey (GetParam(), Monkey::Device::betweenActions);
 }
 
 INSTANTIATE_TEST_SUITE_P (Monkey, MonkeyRun, testing::ValuesIn (seeds()));
@@ -76,16 +87,7 @@ INSTANTIATE_TEST_SUITE_P (Monkey, MonkeyRun, testing::ValuesIn (seeds()));
 /** The same with the device on a thread of its own, as in the program, for the thread sanitizer to watch. */
 TEST (MonkeyWithADeviceThread, NothingBreaksWhileTheDeviceRunsBesideTheViews)
 {
-    Monkey monkey (seeds().front(), Monkey::Device::onItsOwnThread);
-
-    for (int step = 0; step < stepsPerRun() && ! testing::Test::HasFailure(); ++step)
-    {
-        SCOPED_TRACE ("step " + std::to_string (step));
-        monkey.step();
-    }
-
-    monkey.quitWithWindowsOpen();
-    std::cout << monkey.describeCounts() << std::endl;
+    runMonkey (seeds().front(), Monkey::Device::onItsOwnThread);
 }
 } // namespace
 } // namespace corvan::test
