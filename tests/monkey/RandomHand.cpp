@@ -126,7 +126,7 @@ void RandomHand::sendMidi (Machine& machine)
             case 6: machine.send (juce::MidiMessage::allNotesOff (channel)); break;
             default:
             {
-                std::vector<juce::uint8> body ((std::size_t) random.nextInt (40));
+                std::vector<juce::uint8> body ((std::size_t) (1 + random.nextInt (40)));
                 std::ranges::generate (body, value);
                 machine.send (juce::MidiMessage::createSysExMessage (body.data(), (int) body.size()));
             }
