@@ -402,7 +402,9 @@ void Monkey::runAudio()
 
 void Monkey::sendMidi()
 {
-    hand.sendMidi (*this);
+    // The device thread has no MIDI input.
+    if (! deviceThread)
+        hand.sendMidi (*this);
 }
 
 void Monkey::pumpMessages (int milliseconds)
