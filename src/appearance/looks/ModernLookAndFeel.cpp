@@ -194,9 +194,18 @@ juce::Font ModernLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHe
 
 void ModernLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool down)
 {
+    constexpr auto sideRoom = 8.0f, smallestHeight = 9.0f;
+    const auto text = button.getButtonText();
+    auto font = buttonFont (button.getHeight(), 10.5f);
+
+    // A long caption on one line gets a smaller font rather than squeezed letters.
+    const auto room = (float) button.getWidth() - sideRoom;
+    if (const auto width = font.getStringWidthFloat (text); ! text.containsChar ('\n') && room > 0.0f && width > room)
+        font.setHeight (std::max (smallestHeight, font.getHeight() * room / width));
+
     g.setColour (captionColour (button, down));
-    g.setFont (buttonFont (button.getHeight(), 10.5f));
-    g.drawFittedText (button.getButtonText(), button.getLocalBounds().reduced (2), juce::Justification::centred, 2);
+    g.setFont (font);
+    g.drawFittedText (text, button.getLocalBounds().reduced (2), juce::Justification::centred, 2);
 }
 
 juce::Colour ModernLookAndFeel::captionColour (const juce::TextButton& button, bool down) const
