@@ -69,11 +69,17 @@ struct BenchDesk : testing::Test
             output.insert (output.end(), block.getReadPointer (0), block.getReadPointer (0) + blockSize);
 
             if (samplesPlayed % (blocksPerTick * blockSize) == 0)
-                for (auto& face : faces)
-                    face->tick();
+                tickFaces();
         }
 
         return output;
+    }
+
+    /** What the faces' timers do every 32 ms of audio. */
+    virtual void tickFaces()
+    {
+        for (auto& face : faces)
+            face->tick();
     }
 
     static void loadTone (LoopBenchHost& bench, double seconds)

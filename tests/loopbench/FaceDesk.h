@@ -28,30 +28,12 @@ struct FaceDesk : BenchDesk
         return face;
     }
 
-    std::vector<float> run (double seconds, const std::vector<float>& input = {})
+    void tickFaces() override
     {
-        const auto numBlocks = juce::roundToInt (seconds * rate / blockSize);
-        std::vector<float> output;
+        BenchDesk::tickFaces();
 
-        for (int index = 0; index < numBlocks; ++index)
-        {
-            juce::AudioBuffer<float> block (2, blockSize);
-            block.clear();
-
-            for (int sample = 0; sample < blockSize; ++sample)
-                if (const auto at = (size_t) (index * blockSize + sample); at < input.size())
-                    block.setSample (0, sample, input[at]);
-
-            machine.runBlock (block);
-            samplesPlayed += blockSize;
-            output.insert (output.end(), block.getReadPointer (0), block.getReadPointer (0) + blockSize);
-
-            if (samplesPlayed % (blocksPerTick * blockSize) == 0)
-                for (auto& face : benchFaces)
-                    face->tick();
-        }
-
-        return output;
+        for (auto& face : benchFaces)
+            face->tick();
     }
 
     std::vector<std::unique_ptr<LoopBenchComponent>> benchFaces;

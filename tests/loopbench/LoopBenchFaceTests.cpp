@@ -22,18 +22,18 @@ TEST_F (BenchFace, CapturesALoopAfterItsCountInAndClosesItOnTheGrid)
     click (face.transport.loopRecord);
     EXPECT_EQ (face.transport.loopRecord.getButtonText(), "COUNT...");
 
-    run (1.0);
+    play (1.0);
     EXPECT_TRUE (face.status.getText().startsWith ("COUNT IN")) << face.status.getText();
     EXPECT_FALSE (state.isCapturing());
 
     const auto tone = sine (toneHz, 4.0, rate);
-    run (1.0);
-    run (2.6, tone);
+    play (1.0);
+    play (2.6, tone);
     EXPECT_TRUE (state.isCapturing());
     EXPECT_EQ (face.transport.loopRecord.getButtonText(), "CLOSE");
 
     click (face.transport.loopRecord);
-    run (0.1);
+    play (0.1);
 
     EXPECT_FALSE (state.isCapturing());
     EXPECT_EQ (state.loopLength.get(), 96000);
@@ -52,12 +52,12 @@ TEST_F (BenchFace, SoundOnSoundLayersATakeOverTheLoop)
     EXPECT_FALSE (BenchFaceSettings::shared().countIn);
 
     click (face.transport.play);
-    run (0.1);
+    play (0.1);
     click (face.transport.soundOnSound);
     EXPECT_TRUE (face.transport.soundOnSound.getToggleState());
-    run (2.2, sine (880.0, 2.2, rate, 0.3f));
+    play (2.2, sine (880.0, 2.2, rate, 0.3f));
     click (face.transport.play);
-    run (0.1);
+    play (0.1);
 
     const auto audio = state.copyLoop();
     const auto loop = channelOf (audio);
@@ -151,7 +151,7 @@ TEST_F (BenchFace, LearnedControllersMoveKnobsAndPressKeys)
 
     EXPECT_FLOAT_EQ (shownBy (widgetNamed (face, "OUTPUT")), 1.5f);
     EXPECT_FLOAT_EQ (state.outputGain, 1.5f);
-    run (0.05);
+    play (0.05);
     EXPECT_EQ (state.getTransport(), LoopTransport::play);
 
     // The same value again still moves the knob; a key acts only on a rise.
@@ -159,7 +159,7 @@ TEST_F (BenchFace, LearnedControllersMoveKnobsAndPressKeys)
     machine.engine.benches.postLoopBenchMidi (LoopControl::output, 127);
     machine.engine.benches.postLoopBenchMidi (LoopControl::play, 127);
     face.tick();
-    run (0.05);
+    play (0.05);
     EXPECT_FLOAT_EQ (state.outputGain, 1.5f);
     EXPECT_EQ (state.getTransport(), LoopTransport::play);
 
@@ -202,7 +202,7 @@ TEST_F (BenchFace, LinkedBenchesStartTogetherFromOneFace)
     ASSERT_TRUE (primary.link && extra.link);
 
     click (face.transport.record);
-    run (0.05);
+    play (0.05);
 
     EXPECT_EQ (state.getTransport(), LoopTransport::record);
     EXPECT_EQ (extra.state.getTransport(), LoopTransport::record);
@@ -270,7 +270,7 @@ TEST_F (FaceDesk, ALoadedLoopKeepsItsLengthAndAnAudioSectionEndsDawSync)
     {
         load (frames);
         side->loopReplaced (LoopArrival::preset);
-        run (0.1);
+        play (0.1);
         EXPECT_EQ (primary.state.loopLength.get(), frames);
     }
 
@@ -285,7 +285,7 @@ TEST_F (FaceDesk, ALoadedLoopKeepsItsLengthAndAnAudioSectionEndsDawSync)
     // LOAD TO LOOP: the section sets the length, and the clip kept for trims is not the loop any more.
     load (2400);
     side->loopReplaced (LoopArrival::audioSection);
-    run (0.1);
+    play (0.1);
     EXPECT_FALSE (primary.state.dawSync);
     EXPECT_FALSE (face.length.dawSync.getToggleState());
     EXPECT_TRUE (face.length.length.isEnabled());
