@@ -21,9 +21,9 @@ struct ControlAccess
 /** The colours of a key that switches something on and off, for the look in force. */
 void colourToggleKey (juce::TextButton&);
 
-/** The knobs, lists and keys of an editor, each with its caption, made from the declaration of the setting it stands for and
-    added to the editor. They write their setting when worked and show it again on `follow`, which sets a widget only
-    when its value differs, so that an editor at rest repaints nothing. Message thread.
+/** The knobs, lists and keys of an editor, each with its caption, made from the declaration of the setting it stands
+    for and added to the editor. They write their setting when worked and show it again on `follow`, which sets a
+    widget only when its value differs, so that an editor at rest repaints nothing. Message thread.
 */
 class ControlWidgets
 {
