@@ -58,6 +58,22 @@ void addPlaceChoice (SafeAlertWindow& alert)
 {
     alert.addComboBox ("where", { projectFolder, chosenPlace }, "Save to:");
 }
+
+/** Shows a question with length choices, and passes the confirmed answer on with its length in seconds. */
+void askWithLength (std::unique_ptr<SafeAlertWindow> alert, const ExportLengths& lengths, double loopSeconds,
+                    std::function<void (const SafeAlertWindow&, double seconds)> onAnswer)
+{
+    const Alert asked (alert.get());
+    showAlert (std::move (alert),
+               [asked, lengths, loopSeconds, onAnswer = std::move (onAnswer)] (int answer)
+               {
+                   if (answer != 1)
+                       return;
+
+                   if (const auto seconds = readLength (asked, lengths, loopSeconds))
+                       onAnswer (*asked, *seconds);
+               });
+}
 } // namespace
 
 void askWhereToPrint (const LoopPrinter& printer, double loopSeconds,
@@ -70,16 +86,9 @@ void askWhereToPrint (const LoopPrinter& printer, double loopSeconds,
     addLengthChoices (*alert, lengths);
     alert->addConfirmAndCancel ("PRINT");
 
-    const Alert asked (alert.get());
-    showAlert (std::move (alert),
-               [asked, lengths, loopSeconds, onAnswer] (int answer)
-               {
-                   if (answer != 1)
-                       return;
-
-                   if (const auto seconds = readLength (asked, lengths, loopSeconds))
-                       onAnswer (std::max (0, asked->getComboBoxComponent ("track")->getSelectedItemIndex()), *seconds);
-               });
+    askWithLength (std::move (alert), lengths, loopSeconds,
+                   [onAnswer] (const SafeAlertWindow& asked, double seconds)
+                   { onAnswer (std::max (0, asked.getComboBoxComponent ("track")->getSelectedItemIndex()), seconds); });
 }
 
 void askHowToExportWav (const juce::String& defaultName, bool benchIsMono, double loopSeconds,
@@ -95,19 +104,14 @@ void askHowToExportWav (const juce::String& defaultName, bool benchIsMono, doubl
     addPlaceChoice (*alert);
     alert->addConfirmAndCancel ("EXPORT");
 
-    const Alert asked (alert.get());
-    showAlert (std::move (alert),
-               [asked, lengths, loopSeconds, onAnswer] (int answer)
-               {
-                   if (answer != 1)
-                       return;
-
-                   if (const auto seconds = readLength (asked, lengths, loopSeconds))
-                       onAnswer ({ .name = asked->getTextEditorContents ("name"),
-                                   .stereo = asked->getComboBoxComponent ("chan")->getText() == "Stereo",
-                                   .seconds = *seconds,
-                                   .chooseLocation = choosesPlace (*asked) });
-               });
+    askWithLength (std::move (alert), lengths, loopSeconds,
+                   [onAnswer] (const SafeAlertWindow& asked, double seconds)
+                   {
+                       onAnswer ({ .name = asked.getTextEditorContents ("name"),
+                                   .stereo = asked.getComboBoxComponent ("chan")->getText() == "Stereo",
+                                   .seconds = seconds,
+                                   .chooseLocation = choosesPlace (asked) });
+                   });
 }
 
 void askHowToExportLoopFile (const juce::String& defaultName,
