@@ -1,6 +1,17 @@
 #include "app/Studio.h"
+#include "appearance/designer/SkinEditorWindow.h"
+#include "appearance/designer/ThemeEditorWindow.h"
+#include "console/PerformanceWindow.h"
+#include "console/mixer/FullMixerWindow.h"
 #include "harness/ScratchHome.h"
+#include "loopbench/window/LoopBenchWindow.h"
+#include "settings/midimap/MidiMapWindow.h"
+#include "settings/punch/PunchWindow.h"
+#include "settings/typing/MusicalTypingWindow.h"
 #include "support/AudioFiles.h"
+#include "tools/locators/LocatorsWindow.h"
+#include "tools/overview/WaveformOverviewWindow.h"
+#include "tools/splice/CollageWindow.h"
 #include "tools/transfer/ExportPanel.h"
 #include "tools/transfer/ImportPanel.h"
 
@@ -9,6 +20,48 @@ namespace corvan::test
 namespace
 {
 using ToolCommands = Studio;
+
+/** How many tool windows of that kind are open. */
+template <typename Window>
+int windowsOfKind()
+{
+    auto count = 0;
+    forEachToolWindow ([&count] (ToolWindow& window) { count += dynamic_cast<Window*> (&window) != nullptr; });
+    return count;
+}
+
+TEST_F (ToolCommands, EachSingleWindowIsOpenedOnceByItsOwnCommand)
+{
+    const std::pair<int, int (*)()> windows[] {
+        { command::fullMixer, windowsOfKind<FullMixerWindow> },
+        { command::spliceBench, windowsOfKind<CollageWindow> },
+        { command::loopBench, windowsOfKind<LoopBenchWindow> },
+        { command::allWaveforms, windowsOfKind<WaveformOverviewWindow> },
+        { command::midiMap, windowsOfKind<MidiMapWindow> },
+        { command::locators, windowsOfKind<LocatorsWindow> },
+        { command::musicalKeyboard, windowsOfKind<MusicalTypingWindow> },
+        { command::performanceMonitor, windowsOfKind<PerformanceWindow> },
+        { command::punchSettings, windowsOfKind<PunchWindow> },
+        { command::skinEditor, windowsOfKind<SkinEditorWindow> },
+        { themeMenu::editColours, windowsOfKind<ThemeEditorWindow> },
+    };
+
+    for (const auto& [id, count] : windows)
+    {
+        for (int time = 0; time < 2; ++time)
+            commands.run (id);
+
+        settle();
+        EXPECT_EQ (count(), 1) << id;
+    }
+
+    // Its colours would be hidden behind the CRT palette.
+    auto& themes = services.getThemes();
+    themes.setWireframeMode (true);
+    commands.run (themeMenu::editColours);
+    EXPECT_FALSE (themes.isWireframeMode());
+    EXPECT_EQ (windowsOfKind<ThemeEditorWindow>(), 1);
+}
 
 TEST_F (ToolCommands, DroppedFilesReplaceTheImportPanelAndArePrintedInOrderOfName)
 {

@@ -29,8 +29,10 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });
     addWindow (command::skinEditor, toggles,
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
-    addWindow (themeMenu::editColours, raises,
-               [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); });
+    // The CRT display mode hides the colours, and is ended whether the window is new or only raised.
+    addWindow (
+        themeMenu::editColours, raises, [this] { return openToolWindow<ThemeEditorWindow> (editor.getThemes()); },
+        [this] { editor.getThemes().setWireframeMode (false); });
 
     addWindow (command::punchSettings, raises, [this] { return openToolWindow<PunchWindow> (processor); });
     commands.add (command::closePunchSettings,
@@ -52,10 +54,14 @@ WindowCommands::~WindowCommands()
     closeAllToolWindows();
 }
 
-void WindowCommands::addWindow (int commandId, Again again, std::function<ToolWindow*()> open)
+void WindowCommands::addWindow (int commandId, Again again, std::function<ToolWindow*()> open,
+                                std::function<void()> beforeShowing)
 {
-    const auto show = [&window = toolWindowSlots[commandId], again, open]
+    const auto show = [&window = toolWindowSlots[commandId], again, open, beforeShowing]
     {
+        if (beforeShowing)
+            beforeShowing();
+
         if (window == nullptr)
             window = open();
         else if (again == Again::toggles)

@@ -20,8 +20,8 @@ private:
         toggles
     };
 
-    /** `open` makes the window with `openToolWindow`. */
-    void addWindow (int commandId, Again, std::function<ToolWindow*()> open);
+    /** `open` makes the window with `openToolWindow`; `beforeShowing` runs on every command, before either. */
+    void addWindow (int commandId, Again, std::function<ToolWindow*()> open, std::function<void()> beforeShowing = {});
 
     std::map<int, juce::Component::SafePointer<ToolWindow>> toolWindowSlots;
 };
