@@ -83,7 +83,15 @@ void Program::expectWindow (const juce::String& title)
         return runTool ("xdotool", { "getwindowfocus" }).trim() == window;
     };
 
-    waitUntil ("the window " + title.quoted(), hasFocus);
+    try
+    {
+        waitUntil ("the window " + title.quoted(), hasFocus);
+    }
+    catch (const std::runtime_error&)
+    {
+        throw std::runtime_error ("Waited in vain for the window " + title.quoted().toStdString()
+                                  + "; the program shows " + describeWindows().toStdString());
+    }
 }
 
 void Program::watchWindow (const juce::String& title)
@@ -210,7 +218,18 @@ std::vector<float> Program::listen (int seconds) const
 int Program::waitForExit()
 {
     auto status = 0;
-    waitUntil ("the end of the program", [&] { return waitpid (processId, &status, WNOHANG) == processId; });
+
+    try
+    {
+        waitUntil ("the end of the program", [&] { return waitpid (processId, &status, WNOHANG) == processId; });
+    }
+    catch (const std::runtime_error&)
+    {
+        const auto stacks = runTool ("gdb", { "-p", juce::String (processId), "-batch", "-ex", "thread apply all bt" });
+        throw std::runtime_error ("Waited in vain for the end of the program, which shows "
+                                  + describeWindows().toStdString() + "\n" + stacks.toStdString());
+    }
+
     processId = 0;
     return WIFEXITED (status) ? WEXITSTATUS (status) : -1;
 }
