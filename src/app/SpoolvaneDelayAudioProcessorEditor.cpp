@@ -2,6 +2,7 @@
 
 #include "appearance/widgets/Alerts.h"
 #include "appearance/widgets/ToolWindow.h"
+#include "appearance/widgets/Windows.h"
 #include "console/MaskingTape.h"
 #include "console/controls/ConsoleClock.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
@@ -183,7 +184,7 @@ void SpoolvaneDelayAudioProcessorEditor::tick()
     clipHold.expire (engine.masterMeters, machine.view.clipHoldMode, nowMs);
     showNews();
 
-    if (! engine.locks.isSuspended())
+    if (! engine.locks.isSuspended() && isOnScreen (face))
         face.follow (nowMs);
 }
 

@@ -1,11 +1,27 @@
 #include "engine/Parameters.h"
 
+#include "engine/Limits.h"
+
 namespace corvan
 {
 namespace
 {
+/** The strips ask for their names on every beat, and making an identifier looks its text up in a shared pool. */
 juce::Identifier trackNameProperty (int index)
 {
+    static const auto names = []
+    {
+        std::array<juce::Identifier, maxTracks> made;
+
+        for (int track = 0; track < maxTracks; ++track)
+            made[(std::size_t) track] = "TrackName_" + juce::String (track + 1);
+
+        return made;
+    }();
+
+    if (juce::isPositiveAndBelow (index, maxTracks))
+        return names[(std::size_t) index];
+
     return "TrackName_" + juce::String (index + 1);
 }
 } // namespace

@@ -49,10 +49,6 @@ void TapeRoomComponent::addSidebar()
     addButton (openButton, [this] { actions.chooseTapeFile(); });
     addButton (libraryButton, [this] { actions.chooseLibraryFolder(); });
 
-    searchBox.setTextToShowWhenEmpty ("Search tapes...", juce::Colours::grey);
-    searchBox.setJustification (juce::Justification::centredLeft);
-    searchBox.setIndents (8, 0);
-
     sortBox.addItem ("Sort by: Recent", (int) ReelOrder::recent);
     sortBox.addItem ("Sort by: Name", (int) ReelOrder::name);
     sortBox.setSelectedId ((int) ReelOrder::recent, juce::dontSendNotification);
@@ -127,7 +123,7 @@ void TapeRoomComponent::openReel (const juce::File& reelFolder)
 bool TapeRoomComponent::highlightReel (const juce::String& name)
 {
     if (! name.containsIgnoreCase (searchBox.getText().trim()))
-        searchBox.setText ({}, false);
+        searchBox.setText ({});
 
     buildReelInfoCards();
     const auto card = std::ranges::find (cards, name, &ReelInfoCard::name);

@@ -3,6 +3,7 @@
 #include "reels/Shelf.h"
 #include "taperoom/ConsoleBrowserLook.h"
 #include "taperoom/LibraryActions.h"
+#include "taperoom/SearchField.h"
 
 namespace corvan
 {
@@ -44,6 +45,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void visibilityChanged() override { searchBox.setLive (isVisible()); }
 
     bool isInterestedInFileDrag (const juce::StringArray& paths) override;
     void filesDropped (const juce::StringArray& paths, int, int) override { actions.takeDroppedFiles (paths); }
@@ -80,7 +82,7 @@ private:
     std::vector<ReelInfoCard> cards;
 
     juce::TextButton newButton { "NEW TAPE" }, openButton { "OPEN..." }, libraryButton { "CHANGE LIBRARY" };
-    juce::TextEditor searchBox;
+    SearchField searchBox { "Search tapes..." };
     juce::ComboBox sortBox;
     juce::ListBox reelList;
 

@@ -3,6 +3,7 @@
 #include "appearance/widgets/MidiGlassPane.h"
 #include "appearance/widgets/Sliders.h"
 #include "appearance/widgets/TypingKeys.h"
+#include "appearance/widgets/Windows.h"
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
@@ -220,5 +221,30 @@ TEST (TypingKeys, PlayAnOctaveAndAHalfInEitherCase)
     EXPECT_EQ (noteOf ('\'', 8), 125);
     EXPECT_EQ (noteOf ('z', 4), std::nullopt);
     EXPECT_EQ (noteForTypingKey (juce::KeyPress (juce::KeyPress::F1Key), 4), std::nullopt);
+}
+TEST (OnScreen, IsAControlVisibleAllTheWayUpToAWindowThatIsNotMinimised)
+{
+    juce::Component window, panel, control;
+    window.setBounds (0, 0, 60, 40);
+    window.addAndMakeVisible (panel);
+    panel.addAndMakeVisible (control);
+
+    window.setVisible (true);
+    EXPECT_FALSE (isOnScreen (control));
+
+    window.addToDesktop (0);
+    EXPECT_TRUE (isOnScreen (control));
+
+    panel.setVisible (false);
+    EXPECT_FALSE (isOnScreen (control));
+    panel.setVisible (true);
+
+    setKnownMinimised (window, true);
+    EXPECT_FALSE (isOnScreen (control));
+    setKnownMinimised (window, false);
+    EXPECT_TRUE (isOnScreen (control));
+
+    window.setVisible (false);
+    EXPECT_FALSE (isOnScreen (control));
 }
 } // namespace corvan::test

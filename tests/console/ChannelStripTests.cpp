@@ -1,5 +1,6 @@
 #include "console/Desk.h"
 #include "console/strip/TrackMenu.h"
+#include "harness/Allocations.h"
 
 namespace corvan::test
 {
@@ -207,6 +208,35 @@ TEST_F (StripOfTrack3, ShowsTheEngineInLowCpuModeToo)
     EXPECT_EQ (key ("MON").getButtonText(), "T");
     EXPECT_EQ (key ("I/O").getButtonText(), "IN 2");
     EXPECT_EQ (key ("INS").findColour (juce::TextButton::buttonColourId), juce::Colour (0xff849c82));
+}
+
+TEST_F (StripOfTrack3, TicksAtRestWithoutTouchingTheHeapAndShowsAChangeAtTheNextTick)
+{
+    const auto tickFor = [&] (int ticks)
+    {
+        return heapCallsIn (
+            [&]
+            {
+                for (int tick = 0; tick < ticks; ++tick)
+                    strip->tick();
+            });
+    };
+
+    tickFor (2);
+    EXPECT_EQ (tickFor (30), 0);
+
+    for (const auto& [source, tape, caption, monitor] :
+         { std::tuple { 1, true, "IN 2", "T" }, { 0, false, "IN 1", "IN" } })
+    {
+        engine.routing.tracks[track].inputSource = source;
+        parameters.track (track).monitorTape.setOn (tape);
+        parameters.setTrackName (track, caption);
+        strip->tick();
+
+        EXPECT_EQ (key ("I/O").getButtonText(), caption);
+        EXPECT_EQ (key ("MON").getButtonText(), monitor);
+        EXPECT_EQ (strip->nameLabel.getText(), caption);
+    }
 }
 
 TEST_F (StripOfTrack3, DrawsItsUnityMarkUnlessTheSkinOnShowLeavesTicksOut)

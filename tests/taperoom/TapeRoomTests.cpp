@@ -88,6 +88,24 @@ protected:
 };
 } // namespace
 
+TEST_F (TapeRoom, HoldsNoTextEditorWhileHiddenAndKeepsItsSearch)
+{
+    page.setVisible (true);
+    search ("nothing like it");
+    EXPECT_EQ (list().getModel()->getNumRows(), 0);
+
+    page.setVisible (false);
+    EXPECT_THAT (descendantsOf<juce::TextEditor> (page), IsEmpty());
+
+    page.buildReelInfoCards();
+    EXPECT_EQ (list().getModel()->getNumRows(), 0);
+
+    page.setVisible (true);
+    EXPECT_EQ (descendantsOf<juce::TextEditor> (page).front()->getText(), "nothing like it");
+    search ("so");
+    EXPECT_EQ (list().getModel()->getNumRows(), 1);
+}
+
 TEST_F (TapeRoom, CreatesAndOpensAReelOfTheChosenFormat)
 {
     search ("song");

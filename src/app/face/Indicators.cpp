@@ -26,6 +26,12 @@ juce::String TapeCounter::textFor (double seconds)
     return (seconds < 0.0 ? "-" : "") + juce::String::formatted ("%02d:%02d", whole / 60, whole % 60);
 }
 
+int TapeCounter::readingOf (double seconds) noexcept
+{
+    const auto whole = (int) std::abs (seconds);
+    return seconds < 0.0 ? -1 - whole : whole;
+}
+
 TransportLamps TransportLamps::at (juce::uint32 nowMs, const Cause& cause) noexcept
 {
     const auto recording = cause.state == TransportState::record;

@@ -23,6 +23,9 @@ public:
     /** As in "07:05" or "-00:00". */
     static juce::String textFor (double seconds);
 
+    /** What `textFor` shows, as a number that changes when its text does. */
+    static int readingOf (double seconds) noexcept;
+
 private:
     std::optional<double> previousSeconds;
 };

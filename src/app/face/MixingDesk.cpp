@@ -60,11 +60,20 @@ void MixingDesk::follow()
 
 void MixingDesk::followMasterInserts()
 {
-    if (std::ranges::none_of (engine.rack.effects.masterInserts, &InsertPlugin::isLoaded))
-        return masterFxButton.setColours (stockKeyFace, stockKeyFacePressed, juce::Colours::black);
+    std::optional<juce::Colour> lit;
 
-    const auto* minimal = minimalLookOf (face.canvas);
-    const auto lit = minimal != nullptr ? minimal->palette.cAccent : juce::Colour (0xff849c82);
-    masterFxButton.setColours (lit, lit.darker (0.2f), juce::Colours::white);
+    if (std::ranges::any_of (engine.rack.effects.masterInserts, &InsertPlugin::isLoaded))
+    {
+        const auto* minimal = minimalLookOf (face.canvas);
+        lit = minimal != nullptr ? minimal->palette.cAccent : juce::Colour (0xff849c82);
+    }
+
+    if (std::exchange (masterFxLit, lit) == lit)
+        return;
+
+    if (lit.has_value())
+        masterFxButton.setColours (*lit, lit->darker (0.2f), juce::Colours::white);
+    else
+        masterFxButton.setColours (stockKeyFace, stockKeyFacePressed, juce::Colours::black);
 }
 } // namespace corvan

@@ -35,6 +35,9 @@ private:
     ToolWindowSlot<InsertWindow> masterInsertWindow;
     int trackBankOffset = 0, numTracks = 0;
 
+    /** Nothing while no insert is loaded, and the key wears its stock colours. */
+    std::optional<juce::Colour> masterFxLit;
+
 public:
     FaceButton trackBankButton { face, { "TRACKS 1-8" } };
 };

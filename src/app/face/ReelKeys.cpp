@@ -36,12 +36,14 @@ void ReelKeys::flashSaveKey (const juce::String& caption, juce::uint32 untilMs)
 {
     saveReelButton.setButtonText (caption);
     flashEndsMs = untilMs;
+    shownSlot.reset();
 }
 
 void ReelKeys::follow (juce::uint32 nowMs)
 {
-    if (nowMs >= flashEndsMs)
-        saveReelButton.setButtonText (saveCaption (face.processor.session.getActiveStateSlot()));
+    if (const auto slot = face.processor.session.getActiveStateSlot();
+        nowMs >= flashEndsMs && std::exchange (shownSlot, slot) != slot)
+        saveReelButton.setButtonText (saveCaption (slot));
 
     mixdownButton.setVisible (face.processor.liveBounce.isBouncing());
 

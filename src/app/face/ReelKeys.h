@@ -2,6 +2,7 @@
 
 #include "app/face/FaceButton.h"
 #include "app/face/FacePlan.h"
+#include "reels/ReelFolder.h"
 
 namespace corvan
 {
@@ -45,5 +46,6 @@ private:
                                   .face = juce::Colour (0xff849c82) } };
 
     juce::uint32 flashEndsMs = 0;
+    std::optional<ReelSaveSlot> shownSlot;
 };
 } // namespace corvan

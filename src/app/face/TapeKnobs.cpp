@@ -66,6 +66,7 @@ void TapeKnobs::layOut (const FacePlan& plan)
 
 void TapeKnobs::follow()
 {
-    formatButton.setButtonText (formatCaptions[(std::size_t) parameters.format.getInt()]);
+    if (const auto format = parameters.format.getInt(); std::exchange (shownFormat, format) != format)
+        formatButton.setButtonText (formatCaptions[(std::size_t) format]);
 }
 } // namespace corvan

@@ -54,5 +54,6 @@ private:
 
     ScreenBezel bezel;
     FaceButton formatButton { face, { .id = parameters.format.getId() } };
+    int shownFormat = -1;
 };
 } // namespace corvan

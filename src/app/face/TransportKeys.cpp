@@ -92,7 +92,10 @@ void TransportKeys::follow (juce::uint32 nowMs)
 {
     const auto seconds = engine.transport.getCounterSeconds();
 
-    if (! counterLabel.isBeingEdited())
+    // What was typed stays only while it is being typed.
+    if (counterLabel.isBeingEdited())
+        shownReading.reset();
+    else if (const auto reading = TapeCounter::readingOf (seconds); std::exchange (shownReading, reading) != reading)
         counterLabel.setText (TapeCounter::textFor (seconds), juce::dontSendNotification);
 
     const auto lamps = TransportLamps::at (nowMs, { .state = engine.status.transportState,

@@ -39,6 +39,7 @@ private:
     ScreenBezel bezel;
     juce::Label counterLabel;
     TapeCounter counter;
+    std::optional<int> shownReading;
 
     Key returnKey { face, "rtz_button", "Return To Zero" };
     Key zeroKey { face, "zero_button", "Reset Counter" };

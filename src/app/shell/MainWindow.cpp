@@ -53,6 +53,8 @@ void MainWindow::closeButtonPressed()
 /** Only the tool windows: hiding a question would cancel it. */
 void MainWindow::minimisationStateChanged (bool isNowMinimised)
 {
+    setKnownMinimised (*this, isNowMinimised);
+
     const auto hide = [this] (ToolWindow& window)
     {
         if (window.isShowing())

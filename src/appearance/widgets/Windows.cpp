@@ -2,6 +2,30 @@
 
 namespace corvan
 {
+namespace
+{
+const juce::Identifier minimisedProperty ("knownMinimised");
+} // namespace
+
+bool isOnScreen (const juce::Component& component)
+{
+    auto* shown = &component;
+
+    for (; shown->getParentComponent() != nullptr; shown = shown->getParentComponent())
+        if (! shown->isVisible())
+            return false;
+
+    return shown->isVisible() && shown->isOnDesktop() && ! shown->getProperties().contains (minimisedProperty);
+}
+
+void setKnownMinimised (juce::Component& window, bool minimised)
+{
+    if (minimised)
+        window.getProperties().set (minimisedProperty, true);
+    else
+        window.getProperties().remove (minimisedProperty);
+}
+
 SafeWindowConstrainer::SafeWindowConstrainer()
 {
     constexpr int wholeHeight = 0x10000;

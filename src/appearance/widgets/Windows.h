@@ -29,6 +29,15 @@ private:
     juce::Rectangle<int> lastChecked;
 };
 
+/** Whether the component and everything above it are visible, in a window on the desktop that is not known to be
+    minimised. Unlike `isShowing`, which on X11 asks the server about the window on every call, this asks nobody, so a
+    view may look on every beat and rest while nobody sees it. Message thread.
+*/
+bool isOnScreen (const juce::Component&);
+
+/** For the owner of a window that finds out for itself whether it is minimised, as the framework on X11 does not. */
+void setKnownMinimised (juce::Component& window, bool minimised);
+
 /** The main display without its task bar; a likely area when there is no display. */
 juce::Rectangle<int> mainDisplayArea();
 

@@ -1,5 +1,6 @@
 #include "console/mixer/MixerContent.h"
 
+#include "appearance/widgets/Windows.h"
 #include "console/BenchColours.h"
 #include "console/mixer/MixerLayout.h"
 
@@ -66,6 +67,9 @@ void MixerContent::rebuildStrips()
 
 void MixerContent::tick()
 {
+    if (! isOnScreen (*this))
+        return;
+
     if (strips.size() != processor.engine.reel.getNumTracks())
         rebuildStrips();
 

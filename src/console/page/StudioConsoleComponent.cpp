@@ -2,6 +2,7 @@
 
 #include "appearance/Fonts.h"
 #include "appearance/skins/SkinColours.h"
+#include "appearance/widgets/Windows.h"
 #include "console/MaskingTape.h"
 
 namespace corvan
@@ -63,7 +64,7 @@ void StudioConsoleComponent::closeTrackInsertWindowsOutside (juce::Point<int> sc
 
 void StudioConsoleComponent::tick()
 {
-    if (! isShowing())
+    if (! isOnScreen (*this))
         return;
 
     followReel();

@@ -199,8 +199,7 @@ void ChannelStripComponent::refresh()
     if (style != styleInForce())
         restyle();
 
-    ioButton.show (routingLabel (engine.routing.tracks[(std::size_t) trackIndex].inputSource),
-                   routingLabelColour (engine.routing, trackIndex));
+    showRoute();
     autoButton.show (engine.automation.getAutomationMode (trackIndex));
     nameLabel.showName (engine.parameters.getTrackName (trackIndex));
     showInserts();
@@ -209,6 +208,15 @@ void ChannelStripComponent::refresh()
 
     if (const auto group = engine.groups.getChannelGroup (trackIndex); std::exchange (shownGroup, group) != group)
         repaint (layout.fader);
+}
+
+void ChannelStripComponent::showRoute()
+{
+    const Route route { engine.routing.tracks[(std::size_t) trackIndex].inputSource,
+                        routingLabelColour (engine.routing, trackIndex) };
+
+    if (std::exchange (shownRoute, route) != route)
+        ioButton.show (routingLabel (route.source), route.colour);
 }
 
 void ChannelStripComponent::showInserts()
@@ -223,7 +231,12 @@ void ChannelStripComponent::showInserts()
 
 void ChannelStripComponent::showMonitor()
 {
-    if (engine.parameters.track (trackIndex).monitorTape.isOn())
+    const auto tape = engine.parameters.track (trackIndex).monitorTape.isOn();
+
+    if (const auto shown = std::pair (tape, style.flat != nullptr); std::exchange (shownMonitor, shown) == shown)
+        return;
+
+    if (tape)
         monButton.show ("T", juce::Colour (style.flat != nullptr ? 0xffffa500 : 0xffd27a52));
     else
         monButton.show ("IN", juce::Colours::cornflowerblue);

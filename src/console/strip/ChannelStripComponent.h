@@ -52,6 +52,7 @@ private:
     StripStyle styleInForce() const;
     void restyle();
 
+    void showRoute();
     void showInserts();
     void showMonitor();
     void showArm();
@@ -62,6 +63,18 @@ private:
     const GroupLinks links { engine };
 
     int trackIndex = 0, shownGroup = TrackGroups::noGroup;
+
+    /** What the I/O and MON keys were last made to show, so that their captions are made only when it changes. */
+    struct Route
+    {
+        TrackInputSource source;
+        juce::Colour colour;
+
+        bool operator== (const Route&) const = default;
+    };
+
+    std::optional<Route> shownRoute;
+    std::optional<std::pair<bool, bool>> shownMonitor;
     StripStyle style;
     geometry::StripLayout layout;
     MeterPace pace;

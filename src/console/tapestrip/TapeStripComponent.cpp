@@ -1,5 +1,6 @@
 #include "console/tapestrip/TapeStripComponent.h"
 
+#include "appearance/widgets/Windows.h"
 #include "engine/TrackNames.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
@@ -113,7 +114,7 @@ void TapeStripComponent::tick()
     if (games.isRunning())
         return tickGame();
 
-    if (engine.locks.isSuspended())
+    if (engine.locks.isSuspended() || ! isOnScreen (*this))
         return;
 
     if (! engine.parameters.lightGui.isOn())

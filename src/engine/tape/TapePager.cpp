@@ -6,6 +6,9 @@ namespace
 {
 constexpr int pollMs = 25;
 
+/** With no track armed there is nothing to page, and a hand that arms a track and then records takes longer. */
+constexpr int idlePollMs = 200;
+
 /** Either way, since the tape can be reversed at any moment. */
 constexpr double reachSeconds = 1.0;
 } // namespace
@@ -33,7 +36,7 @@ void TapePager::run()
         if (status.isRecording() || (status.recordReady && standingOrRolling))
             prefaultRoundHeads();
 
-        wait (pollMs);
+        wait (reel.anyTrackArmed() ? pollMs : idlePollMs);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/face/Face.h"
 
+#include "harness/Allocations.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
@@ -114,6 +115,38 @@ TEST_F (MachineFace, RepaintsNothingAtRestAndOnlyTheDeckAndCounterWhilePlaying)
     parameters.lightGui.setOn (false);
     pressKey ("stop_button");
     EXPECT_TRUE (repaintedOnceSettled().isEmpty());
+}
+
+TEST_F (MachineFace, FollowsTheMachineAtRestWithoutTouchingTheHeapAndShowsAChangeAtOnce)
+{
+    const auto labels = descendantsOf<juce::Label> (face.getCanvas());
+    auto& counter = **std::ranges::find (labels, plan.controls.counter, &juce::Component::getBounds);
+    const auto followFor = [&] (juce::uint32 ticks)
+    {
+        return heapCallsIn (
+            [&]
+            {
+                for (juce::uint32 tick = 0; tick < ticks; ++tick)
+                    face.follow (41 * tick);
+            });
+    };
+
+    followFor (2);
+    EXPECT_EQ (followFor (30), 0);
+
+    engine.reel.locateAllTracks (65.5);
+    parameters.format.set (3.0f);
+    followFor (1);
+    EXPECT_EQ (counter.getText(), "01:05");
+    EXPECT_EQ (control (parameters.format.getId()).getButtonText(), "CASSETTE");
+
+    // A typed time stays while it is typed, and the counter shows the tape again afterwards.
+    counter.showEditor();
+    followFor (1);
+    counter.hideEditor (true);
+    counter.setText ("12:34", juce::dontSendNotification);
+    followFor (1);
+    EXPECT_EQ (counter.getText(), "01:05");
 }
 
 TEST_F (MachineFace, WindsOnlyWhileAMomentaryKeyIsHeld)
