@@ -20,10 +20,10 @@ void useAllTracks (Machine& machine)
 }
 
 /** Times the callback with a tone on the first input. The tape goes round the same stretch. */
-void timeCallback (benchmark::State& state, Machine& machine)
+void timeCallback (benchmark::State& state, Machine& machine, float inputLevel = 0.25f)
 {
     const auto blockSeconds = machine.blockSize / machine.sampleRate;
-    const auto input = test::sine (2.0 / blockSeconds, blockSeconds, machine.sampleRate, 0.25f);
+    const auto input = test::sine (2.0 / blockSeconds, blockSeconds, machine.sampleRate, inputLevel);
     auto& reel = machine.engine.reel;
 
     juce::AudioBuffer<float> audio (2, machine.blockSize);
@@ -73,6 +73,32 @@ void record24 (benchmark::State& state)
     timeCallback (state, machine);
 }
 
+/** The demo's layout: eight tracks with music on tape, sending to both returns, and the tape stopped before it. */
+void rest8 (benchmark::State& state)
+{
+    constexpr int numTracks = 8;
+    constexpr double settleSeconds = 5.0;
+
+    Machine machine;
+
+    {
+        const ScopedTapeAccess access (machine.engine.locks);
+        std::ignore = machine.engine.reel.setNumTracks (numTracks);
+    }
+
+    for (int track = 0; track < numTracks; ++track)
+    {
+        machine.putOnTape (track, test::sine (110.0 + 37.0 * track, takeSeconds, machine.sampleRate, 0.05f),
+                           takeStartSeconds);
+        machine.parameters.track (track).pan.set (-0.7f + 0.2f * (float) track);
+        machine.parameters.track (track).aux1Send.set (0.25f);
+        machine.parameters.track (track).aux2Send.set (0.1f);
+    }
+
+    machine.run (settleSeconds);
+    timeCallback (state, machine, 0.0f);
+}
+
 void loopBenches10 (benchmark::State& state)
 {
     Machine machine;
@@ -91,5 +117,6 @@ void loopBenches10 (benchmark::State& state)
 
 BENCHMARK (play24)->Iterations (blocksTimed);
 BENCHMARK (record24)->Iterations (blocksTimed);
+BENCHMARK (rest8)->Iterations (blocksTimed);
 BENCHMARK (loopBenches10)->Iterations (blocksTimed);
 } // namespace corvan::bench

@@ -32,6 +32,14 @@ void Engine::prepare (double sampleRate, int maxBlockSize)
     output.restartFadeIn();
 }
 
+void Engine::setMayRest (bool shouldRest) noexcept
+{
+    deck.setMayRest (shouldRest);
+    mixer.setMayRest (shouldRest);
+    returns.setMayRest (shouldRest);
+    rack.effects.setMayRest (shouldRest);
+}
+
 void Engine::prepareTape (double sampleRate)
 {
     if (! reel.prepare (sampleRate, reelSecondsForChoice (parameters.tapeLength.getInt())))

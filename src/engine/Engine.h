@@ -40,6 +40,9 @@ public:
     /** Any thread. Whether the settings or the tapes hold anything that the main copy of the reel lacks. */
     bool hasUnsavedChanges() const noexcept { return changes.isDirty() || reel.anyTrackDirty(); }
 
+    /** Any thread. Off, the stages that rest over silence do all their work there too, which sounds the same. */
+    void setMayRest (bool shouldRest) noexcept;
+
     /** Message thread. Takes the loop out of the reel for good, and zeroes the counter at the splice. */
     void loopCut();
 

@@ -40,6 +40,12 @@ public:
     /** Audio thread. Works in place on two channels of at most the prepared length, by the current `settings`. */
     virtual void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept = 0;
 
+    /** Audio thread. For a block whose input is known to be silent: once nothing rings inside either, moves on as
+        process() would over it, which leaves the silence as it is, and returns true. Otherwise, or for an effect that
+        cannot tell, does nothing and returns false.
+    */
+    virtual bool rest (int /*numSamples*/, double /*tempoBpm*/) noexcept { return false; }
+
     /** Message thread. The effect's share of its element in the rack state. */
     virtual void writeState (juce::XmlElement& element) const { settings.writeState (element); }
     virtual void readState (const juce::XmlElement& element) { settings.readState (element); }

@@ -6,7 +6,7 @@ namespace corvan::test
 {
 namespace
 {
-/** Two machines alike but for whether the deck may rest. Without hiss their tracks sound the same sample for sample,
+/** Two machines alike but for whether the deck, the strips, the returns and the inserts may rest. Without hiss their tracks sound the same sample for sample,
     whatever their noise generators hold. A tone lies on track 1 from 4 s to 10 s, and on track 2 from 14 s.
 */
 struct Resting : testing::Test
@@ -23,7 +23,7 @@ struct Resting : testing::Test
             machine->parameters.track (3).monitorTape.setOn (true);
         }
 
-        working.engine.deck.setMayRest (false);
+        working.engine.setMayRest (false);
         locate (2.0);
     }
 
@@ -127,6 +127,56 @@ TEST_F (Resting, HearsAControlTurnedWhileTheTapeStoodStill)
     EXPECT_LT (peakOf (between (restingOutput, 4.5, 6.0, resting.sampleRate)), 0.001f)
         << "the first track's tone is under the heads, but it monitors its silent input";
     EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+}
+
+TEST_F (Resting, TheReturnsRingOutRestAndWakeAtOnceForTheNextSound)
+{
+    const auto isMixerResting = [this]
+    {
+        const auto& engine = resting.engine;
+        return engine.returns.isResting (0) && engine.returns.isResting (1)
+               && std::ranges::all_of (std::views::iota (0, engine.reel.getNumTracks()),
+                                       [&] (int track) { return engine.mixer.isResting (track); });
+    };
+
+    for (auto* machine : { &resting, &working })
+    {
+        machine->engine.routing.tracks[2].inputSource = Source { Source::Kind::hardware }.toCode();
+
+        for (const auto track : { 0, 2 })
+            for (const auto aux : { 0, 1 })
+                machine->parameters.track (track).send (aux).set (0.5f);
+    }
+
+    // Through the tone on the first track, and long enough after it for the reverb and the echo to ring out.
+    run (TransportState::play, 9.0);
+    EXPECT_FALSE (isMixerResting());
+    run (TransportState::stop, 16.0);
+    EXPECT_TRUE (isMixerResting());
+
+    // A fader pulled down while everything rests holds at once, by whatever path it moved.
+    const auto tone = sine (500.0, 0.5, resting.sampleRate, 0.25f);
+    const auto setFader = [this] (float normalised)
+    {
+        for (auto* machine : { &resting, &working })
+            machine->parameters.track (2).volume.ranged.setValueNotifyingHost (normalised);
+    };
+
+    setFader (0.0f);
+    run (TransportState::stop, 0.1);
+    run (TransportState::stop, 0.5, tone);
+    EXPECT_EQ (peakOf (between (restingOutput, 25.0, 25.6, resting.sampleRate)), 0.0f);
+
+    setFader (1.0f);
+    run (TransportState::stop, 0.5, tone);
+    EXPECT_FALSE (isMixerResting());
+    run (TransportState::stop, 4.0);
+
+    ASSERT_EQ (restingOutput.size(), workingOutput.size());
+    EXPECT_GT (peakOf (between (workingOutput, 25.6, 26.1, resting.sampleRate)), 0.1f);
+    EXPECT_GT (peakOf (between (workingOutput, 26.1, 26.6, resting.sampleRate)), 0.001f) << "the tails of the tone";
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+    EXPECT_EQ (resting.heapCalls, 0);
 }
 } // namespace
 } // namespace corvan::test

@@ -55,19 +55,46 @@ void ChannelStrip::prepare (double sampleRate, int maxBlockSize, const StripSett
 }
 
 void ChannelStrip::process (const float* input, int numSamples, const StripSettings& settings,
-                            const StripOutputs& outputs) noexcept
+                            const StripOutputs& outputs, bool mayRest) noexcept
 {
     pan.setTarget (settings.pan);
 
     if (settings.silenced)
+    {
+        resting = false;
         return idle (numSamples, settings);
+    }
 
+    if (mayRest && canRest (input, numSamples, settings))
+    {
+        if (! std::exchange (resting, true))
+            postFader.clear();
+
+        return;
+    }
+
+    resting = false;
     postFader.copyFrom (0, 0, input, numSamples);
     fader.scale (postFader, numSamples, settings.fader);
     addPanned (numSamples, outputs);
 
     for (std::size_t aux = 0; aux < sends.size(); ++aux)
         sends[aux].add (outputs.sends[aux], getPostFader(), numSamples, settings.sends[aux]);
+}
+
+/** Only while nothing glides: a ramp left to itself takes other steps than it does sample by sample. */
+bool ChannelStrip::canRest (const float* input, int numSamples, const StripSettings& settings) noexcept
+{
+    if (settings.fader.curve != nullptr)
+        return false;
+
+    fader.setTarget (settings.fader.gain);
+
+    for (std::size_t aux = 0; aux < sends.size(); ++aux)
+        sends[aux].setTarget (settings.sends[aux]);
+
+    return ! fader.isMoving() && ! pan.isMoving() && std::ranges::none_of (sends, &LevelRamp::isMoving)
+           && isSilent ({ input, (std::size_t) numSamples });
 }
 
 void ChannelStrip::idle (int numSamples, const StripSettings& settings) noexcept

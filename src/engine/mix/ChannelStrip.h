@@ -3,6 +3,7 @@
 #include "engine/Block.h"
 #include "engine/Parameters.h"
 #include "engine/Routing.h"
+#include "engine/Silence.h"
 #include "engine/mix/LevelRamp.h"
 
 namespace corvan
@@ -40,17 +41,26 @@ public:
     /** Starts at the given settings, without a glide. */
     void prepare (double sampleRate, int maxBlockSize, const StripSettings&, Glide);
 
-    void process (const float* input, int numSamples, const StripSettings&, const StripOutputs&) noexcept;
+    /** With `mayRest`, a strip whose input is silent and whose controls have settled adds nothing, as it would
+        add only zeros; it then rests, and its post-fader signal reads as silence.
+    */
+    void process (const float* input, int numSamples, const StripSettings&, const StripOutputs&,
+                  bool mayRest = false) noexcept;
 
     /** The last block after the fader, unless the strip was silenced. */
     const float* getPostFader() const noexcept { return postFader.getReadPointer (0); }
 
+    /** Whether the last block left the strip at rest. */
+    bool isResting() const noexcept { return resting; }
+
 private:
+    bool canRest (const float* input, int numSamples, const StripSettings&) noexcept;
     void idle (int numSamples, const StripSettings&) noexcept;
     void addPanned (int numSamples, const StripOutputs&) noexcept;
 
     LevelRamp fader, pan;
     std::array<LevelRamp, numAuxReturns> sends;
     juce::AudioBuffer<float> postFader;
+    bool resting = false;
 };
 } // namespace corvan

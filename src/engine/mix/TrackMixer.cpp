@@ -22,21 +22,37 @@ void TrackMixer::prepare (double sampleRate, int maxBlockSize)
 
 void TrackMixer::sum (Block& block, int numTracks) noexcept
 {
-    const auto anySolo = isAnyTrackSoloed (parameters, numTracks);
-
+    followParameters (numTracks);
     effects.runTrackInserts (block, numTracks);
     block.buses.auxSends.clear (0, block.numSamples);
 
     for (int track = 0; track < numTracks; ++track)
     {
-        const auto settings = StripSettings::of (parameters.track (track), anySolo);
+        const auto& wanted = settings[(std::size_t) track];
+        auto& strip = strips[(std::size_t) track];
 
-        strips[(std::size_t) track].process (block.buses.trackOutputs.getReadPointer (track), block.numSamples,
-                                             settings, StripOutputs::of (block.buses, routing, track));
+        strip.process (block.buses.trackOutputs.getReadPointer (track), block.numSamples, wanted,
+                       StripOutputs::of (block.buses, routing, track), mayRest);
 
-        if (! settings.silenced)
+        if (! wanted.silenced && ! strip.isResting())
             addDirectOutputs (block, track);
     }
+}
+
+void TrackMixer::followParameters (int numTracks) noexcept
+{
+    const auto revision = parameters.getRevision();
+
+    if (revision == settingsRevision && numTracks == settingsTracks)
+        return;
+
+    const auto anySolo = isAnyTrackSoloed (parameters, numTracks);
+
+    for (int track = 0; track < numTracks; ++track)
+        settings[(std::size_t) track] = StripSettings::of (parameters.track (track), anySolo);
+
+    settingsRevision = revision;
+    settingsTracks = numTracks;
 }
 
 void TrackMixer::addDirectOutputs (Block& block, int track) noexcept

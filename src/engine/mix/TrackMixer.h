@@ -16,12 +16,26 @@ public:
     /** Audio thread. Adds to the mix bus and the device's outputs, and starts the send buses afresh. */
     void sum (Block&, int numTracks) noexcept;
 
+    /** Any thread. Off, every strip does its work over silence too, which sounds the same. */
+    void setMayRest (bool shouldRest) noexcept { mayRest = shouldRest; }
+
+    /** Audio thread. Whether the track's strip rested during the last block. */
+    bool isResting (int track) const noexcept { return strips[(std::size_t) track].isResting(); }
+
 private:
+    void followParameters (int numTracks) noexcept;
     void addDirectOutputs (Block&, int track) noexcept;
 
     const Parameters& parameters;
     const Routing& routing;
     EffectRack& effects;
     std::array<ChannelStrip, maxTracks> strips;
+
+    /** Read again only once the parameters have moved, or the reel has another number of tracks to solo among. */
+    std::array<StripSettings, maxTracks> settings;
+    std::optional<std::uint32_t> settingsRevision;
+    int settingsTracks = 0;
+
+    Relaxed<bool> mayRest { true };
 };
 } // namespace corvan

@@ -1,15 +1,14 @@
 #include "engine/rack/EffectRack.h"
 
+#include "engine/Silence.h"
+
 namespace corvan
 {
 namespace
 {
-void runOnTracks (const InsertList& inserts, juce::AudioBuffer<float>& tracks, int numTracks,
-                  const Block& block) noexcept
+bool isChannelSilent (const juce::AudioBuffer<float>& audio, int channel, int numSamples) noexcept
 {
-    for (const auto& insert : inserts)
-        if (const int track = insert->targetTrack; insert->isActive() && juce::isPositiveAndBelow (track, numTracks))
-            insert->processMono (tracks.getWritePointer (track), block.numSamples, block.time.tempoBpm);
+    return isSilent ({ audio.getReadPointer (channel), (std::size_t) numSamples });
 }
 
 void runOnBus (InsertPlugin& insert, juce::AudioBuffer<float>& bus, const Block& block,
@@ -81,6 +80,24 @@ EffectRack::EffectRack (const Parameters& parametersToFollow)
 {
 }
 
+void EffectRack::runOnTracks (const InsertList& inserts, juce::AudioBuffer<float>& tracks, int numTracks,
+                              const Block& block) noexcept
+{
+    for (const auto& insert : inserts)
+    {
+        const int track = insert->targetTrack;
+
+        if (! insert->isActive() || ! juce::isPositiveAndBelow (track, numTracks))
+            continue;
+
+        if (mayRest && isChannelSilent (tracks, track, block.numSamples)
+            && insert->rest (block.numSamples, block.time.tempoBpm))
+            continue;
+
+        insert->processMono (tracks.getWritePointer (track), block.numSamples, block.time.tempoBpm);
+    }
+}
+
 void EffectRack::runInputInserts (Block& block, int numTracks) noexcept
 {
     runOnTracks (inputInserts, block.buses.trackInputs, numTracks, block);
@@ -95,19 +112,50 @@ void EffectRack::runAuxEffect (Block& block, int aux) noexcept
 {
     if (auto* entry = auxSlots[(std::size_t) aux].getRunning())
     {
-        if (entry->effect != nullptr)
-            for (const auto [control, parameter] : returnControlsOf (entry->effect->settings))
-                control.set (parameter.get());
-
+        followReturnParameters (*entry);
         runOnBus (*entry, block.buses.auxReturns[(std::size_t) aux], block, &block.midiIn);
     }
 }
 
+bool EffectRack::restAuxEffect (Block& block, int aux) noexcept
+{
+    auto* entry = auxSlots[(std::size_t) aux].getRunning();
+
+    if (entry == nullptr)
+        return true;
+
+    followReturnParameters (*entry);
+    return entry->rest (block.numSamples, block.time.tempoBpm);
+}
+
 void EffectRack::runMasterInserts (Block& block) noexcept
 {
+    const auto silent = mayRest && isChannelSilent (block.buses.mix, 0, block.numSamples)
+                        && isChannelSilent (block.buses.mix, 1, block.numSamples);
+
     for (const auto& insert : masterInserts)
-        if (insert->isActive())
+        if (insert->isActive() && ! (silent && insert->rest (block.numSamples, block.time.tempoBpm)))
             runOnBus (*insert, block.buses.mix, block, nullptr);
+}
+
+/** The controls are set every block, as a preset may have been read into them meanwhile. */
+void EffectRack::followReturnParameters (InsertPlugin& entry) noexcept
+{
+    if (entry.effect == nullptr)
+        return;
+
+    const auto controls = returnControlsOf (entry.effect->settings);
+
+    if (const auto revision = parameters.getRevision(); revision != returnValuesRevision)
+    {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            returnValues[i] = controls[i].parameter.get();
+
+        returnValuesRevision = revision;
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i].control.set (returnValues[i]);
 }
 
 void EffectRack::setRenderingOffline (bool offline)
@@ -144,7 +192,8 @@ bool EffectRack::isAnyEffectActive (int numTracks) const noexcept
            || isAuxReturnAudible (1, numTracks);
 }
 
-std::array<EffectRack::ReturnControl, 12> EffectRack::returnControlsOf (EffectSettings& settings) const noexcept
+std::array<EffectRack::ReturnControl, EffectRack::numReturnControls>
+EffectRack::returnControlsOf (EffectSettings& settings) const noexcept
 {
     return { { { settings.revType, parameters.reverbType },
                { settings.revDecay, parameters.reverbDecay },

@@ -55,6 +55,14 @@ public:
     void runAuxEffect (Block&, int aux) noexcept;
     void runMasterInserts (Block&) noexcept;
 
+    /** In place of runAuxEffect(), for a return bus that is silent: whether its effect lets the block pass as
+        silence, as it does when there is none, or when it is a built-in effect that has rung out.
+    */
+    bool restAuxEffect (Block&, int aux) noexcept;
+
+    /** Any thread. Off, built-in inserts do their work over silence too, which sounds the same. */
+    void setMayRest (bool shouldRest) noexcept { mayRest = shouldRest; }
+
     /** Round an offline render: hosted plug-ins may take their time, and no built-in tail crosses in or out. */
     void setRenderingOffline (bool);
 
@@ -71,9 +79,20 @@ public:
     };
 
     /** On an aux return, a built-in effect's controls follow these parameters of the reel. */
-    std::array<ReturnControl, 12> returnControlsOf (EffectSettings&) const noexcept;
+    static constexpr std::size_t numReturnControls = 12;
+
+    std::array<ReturnControl, numReturnControls> returnControlsOf (EffectSettings&) const noexcept;
 
 private:
+    void runOnTracks (const InsertList&, juce::AudioBuffer<float>& tracks, int numTracks, const Block&) noexcept;
+    void followReturnParameters (InsertPlugin&) noexcept;
+
     const Parameters& parameters;
+
+    /** What returnControlsOf() gives the built-in effects, read again only once the parameters have moved. */
+    std::array<float, numReturnControls> returnValues {};
+    std::optional<std::uint32_t> returnValuesRevision;
+
+    Relaxed<bool> mayRest { true };
 };
 } // namespace corvan

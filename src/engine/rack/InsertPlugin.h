@@ -29,6 +29,14 @@ public:
     void processStereo (float* left, float* right, int numSamples, double tempoBpm,
                         const juce::MidiBuffer* midiIn = nullptr) noexcept;
 
+    /** Audio thread. In place of either, for a block of silence: whether a built-in effect that has rung out let it
+        pass as silence. A hosted plug-in never rests, since it may make a sound of its own.
+    */
+    bool rest (int numSamples, double tempoBpm) noexcept
+    {
+        return instance == nullptr && effect != nullptr && effect->rest (numSamples, tempoBpm);
+    }
+
     const EffectType type = EffectType::none;
     std::unique_ptr<Effect> effect;
     Relaxed<int> targetTrack { noTrack };

@@ -103,6 +103,10 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
     TrackSet playing;
     const auto mayRest = settings->motion.mayRest && isStill (steps);
 
+    std::array<TapeTrack*, maxTracks> resting;
+    std::array<float*, maxTracks> restingOutputs;
+    std::size_t numResting = 0;
+
     for (int index = 0; index < reel.getNumTracks(); ++index)
     {
         if (! tracks[(std::size_t) index])
@@ -115,7 +119,8 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
 
         if (mayRest && track.canRest (inputOf (index), steps.size()))
         {
-            track.rest (steps, outputOf (index));
+            resting[numResting] = &track;
+            restingOutputs[numResting++] = outputOf (index);
             continue;
         }
 
@@ -135,6 +140,9 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
             filled = 0;
         }
     }
+
+    TapeTrack::restSideBySide (std::span (resting).first (numResting), steps,
+                               std::span (restingOutputs).first (numResting));
 
     // Fewer than fill a register go one by one.
     for (std::size_t lane = 0; lane < filled; ++lane)
@@ -192,8 +200,11 @@ void HeadStack::finishOutputs() noexcept
 {
     Values shuttleGains;
 
+    // Each step is nearly always as fast as the one before.
     for (std::size_t i = 0; i < steps.size(); ++i)
-        shuttleGains[i] = settings->shuttle.has_value() ? settings->shuttle->gainAt (steps[i].speed) : 1.0f;
+        shuttleGains[i] = ! settings->shuttle.has_value()                 ? 1.0f
+                          : i > 0 && steps[i].speed == steps[i - 1].speed ? shuttleGains[i - 1]
+                                                                          : settings->shuttle->gainAt (steps[i].speed);
 
     for (int index = 0; index < reel.getNumTracks(); ++index)
     {

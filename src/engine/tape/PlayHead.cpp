@@ -74,6 +74,36 @@ void PlayHead::skip (std::size_t numSamples) noexcept
     samplesRead += (std::int64_t) numSamples;
 }
 
+void PlayHead::skipSideBySide (std::span<PlayHead* const> heads, std::size_t numSamples) noexcept
+{
+    constexpr std::size_t numLanes = 8;
+
+    for (std::size_t first = 0; first < heads.size(); first += numLanes)
+        skipLanes (heads.subspan (first, std::min (numLanes, heads.size() - first)), numSamples,
+                   std::make_index_sequence<numLanes>());
+}
+
+/** Lanes beyond the heads given walk beside them as copies of the last, and are dropped. */
+template <std::size_t... lane>
+void PlayHead::skipLanes (std::span<PlayHead* const> heads, std::size_t numSamples,
+                          std::index_sequence<lane...>) noexcept
+{
+    const auto headIn = [heads] (std::size_t index) -> PlayHead& { return *heads[std::min (index, heads.size() - 1)]; };
+    std::array steps { headIn (lane).random... };
+    std::array walks { headIn (lane).wander... };
+
+    for (std::size_t i = 0; i < numSamples; ++i)
+        ((walks[lane] = wandered (walks[lane], steps[lane])), ...);
+
+    for (std::size_t index = 0; index < heads.size(); ++index)
+    {
+        jassert (! heads[index]->disturbed);
+        heads[index]->random = steps[index];
+        heads[index]->wander = walks[index];
+        heads[index]->samplesRead += (std::int64_t) numSamples;
+    }
+}
+
 void PlayHead::filterRun (std::span<float> samples, const float* walks) noexcept
 {
     auto bank = bands;

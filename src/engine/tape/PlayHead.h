@@ -51,6 +51,9 @@ public:
     /** For a head over clean tape that stands still: moves on as far as reading this many samples would. */
     void skip (std::size_t numSamples) noexcept;
 
+    /** skip() for several heads at once: the walks of different heads do not wait for each other. */
+    static void skipSideBySide (std::span<PlayHead* const>, std::size_t numSamples) noexcept;
+
     /** read() without the filters, for a head whose reads and writes take turns. The walk of each sample is kept
         for filterRun(), which takes a run of them in one cell: when moving to another cell, filter the run first.
     */
@@ -78,6 +81,9 @@ private:
     static constexpr std::int64_t noCell = std::numeric_limits<std::int64_t>::min();
 
     void enterCell (const DefectMap&, std::int64_t index) noexcept;
+
+    template <std::size_t... lane>
+    static void skipLanes (std::span<PlayHead* const>, std::size_t numSamples, std::index_sequence<lane...>) noexcept;
     double nextDisturbedOffset (double speed) noexcept;
 
     static float wandered (float from, Random48& steps) noexcept

@@ -53,12 +53,7 @@ void TapeDeck::aim (const Block& block) noexcept
 void TapeDeck::run (Block& block) noexcept
 {
     const auto writing = status.isRecording() && isAtRecordingSpeed();
-
-    if (const auto revision = parameters.getRevision(); revision != playbackRevision)
-    {
-        playback = DeckSettings::forPlayback (parameters);
-        playbackRevision = revision;
-    }
+    followParameters();
 
     auto settings = playback;
     setLiveMotion (settings.motion, writing);
@@ -66,14 +61,13 @@ void TapeDeck::run (Block& block) noexcept
     for (int index = 0; index < reel.getNumTracks(); ++index)
         setLiveChannel (settings.channels[(std::size_t) index], index, writing);
 
-    settings.recordOffsetSamples =
-        std::max (0, parameters.recordOffsetSamples.getInt() + block.channels.latencySamples);
+    settings.recordOffsetSamples = std::max (0, live.recordOffsetSamples + block.channels.latencySamples);
     settings.defectsFollowAge = ! speedControl.isRecordingRigidly();
     settings.click.headGapMs = headGapMs (false, writing);
-    settings.clickGain = status.isRolling() ? parameters.clickVolume.get() : 0.0f;
+    settings.clickGain = status.isRolling() ? live.clickVolume : 0.0f;
     settings.shuttle = { .rolling = status.isRolling(),
                          .heldByHand = status.is (TransportState::heldByHand),
-                         .cueLevel = parameters.shuttleVolume.get() };
+                         .cueLevel = live.cueLevel };
 
     const DeckSignals signals { block.buses.trackInputs.getArrayOfWritePointers(),
                                 block.buses.trackOutputs.getArrayOfWritePointers(),
@@ -83,6 +77,40 @@ void TapeDeck::run (Block& block) noexcept
     // A bench may still listen to a track that the reel no longer has.
     for (int index = reel.getNumTracks(); index < maxTracks; ++index)
         block.buses.trackOutputs.clear (index, 0, block.numSamples);
+}
+
+/** Reading them all is a large share of a block at rest, so they are read again only once they have moved. */
+void TapeDeck::followParameters() noexcept
+{
+    const auto revision = parameters.getRevision();
+
+    if (revision == playbackRevision)
+        return;
+
+    playback = DeckSettings::forPlayback (parameters);
+
+    const auto autoPunch = parameters.autoPunch.isOn();
+    live = { .headGapMs = parameters.headGapMs.get(),
+             .recordFadeSeconds = ! autoPunch                        ? TrackSettings().recordFadeSeconds
+                                  : parameters.punchCrossfade.isOn() ? 0.001f * parameters.punchCrossfadeMs.get()
+                                                                     : hardPunchSeconds,
+             .punchMonitorGain = punchMonitorBoost * parameters.punchMonitorVolume.get(),
+             .armAngle = parameters.armAngle.get(),
+             .wearRate = parameters.wearRate.get(),
+             .clickVolume = parameters.clickVolume.get(),
+             .cueLevel = parameters.shuttleVolume.get(),
+             .recordOffsetSamples = parameters.recordOffsetSamples.getInt(),
+             .punchMode = parameters.isPunchMode(),
+             .directMonitor = parameters.directMonitor.isOn(),
+             .elastic = ! parameters.disableElastic.isOn(),
+             .soundOnSound = parameters.soundOnSound.isOn(),
+             .punchMuteMonitor = parameters.punchMuteMonitor.isOn(),
+             .armGrabbed = parameters.armGrabbed.isOn() };
+
+    for (int index = 0; index < maxTracks; ++index)
+        live.inverted[(std::size_t) index] = parameters.track (index).phase.isOn();
+
+    playbackRevision = revision;
 }
 
 bool TapeDeck::isAtRecordingSpeed() const noexcept
@@ -139,12 +167,12 @@ void TapeDeck::setLiveMotion (MotionSettings& motion, bool writing) const noexce
     motion.targetSpeed = targetSpeed;
     motion.glidesToTarget = ! status.is (TransportState::heldByHand);
     motion.loop = speedControl.activeLoop();
-    motion.motor.armGrabbed = parameters.armGrabbed.isOn();
-    motion.motor.armTarget = parameters.armAngle.get();
+    motion.motor.armGrabbed = live.armGrabbed;
+    motion.motor.armTarget = live.armAngle;
     motion.motor.brake = status.reelBrake;
     motion.tensionWanders = status.isRolling();
     motion.mayRest = mayRest;
-    motion.wearRate = wearPerAge * motion.motor.age + (motion.autoWear ? parameters.wearRate.get() : 0.0f);
+    motion.wearRate = wearPerAge * motion.motor.age + (motion.autoWear ? live.wearRate : 0.0f);
 }
 
 void TapeDeck::setLiveChannel (DeckChannel& channel, int index, bool writing) const noexcept
@@ -156,25 +184,24 @@ void TapeDeck::setLiveChannel (DeckChannel& channel, int index, bool writing) co
         channel.feed = { source.unit, feedGain (source.unit, index) };
 
     channel.hasLatency = source.kind == Source::Kind::hardware;
-    channel.inverted = parameters.track (index).phase.isOn();
+    channel.inverted = live.inverted[(std::size_t) index];
 
     auto& track = channel.track;
     track.headGapMs = headGapMs (armed, writing);
-    track.inputMonitorMuted = channel.hasLatency && parameters.directMonitor.isOn();
+    track.inputMonitorMuted = channel.hasLatency && live.directMonitor;
     track.recordEnabled = writing;
-    track.recordFadeSeconds = recordFadeSeconds();
-    track.elastic = ! parameters.disableElastic.isOn();
-    track.soundOnSound = parameters.soundOnSound.isOn();
-    track.punchMode = parameters.isPunchMode();
+    track.recordFadeSeconds = live.recordFadeSeconds;
+    track.elastic = live.elastic;
+    track.soundOnSound = live.soundOnSound;
+    track.punchMode = live.punchMode;
 
-    if (track.punchMode && armed && track.monitorTape && ! track.inputMonitorMuted
-        && ! parameters.punchMuteMonitor.isOn())
-        channel.punchMonitorGain = punchMonitorBoost * parameters.punchMonitorVolume.get();
+    if (track.punchMode && armed && track.monitorTape && ! track.inputMonitorMuted && ! live.punchMuteMonitor)
+        channel.punchMonitorGain = live.punchMonitorGain;
 }
 
 float TapeDeck::headGapMs (bool armed, bool writing) const noexcept
 {
-    const auto gapMs = parameters.isPunchMode() ? 0.0f : parameters.headGapMs.get();
+    const auto gapMs = live.punchMode ? 0.0f : live.headGapMs;
 
     if (! writing)
         return gapMs;
@@ -183,15 +210,7 @@ float TapeDeck::headGapMs (bool armed, bool writing) const noexcept
     if (! armed)
         return 0.0f;
 
-    return parameters.isPunchMode() ? punchGapMs : (gapMs < 0.1f ? closedGapMs : gapMs);
-}
-
-float TapeDeck::recordFadeSeconds() const noexcept
-{
-    if (! parameters.autoPunch.isOn())
-        return TrackSettings().recordFadeSeconds;
-
-    return parameters.punchCrossfade.isOn() ? 0.001f * parameters.punchCrossfadeMs.get() : hardPunchSeconds;
+    return live.punchMode ? punchGapMs : (gapMs < 0.1f ? closedGapMs : gapMs);
 }
 
 float TapeDeck::feedGain (int from, int to) const noexcept

@@ -46,11 +46,22 @@ public:
     double getArmPosition() const noexcept { return armPosition; }
 
 private:
+    /** The parameters that the live settings add to those of playback. */
+    struct LiveParameters
+    {
+        float headGapMs = 0.0f, recordFadeSeconds = 0.0f, punchMonitorGain = 0.0f;
+        float armAngle = 0.0f, wearRate = 0.0f, clickVolume = 0.0f, cueLevel = 0.0f;
+        int recordOffsetSamples = 0;
+        bool punchMode = false, directMonitor = false, elastic = true, soundOnSound = false;
+        bool punchMuteMonitor = false, armGrabbed = false;
+        std::array<bool, maxTracks> inverted {};
+    };
+
+    void followParameters() noexcept;
     bool isAtRecordingSpeed() const noexcept;
     void setLiveMotion (MotionSettings&, bool writing) const noexcept;
     void setLiveChannel (DeckChannel&, int index, bool writing) const noexcept;
     float headGapMs (bool armed, bool writing) const noexcept;
-    float recordFadeSeconds() const noexcept;
     float feedGain (int from, int to) const noexcept;
 
     const Parameters& parameters;
@@ -68,10 +79,9 @@ private:
 
     std::array<TapeStep, TapeTrack::maxStretch> steps;
 
-    /** What the parameters alone ask for, read again only once they have moved, since reading them all is a large
-        share of a block at rest.
-    */
+    /** What the parameters alone ask for, read again only once they have moved. */
     DeckSettings playback;
+    LiveParameters live;
     std::optional<std::uint32_t> playbackRevision;
 
     Relaxed<double> speed, smoothedTarget, reelAngle, armPosition;

@@ -113,6 +113,28 @@ bool TapeTrack::canRest (const float* input, std::size_t numSamples) const noexc
 void TapeTrack::rest (std::span<const TapeStep> steps, float* output) noexcept
 {
     model.head.skip (steps.size());
+    restAfterHead (steps, output);
+}
+
+void TapeTrack::restSideBySide (std::span<TapeTrack* const> tracks, std::span<const TapeStep> steps,
+                                std::span<float* const> outputs) noexcept
+{
+    constexpr std::size_t groupSize = 8;
+
+    for (std::size_t first = 0; first < tracks.size(); first += groupSize)
+    {
+        const auto group = tracks.subspan (first, std::min (groupSize, tracks.size() - first));
+        std::array<PlayHead*, groupSize> heads;
+        std::ranges::transform (group, heads.begin(), [] (TapeTrack* track) { return &track->model.head; });
+        PlayHead::skipSideBySide (std::span (heads).first (group.size()), steps.size());
+    }
+
+    for (std::size_t index = 0; index < tracks.size(); ++index)
+        tracks[index]->restAfterHead (steps, outputs[index]);
+}
+
+void TapeTrack::restAfterHead (std::span<const TapeStep> steps, float* output) noexcept
+{
     model.amplifier.skip (steps.size());
 
     const std::span silence (output, steps.size());

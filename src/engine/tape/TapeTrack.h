@@ -130,6 +130,10 @@ public:
     /** In place of process(), once canRest(). Gives silence, and keeps the hiss and the wander where they would be. */
     void rest (std::span<const TapeStep> steps, float* output) noexcept;
 
+    /** rest() for several tracks at once, each with its output. */
+    static void restSideBySide (std::span<TapeTrack* const>, std::span<const TapeStep> steps,
+                                std::span<float* const> outputs) noexcept;
+
     float getLastOutput() const noexcept { return lastOutput; }
     float getDragAmount() const noexcept { return model.head.getDragAmount(); }
 
@@ -156,6 +160,7 @@ private:
 
     using Ramp = juce::SmoothedValue<float>;
 
+    void restAfterHead (std::span<const TapeStep> steps, float* output) noexcept;
     void followTake (std::span<const TapeStep>) noexcept;
     void takeInput (Stretch&, const float* input) noexcept;
     void saturate (Stretch&) noexcept;

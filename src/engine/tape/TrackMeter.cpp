@@ -19,13 +19,16 @@ void TrackMeter::prepare (double sampleRate) noexcept
 {
     decayPerSample = (float) std::pow (decayPerSecond, 1.0 / sampleRate);
     holdSamples = (int) (holdSeconds * sampleRate);
+    decaySamples = 0;
 }
 
 void TrackMeter::measure (std::span<const float> samples) noexcept
 {
     const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), samples.size());
     const auto loudest = std::max (-range.getStart(), range.getEnd());
-    const auto decay = std::pow (decayPerSample, (float) samples.size());
+
+    if (std::exchange (decaySamples, samples.size()) != samples.size())
+        decay = std::pow (decayPerSample, (float) samples.size());
 
     peak = floored (std::max (peak * decay, loudest));
 

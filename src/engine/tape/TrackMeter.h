@@ -29,6 +29,11 @@ private:
     Relaxed<int> clipCount;
 
     float decayPerSample = 0.0f;
+
+    /** The fall over a run of samples as long as the last one, which is nearly always the same length. */
+    float decay = 1.0f;
+    std::size_t decaySamples = 0;
+
     int holdSamples = 0, holdSamplesLeft = 0;
 };
 } // namespace corvan

@@ -77,12 +77,7 @@ void AnalogReverbEngine::process (juce::AudioBuffer<float>& buffer, double) noex
     setParameters();
 
     if (tail.canSkip (buffer))
-    {
-        network.skip (buffer.getNumSamples());
-        algorithm.skip (buffer.getNumSamples());
-        mixer.skip (buffer.getNumSamples());
-        return;
-    }
+        return skip (buffer.getNumSamples());
 
     const auto reverberate = [this, isSpace = algorithms[algorithm.getMode()].space.has_value()] (Stereo input)
     {
@@ -95,5 +90,23 @@ void AnalogReverbEngine::process (juce::AudioBuffer<float>& buffer, double) noex
     };
 
     forEachFrame (buffer, reverberate);
+}
+
+bool AnalogReverbEngine::rest (int numSamples, double) noexcept
+{
+    setParameters();
+
+    if (! tail.isIdle())
+        return false;
+
+    skip (numSamples);
+    return true;
+}
+
+void AnalogReverbEngine::skip (int numSamples) noexcept
+{
+    network.skip (numSamples);
+    algorithm.skip (numSamples);
+    mixer.skip (numSamples);
 }
 } // namespace corvan

@@ -15,9 +15,11 @@ public:
     void prepare (double sampleRate, int maxBlockSize) override;
     void reset() noexcept override;
     void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
+    bool rest (int numSamples, double tempoBpm) noexcept override;
 
 private:
     void setParameters() noexcept;
+    void skip (int numSamples) noexcept;
 
     SpringTank springs;
     DelayNetwork network;

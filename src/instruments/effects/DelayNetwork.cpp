@@ -30,6 +30,7 @@ void scatter (std::array<float, 8>& values) noexcept
 void DelayNetwork::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
+    setting.reset();
     const auto samplesPerMs = sampleRate / 1000.0;
 
     for (auto& line : lines)
@@ -48,6 +49,7 @@ void DelayNetwork::setSpace (const Space& space) noexcept
 {
     const auto samplesPerMs = (float) sampleRate / 1000.0f;
     preDelaySamples = std::max (1, (int) (space.preDelayMs * samplesPerMs));
+    setting.reset();
     wanderSamples = space.wanderMs * samplesPerMs;
 
     for (std::size_t i = 0; i < numLines; ++i)
@@ -73,6 +75,9 @@ void DelayNetwork::setSpace (const Space& space) noexcept
 
 void DelayNetwork::set (float decaySeconds, float dampingHz) noexcept
 {
+    if (std::exchange (setting, std::pair { decaySeconds, dampingHz }) == std::pair { decaySeconds, dampingHz })
+        return;
+
     for (auto& line : lines)
         line.feedback = loopGainFor (line.lengthSamples / (float) sampleRate, decaySeconds);
 

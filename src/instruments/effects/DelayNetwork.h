@@ -53,5 +53,8 @@ private:
     double sampleRate = 0.0;
     int preDelaySamples = 1;
     float wanderSamples = 0.0f, dampingStep = 1.0f, inputGain = 0.0f;
+
+    /** The decay and damping that the gains were worked out for; none after another rate or space. */
+    std::optional<std::pair<float, float>> setting;
 };
 } // namespace corvan

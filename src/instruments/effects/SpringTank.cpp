@@ -20,6 +20,7 @@ constexpr float outputGain = 0.6f;
 void SpringTank::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
+    setting.reset();
     disperserSamples = std::max (1, juce::roundToInt (sampleRate / (2.0 * transitionHz)));
 
     for (std::size_t side = 0; side < springs.size(); ++side)
@@ -57,6 +58,9 @@ void SpringTank::reset() noexcept
 
 void SpringTank::set (float decaySeconds, float dampingHz) noexcept
 {
+    if (std::exchange (setting, std::pair { decaySeconds, dampingHz }) == std::pair { decaySeconds, dampingHz })
+        return;
+
     for (auto& spring : springs)
         spring.feedback = loopGainFor ((float) ((spring.wireSamples + spring.coilSamples) / sampleRate), decaySeconds);
 

@@ -31,5 +31,8 @@ private:
     double sampleRate = 0.0;
     int disperserSamples = 1;
     float dampingStep = 1.0f;
+
+    /** The decay and damping that the gains were worked out for; none after another rate. */
+    std::optional<std::pair<float, float>> setting;
 };
 } // namespace corvan

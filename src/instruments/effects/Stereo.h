@@ -40,16 +40,24 @@ public:
     {
         for (auto* gain : { &dry, &wetLeft, &wetRight })
             gain->prepare (sampleRate);
+
+        setting.reset();
     }
 
     void reset() noexcept
     {
         for (auto* gain : { &dry, &wetLeft, &wetRight })
             gain->reset();
+
+        setting.reset();
     }
 
+    /** Once a block. The sines are worked out again only for another setting, or after a reset. */
     void set (float mix, float pan) noexcept
     {
+        if (std::exchange (setting, std::pair { mix, pan }) == std::pair { mix, pan })
+            return;
+
         const auto wet = std::sin (mix * juce::MathConstants<float>::halfPi);
 
         dry.setTarget (std::sin ((1.0f - mix) * juce::MathConstants<float>::halfPi));
@@ -71,5 +79,6 @@ public:
 
 private:
     Ramp dry, wetLeft, wetRight;
+    std::optional<std::pair<float, float>> setting;
 };
 } // namespace corvan

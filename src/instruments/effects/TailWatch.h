@@ -17,8 +17,11 @@ public:
 
     bool canSkip (const juce::AudioBuffer<float>& input) const noexcept
     {
-        return samplesUntilIdle == 0 && input.getMagnitude (0, input.getNumSamples()) < silence;
+        return isIdle() && input.getMagnitude (0, input.getNumSamples()) < silence;
     }
+
+    /** Whether nothing is left inside: silence coming in may then be skipped. */
+    bool isIdle() const noexcept { return samplesUntilIdle == 0; }
 
     /** For every frame that is processed. `wet` is taken before the mix, which may be turned up later. */
     void hear (Stereo input, Stereo wet) noexcept

@@ -132,4 +132,15 @@ void TapeEchoEngine::process (juce::AudioBuffer<float>& buffer, double tempoBpm)
 
     forEachFrame (buffer, echo);
 }
+
+bool TapeEchoEngine::rest (int numSamples, double tempoBpm) noexcept
+{
+    setParameters (tempoBpm);
+
+    if (! tail.isIdle())
+        return false;
+
+    skip (numSamples);
+    return true;
+}
 } // namespace corvan

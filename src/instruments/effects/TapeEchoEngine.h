@@ -16,6 +16,7 @@ public:
     void prepare (double sampleRate, int maxBlockSize) override;
     void reset() noexcept override;
     void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
+    bool rest (int numSamples, double tempoBpm) noexcept override;
 
 private:
     struct Channel
