@@ -30,6 +30,22 @@ juce::int64 sizeOf (const ArchiveEntry& entry)
     return entry.file != juce::File() ? entry.file.getSize() : (juce::int64) entry.bytes.getSize();
 }
 
+/** JUCE's packer writes the seconds where the format keeps half of them, so that past 31 they spill into the minutes,
+    and a file came back up to a minute later than it was. Which copy of a reel is the newer depends on it.
+*/
+juce::Time packedTimeOf (const ArchiveEntry& entry)
+{
+    const auto time = entry.file.exists() ? entry.file.getLastModificationTime() : juce::Time::getCurrentTime();
+    return { time.getYear(),
+             time.getMonth(),
+             time.getDayOfMonth(),
+             time.getHours(),
+             time.getMinutes(),
+             time.getSeconds() / 2,
+             0,
+             true };
+}
+
 /** Feeds one entry to JUCE's packer, which can be stopped only by a read that fails. */
 class EntrySource final : public juce::InputStream
 {
@@ -239,8 +255,7 @@ juce::Result packArchive (const juce::File& target, const std::vector<ArchiveEnt
 
     for (const auto& entry : entries)
     {
-        const auto time = entry.file.exists() ? entry.file.getLastModificationTime() : juce::Time::getCurrentTime();
-        builder.addEntry (new EntrySource (entry, mayGoOn), compressionLevel, entry.name, time);
+        builder.addEntry (new EntrySource (entry, mayGoOn), compressionLevel, entry.name, packedTimeOf (entry));
         bytesInAll += (double) sizeOf (entry);
     }
 

@@ -85,6 +85,26 @@ TEST (Archives, CarryAFolderThereAndBackWithoutItsLinks)
     EXPECT_FALSE (archive.unpackTo (scratchFile ("reel")));
 }
 
+TEST (Archives, GiveBackTheTimesOfTheFilesThatTheyPacked)
+{
+    // Seconds past 31 are the ones that were once carried into the minutes.
+    const juce::Time early (2024, 4, 6, 10, 20, 7, 0), late (2024, 4, 6, 10, 20, 47, 0);
+    ASSERT_TRUE (writeTextFile (scratchFile ("reel/settings.xml"), "main"));
+    ASSERT_TRUE (writeTextFile (scratchFile ("reel/State_1_Auto/settings.xml"), "auto-save"));
+    ASSERT_TRUE (scratchFile ("reel/settings.xml").setLastModificationTime (early));
+    ASSERT_TRUE (scratchFile ("reel/State_1_Auto/settings.xml").setLastModificationTime (late));
+
+    ASSERT_TRUE (packArchive (scratchFile ("song.zip"), entriesOfFolder (scratchFile ("reel"))));
+    ASSERT_TRUE (Archive (scratchFile ("song.zip")).unpackTo (scratchFile ("copy")));
+
+    // The format counts in steps of two seconds.
+    for (const auto& [name, time] : { std::pair { "settings.xml", early }, { "State_1_Auto/settings.xml", late } })
+    {
+        const auto restored = scratchFile ("copy").getChildFile (name).getLastModificationTime();
+        EXPECT_LE (std::abs ((restored - time).inSeconds()), 1.0) << name << ": " << restored.toString (true, true);
+    }
+}
+
 TEST (Archives, LeaveNothingBehindWhenHostileOrDamaged)
 {
     const std::pair<const char*, juce::MemoryBlock> cases[] = {
