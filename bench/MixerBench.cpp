@@ -1,25 +1,13 @@
 #include "appearance/looks/CustomLookAndFeel.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "console/mixer/MixerContent.h"
-#include "harness/Machine.h"
 
-#include <benchmark/benchmark.h>
-#include <ctime>
-#include <thread>
+#include "OnScreen.h"
 
 namespace corvan::bench
 {
 namespace
 {
-using namespace std::chrono_literals;
-
-double threadCpuSeconds()
-{
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
-}
-
 /** A tone whose level swings slowly between silence and full, at a pace of the track's own. */
 std::vector<float> swellingTone (int track, double seconds, double rate)
 {
@@ -36,50 +24,6 @@ std::vector<float> swellingTone (int track, double seconds, double rate)
     return samples;
 }
 
-/** Plays the tape in real time on a thread of its own, as a sound card would. */
-class Player
-{
-public:
-    explicit Player (test::Machine& toRun) : machine (toRun), thread ([this] { run(); }) {}
-
-    ~Player()
-    {
-        running = false;
-        thread.join();
-    }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> block (2, machine.blockSize);
-        juce::MidiBuffer midi;
-        const auto blockTime = std::chrono::duration<double> (machine.blockSize / machine.sampleRate);
-        auto next = std::chrono::steady_clock::now();
-
-        while (running)
-        {
-            block.clear();
-            machine.processor.processBlock (block, midi);
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration> (blockTime);
-            std::this_thread::sleep_until (next);
-        }
-    }
-
-    test::Machine& machine;
-    std::atomic<bool> running { true };
-    std::thread thread;
-};
-
-/** The default look for as long as it lives. */
-class DefaultLook
-{
-public:
-    explicit DefaultLook (juce::LookAndFeel& look) { juce::LookAndFeel::setDefaultLookAndFeel (&look); }
-    ~DefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-
-    JUCE_DECLARE_NON_COPYABLE (DefaultLook)
-};
-
 /** What the message thread spends, as a share of one core, on a mixer of 24 strips whose meters all move: the
     strips' ticks and their painting in a real window. Argument 0: skinned, scrolling; 1: skinned, all in view;
     2: the minimal interface. Run it with a display, as `scripts/with-desktop build/bin/corvan_bench`.
@@ -89,8 +33,8 @@ void fullMixer24 (benchmark::State& state)
     constexpr double rate = 48000.0, tapeSeconds = 60.0;
     const auto style = state.range (0);
 
-    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
-        return state.SkipWithError ("There is no display to paint on.");
+    if (! hasDisplay (state))
+        return;
 
     CustomLookAndFeel skinned;
     ModernLookAndFeel minimal;
@@ -111,21 +55,7 @@ void fullMixer24 (benchmark::State& state)
     mixer.setVisible (true);
 
     const Player player (machine);
-    auto* messages = juce::MessageManager::getInstance();
-    messages->runDispatchLoopUntil (1000);
-
-    double busySeconds = 0.0, wallSeconds = 0.0;
-
-    for ([[maybe_unused]] auto iteration : state)
-    {
-        const auto wallStart = std::chrono::steady_clock::now();
-        const auto cpuStart = threadCpuSeconds();
-        messages->runDispatchLoopUntil (2000);
-        busySeconds += threadCpuSeconds() - cpuStart;
-        wallSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - wallStart).count();
-    }
-
-    state.counters["coreShare"] = busySeconds / wallSeconds;
+    timeMessageThread (state);
 }
 } // namespace
 

@@ -225,8 +225,16 @@ int LoopTrim::columns() const noexcept
     return juce::jlimit (fewestColumns, mostColumns, tape.getWidth());
 }
 
+LoopTrim::PeaksSource LoopTrim::currentPeaksSource() const
+{
+    const auto& tapes = state.getTapes();
+    return { { tapes[0].getRevision(), tapes[1].getRevision() }, state.loopLength, columns(), state.mono };
+}
+
 void LoopTrim::updateTapeViewPeaks()
 {
+    peaksSource.reset();
+
     if (hasSnapshot())
     {
         computeColumnPeaks (peaks[0], snapshot, 0, clipLength, columns());
@@ -239,7 +247,9 @@ void LoopTrim::updateTapeViewPeaks()
         return;
     }
 
-    const int length = state.loopLength;
+    // Taken before the peaks are read, so that a change meanwhile is read at the next tick.
+    peaksSource = currentPeaksSource();
+    const auto length = peaksSource->length;
 
     // The tapes keep peaks of their own as they are written, so no tick reads the loop's samples.
     for (size_t side = 0; side < peaks.size(); ++side)
@@ -247,7 +257,7 @@ void LoopTrim::updateTapeViewPeaks()
         auto& column = peaks[side];
         column.clear();
 
-        if (length <= 0 || (side == 1 && state.mono))
+        if (length <= 0 || (side == 1 && peaksSource->mono))
             continue;
 
         const auto& loopTape = state.getTapes()[side];
@@ -263,7 +273,7 @@ void LoopTrim::updateTapeViewPeaks()
 
 void LoopTrim::tick()
 {
-    if (! hasSnapshot())
+    if (! hasSnapshot() && peaksSource != currentPeaksSource())
         updateTapeViewPeaks();
 }
 } // namespace corvan

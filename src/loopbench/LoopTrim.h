@@ -3,6 +3,7 @@
 #include "loopbench/LoopTransportKeys.h"
 
 #include <juce_graphics/juce_graphics.h>
+#include <optional>
 
 namespace corvan
 {
@@ -67,10 +68,21 @@ public:
     const std::vector<float>& getPeaks (int side) const { return peaks[(size_t) side]; }
     void updateTapeViewPeaks();
 
-    /** Follows the live loop while nothing is kept. */
+    /** Follows the live loop while nothing is kept, reading its peaks again only once they may have changed. */
     void tick();
 
 private:
+    /** What the peaks of the live loop were last read from. */
+    struct PeaksSource
+    {
+        std::array<std::uint64_t, 2> revisions {};
+        int length = 0, columns = 0;
+        bool mono = false;
+
+        bool operator== (const PeaksSource&) const = default;
+    };
+
+    PeaksSource currentPeaksSource() const;
     void takeSnapshot();
     int framesShown() const noexcept;
     int columns() const noexcept;
@@ -89,6 +101,7 @@ private:
     int draggedHandle = noHandle;
 
     std::array<std::vector<float>, 2> peaks;
+    std::optional<PeaksSource> peaksSource;
 };
 
 /** The largest magnitude in each of `columns` equal runs of the first `length` frames of a channel, from 0 to 1. */

@@ -162,6 +162,29 @@ TEST_F (TrimDesk, AHandleLetGoAfterALinkedTakeBeganLeavesTheTake)
     EXPECT_EQ (primary.state.loopLength, 4 * 48000);
 }
 
+TEST_F (TrimDesk, ThePeaksAreReadAgainOnlyOnceTheLoopIsWritten)
+{
+    loadRamp (4.0);
+    trim.tick();
+    const auto& tape = primary.state.getTapes()[0];
+    const auto loaded = tape.getRevision();
+    const auto before = trim.getPeaks (0);
+
+    primary.state.command (LoopTransport::play);
+    play (1.0);
+    EXPECT_EQ (tape.getRevision(), loaded);
+
+    primary.state.command (LoopTransport::soundOnSound);
+    play (0.5, sine (220.0, 0.5, rate, 0.9f));
+    primary.state.command (LoopTransport::play);
+    trim.tick();
+
+    const auto& after = trim.getPeaks (0);
+    EXPECT_NE (tape.getRevision(), loaded);
+    EXPECT_GT (after[200], before[200] + 0.3f);
+    EXPECT_NEAR (after[600], before[600], 0.01f);
+}
+
 TEST_F (TrimDesk, ThePeaksFollowTheLiveLoopOrTheKeptClip)
 {
     trim.tick();

@@ -8,6 +8,9 @@ namespace corvan
 {
 namespace
 {
+/** Shared by all tapes, so that a new tape never takes up the revision of one it replaces. */
+std::atomic<std::uint64_t> lastRevision { 0 };
+
 float limited (float sample) noexcept
 {
     return std::min (std::max (sample, -LoopTape::largestSample), LoopTape::largestSample);
@@ -45,6 +48,20 @@ float LoopTape::peakBetween (int start, int end) const noexcept
     }
 
     return peak;
+}
+
+std::uint64_t LoopTape::getRevision() const noexcept
+{
+    const auto seen = revision.get();
+    std::atomic_thread_fence (std::memory_order_acquire);
+    return seen;
+}
+
+void LoopTape::markChanged() noexcept
+{
+    // The peaks are stored before the revision that tells of them.
+    std::atomic_thread_fence (std::memory_order_release);
+    revision = lastRevision.fetch_add (1, std::memory_order_relaxed) + 1;
 }
 
 template <typename Change>
@@ -98,6 +115,7 @@ void LoopTape::clear() noexcept
     }
 
     recordedLength = 0;
+    markChanged();
 }
 
 float LoopTape::load (int index) const noexcept
@@ -113,5 +131,7 @@ void LoopTape::measure (int start, int end) noexcept
         const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data() + first, count);
         peaks[(size_t) (first / framesPerPeak)] = std::max (range.getEnd(), -range.getStart());
     }
+
+    markChanged();
 }
 } // namespace corvan

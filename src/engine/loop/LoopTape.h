@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     /** Any thread. The largest magnitude from `start` up to `end`. */
     float peakBetween (int start, int end) const noexcept;
 
+    /** Any thread. Moves on whenever the peaks may have changed, and no two tapes ever share one, so a view can keep
+        what it drew from a tape for as long as this stays the same.
+    */
+    std::uint64_t getRevision() const noexcept;
+
     /** Rendering thread, like all that follows. */
     std::span<const float> getRecorded() const noexcept { return { samples.data(), (std::size_t) recordedLength }; }
 
@@ -77,9 +83,11 @@ private:
 
     float load (int index) const noexcept;
     void measure (int start, int end) noexcept;
+    void markChanged() noexcept;
 
     std::vector<float> samples;
     std::vector<Relaxed<float>> peaks;
+    Relaxed<std::uint64_t> revision;
 };
 
 /** Left and right. In MONO only the left one is used. */
