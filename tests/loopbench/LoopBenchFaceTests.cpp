@@ -302,11 +302,11 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 TEST_F (BenchFace, SourceChoicesReachTheHost)
 {
     face.routing.chooseSource (0, 700);
-    EXPECT_EQ (primary.sourceLeft.get(), 700);
+    EXPECT_EQ (primary.sources.get().left, 700);
     EXPECT_EQ (face.routing.sourceLabel.getText(), "Master Bus");
 
     face.routing.chooseSource (0, 722);
-    EXPECT_EQ (primary.sourceLeft.get(), 722);
+    EXPECT_EQ (primary.sources.get().left, 722);
     EXPECT_EQ (face.routing.sourceLabel.getText(), "L: Track 3   R: Master Bus");
     EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
 
