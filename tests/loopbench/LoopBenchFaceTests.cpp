@@ -177,6 +177,11 @@ TEST_F (BenchFace, ArmingLearnFramesTheControlAndBindsItsTarget)
     EXPECT_TRUE (learn.getPane().isVisible());
 
     auto& headGap = widgetNamed (face, "HEAD GAP");
+    auto& valueBox = *descendantsOf<juce::Label> (headGap).at (0);
+    const auto onValueBox = learn.getPane().getLocalArea (&valueBox, valueBox.getLocalBounds()).getCentre().toFloat();
+    learn.learnControl (mouseEventOn (learn.getPane(), onValueBox, {}));
+    EXPECT_FALSE (machine.engine.midi.learn.isArmed()) << "a knob's value box is for typing";
+
     const auto centre = learn.getPane().getLocalArea (&headGap, headGap.getLocalBounds()).getCentre().toFloat();
     learn.learnControl (mouseEventOn (learn.getPane(), centre, {}));
 
