@@ -229,7 +229,8 @@ juce::String& BuiltInArpSeqEditor::currentPresetName()
 
 PresetMenuOptions BuiltInArpSeqEditor::presetOptions()
 {
-    const auto folderKey = juce::String (isSequencerPage() ? "ArpSeqSeq" : "ArpSeqArp");
+    const auto* arp = engine();
+    const auto folderKey = juce::String (arp != nullptr ? arp->getPresetFolderKey() : ArpSeqEngine::arpFolderKey);
     const SafePointer self (this);
 
     return { .folderKey = folderKey,
