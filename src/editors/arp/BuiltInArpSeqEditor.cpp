@@ -70,9 +70,6 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
             [field, factor] (const ArpSeqEngine& sequencer) { return (sequencer.params.*field).get() * factor; },
             [field, factor] (ArpSeqEngine& sequencer, float value) { (sequencer.params.*field).set (value / factor); });
     };
-    const auto setting =
-        [this] (std::function<float (const ArpSeqEngine&)> get, std::function<void (ArpSeqEngine&, float)> set)
-    { return accessOf<ArpSeqEngine> (std::move (get), std::move (set)); };
 
     pageKeys = addChoiceKeys ("viewMode");
 
@@ -82,18 +79,19 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
                  .range = { 1, 16, 1 },
                  .choices = channelNames(),
                  .initial = 1 },
-               setting ([this] (const ArpSeqEngine&)
-                        { return (float) std::clamp (this->entry->arpRouteChannel.get(), 1, 16); },
-                        [this] (ArpSeqEngine&, float channel)
-                        { this->entry->arpRouteChannel = std::clamp ((int) channel, 1, 16); }));
+               accessOf<ArpSeqEngine> ([this] (const ArpSeqEngine&)
+                                       { return (float) std::clamp (this->entry->arpRouteChannel.get(), 1, 16); },
+                                       [this] (ArpSeqEngine&, float channel)
+                                       { this->entry->arpRouteChannel = std::clamp ((int) channel, 1, 16); }));
 
     // A synced start waits for the next bar line when the program is set to launch devices there.
-    powerButton =
-        addToggle (params.enabled.spec,
-                   setting ([] (const ArpSeqEngine& sequencer)
-                            { return sequencer.params.enabled.isOn() || sequencer.startPending ? 1.0f : 0.0f; },
-                            [this] (ArpSeqEngine& sequencer, float on)
-                            { sequencer.setRunning (on > 0.5f, this->processor.engine.settings.deviceBarLaunch); }));
+    powerButton = addToggle (
+        params.enabled.spec,
+        accessOf<ArpSeqEngine> ([] (const ArpSeqEngine& sequencer)
+                                { return sequencer.params.enabled.isOn() || sequencer.startPending ? 1.0f : 0.0f; },
+                                [this] (ArpSeqEngine& sequencer, float on) {
+                                    sequencer.setRunning (on > 0.5f, this->processor.engine.settings.deviceBarLaunch);
+                                }));
 
     addToggle ("tempoSync")
         ->setTooltip ("Locks to the project tempo grid, so it lands on the same downbeat as the other synced "
@@ -116,11 +114,12 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
     addChoice ("seqDir");
     addKnob ("seqLength");
     addToggle ("seqKeyTrack");
-    fullViewButton = addToggle ({ .caption = "FULL VIEW", .kind = ControlSpec::Kind::toggle },
-                                setting ([] (const ArpSeqEngine& sequencer)
-                                         { return sequencer.params.seqOneOctaveView.isOn() ? 0.0f : 1.0f; },
-                                         [] (ArpSeqEngine& sequencer, float full)
-                                         { sequencer.params.seqOneOctaveView.set (full > 0.5f ? 0.0f : 1.0f); }));
+    fullViewButton =
+        addToggle ({ .caption = "FULL VIEW", .kind = ControlSpec::Kind::toggle },
+                   accessOf<ArpSeqEngine> ([] (const ArpSeqEngine& sequencer)
+                                           { return sequencer.params.seqOneOctaveView.isOn() ? 0.0f : 1.0f; },
+                                           [] (ArpSeqEngine& sequencer, float full)
+                                           { sequencer.params.seqOneOctaveView.set (full > 0.5f ? 0.0f : 1.0f); }));
 
     addPush (clearButton, [] (ArpSeqParams& steps) { steps.clearPattern(); });
     addPush (randomButton, [this] (ArpSeqParams& steps) { steps.randomizeSequence (random); })
