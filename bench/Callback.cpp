@@ -107,7 +107,7 @@ void loopBenches10 (benchmark::State& state)
     for (auto* bench = &benches.getPrimaryLoopBenchHost(); bench != nullptr; bench = benches.createExtraLoopBench())
     {
         benches.enable (*bench);
-        bench->sourceLeft = 0;
+        bench->sources = BenchSources { 0 };
         bench->state.command (LoopTransport::soundOnSound);
     }
 

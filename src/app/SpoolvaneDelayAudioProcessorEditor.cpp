@@ -3,7 +3,6 @@
 #include "appearance/widgets/Alerts.h"
 #include "appearance/widgets/ToolWindow.h"
 #include "appearance/widgets/Windows.h"
-#include "console/MaskingTape.h"
 #include "console/controls/ConsoleClock.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
@@ -21,6 +20,8 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
       settings (owner.view),
       looks (*this, engine.settings, settings.useModernUI.isOn()),
       face (owner, looks, *this, settings.showDustCover.isOn()),
+      options (
+          settings, looks, face, engine.parameters, [this] { resized(); }, [this] { refreshFace(); }),
       tapeRoom (
           owner.library, [this] (auto& folder) { commands.openReel (folder); },
           [this] (auto& folder) { return commands.saveReelIfOpen (folder); }),
@@ -133,48 +134,6 @@ bool SpoolvaneDelayAudioProcessorEditor::isLearnTarget (const juce::String& comp
 void SpoolvaneDelayAudioProcessorEditor::flashSaveKey (const juce::String& caption, int milliseconds)
 {
     face.reelKeys.flashSaveKey (caption, juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds);
-}
-
-bool SpoolvaneDelayAudioProcessorEditor::getOption (FaceOption option) const
-{
-    switch (option)
-    {
-        case FaceOption::minimalInterface: return settings.useModernUI.isOn();
-        case FaceOption::wideLayout: return settings.minimalWideLayout.isOn();
-        case FaceOption::maskingTape: return isMaskingTapeShown (engine.parameters);
-        case FaceOption::dustCoverDown: return face.dustCover.isDown();
-        case FaceOption::dustCoverLocked: return face.dustCover.locked;
-    }
-
-    return false;
-}
-
-void SpoolvaneDelayAudioProcessorEditor::setOption (FaceOption option, bool on)
-{
-    if (on == getOption (option))
-        return;
-
-    switch (option)
-    {
-        case FaceOption::minimalInterface: return setMinimalInterface (on);
-        case FaceOption::maskingTape: return toggleMaskingTape (engine.parameters);
-        case FaceOption::dustCoverDown: return on ? face.dustCover.lowerDustCover() : face.dustCover.liftDustCover();
-
-        case FaceOption::wideLayout: settings.minimalWideLayout.set (on); return refreshFace();
-
-        case FaceOption::dustCoverLocked:
-            settings.lockDustCover.set (on);
-            face.dustCover.locked = on;
-            return setOption (FaceOption::dustCoverDown, on || face.dustCover.isDown());
-    }
-}
-
-void SpoolvaneDelayAudioProcessorEditor::setMinimalInterface (bool on)
-{
-    settings.useModernUI.set (on);
-    looks.wear (on);
-    forEachToolWindow ([] (ToolWindow& window) { window.interfaceChanged(); });
-    resized();
 }
 
 void SpoolvaneDelayAudioProcessorEditor::tick()

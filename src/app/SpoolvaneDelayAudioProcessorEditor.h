@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandDispatcher.h"
 #include "app/face/Face.h"
+#include "app/face/FaceOptions.h"
 #include "app/face/InterfaceSettings.h"
 #include "app/shell/EditorTooltips.h"
 #include "appearance/looks/LookParts.h"
@@ -49,14 +50,13 @@ public:
     bool isKeyOn (FaceKey key) const override { return face.key (key).getToggleState(); }
     void flashSaveKey (const juce::String& caption, int milliseconds) override;
 
-    bool getOption (FaceOption) const override;
-    void setOption (FaceOption, bool on) override;
+    bool getOption (FaceOption option) const override { return options.get (option); }
+    void setOption (FaceOption option, bool on) override { options.set (option, on); }
 
 private:
     void connectTapeRoom();
     void connectFace();
     void showPage (juce::Component& page);
-    void setMinimalInterface (bool);
 
     void tick();
     void showNews();
@@ -67,6 +67,7 @@ private:
     InterfaceSettings settings;
     FaceLooks looks;
     Face face;
+    FaceOptions options;
     TapeRoomComponent tapeRoom;
     EditorTooltips tooltips;
 

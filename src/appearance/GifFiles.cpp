@@ -18,12 +18,6 @@ public:
 
     std::optional<std::uint8_t> byte() { return at < bytes.size() ? std::optional (bytes[at++]) : std::nullopt; }
 
-    std::optional<int> word()
-    {
-        const auto low = byte(), high = byte();
-        return low && high ? std::optional (*low | *high << 8) : std::nullopt;
-    }
-
     std::optional<std::span<const std::uint8_t>> take (std::size_t count)
     {
         if (count > bytes.size() - at)

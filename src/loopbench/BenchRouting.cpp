@@ -66,7 +66,7 @@ std::vector<RoutingMenuItem> BenchRouting::sourceMenu (int input) const
 {
     using Kind = RoutingMenuItem::Kind;
     const auto right = input == 1;
-    const int left = host.sourceLeft, rightSource = host.sourceRight;
+    const auto [left, rightSource] = host.sources.get();
     const auto current = right ? rightSource : left;
     const auto stereoLeft = ! right && ! host.state.mono;
     std::vector<RoutingMenuItem> menu;
@@ -148,7 +148,7 @@ std::vector<RoutingMenuItem> BenchRouting::recordOntoTrackMenu (int output) cons
 
 SourceLabels BenchRouting::updateSourceLabels() const
 {
-    const int left = host.sourceLeft, right = host.sourceRight;
+    const auto [left, right] = host.sources.get();
     const bool mono = host.state.mono;
     SourceLabels labels;
 
@@ -192,13 +192,12 @@ juce::String BenchRouting::updateOutputLabels()
 void BenchRouting::setSourcesFromMenu (int input, int itemId)
 {
     const bool right = input == 1;
-    int left = host.sourceLeft, rightSource = host.sourceRight;
+    auto chosen = host.sources.get();
 
-    const auto setOne = [&] (int code) { (right ? rightSource : left) = code; };
+    const auto setOne = [&] (int code) { (right ? chosen.right : chosen.left) = code; };
     const auto setStereo = [&] (int leftCode)
     {
-        left = leftCode;
-        rightSource = leftCode + 1;
+        chosen = { leftCode, leftCode + 1 };
         host.state.mono = false;
     };
 
@@ -209,12 +208,12 @@ void BenchRouting::setSourcesFromMenu (int input, int itemId)
     {
         // The right input then follows the left one again.
         if (! right)
-            left = Source::noneCode;
+            chosen.left = Source::noneCode;
 
-        rightSource = Source::noneCode;
+        chosen.right = Source::noneCode;
     }
     else if (itemId == masterBus)
-        left = rightSource = masterBus;
+        chosen = { masterBus, masterBus };
     else if (itemId >= firstStereoSlotItem && itemId < firstStereoSlotItem + 100)
         setStereo (firstInstrumentSource + 2 * (itemId - firstStereoSlotItem));
     else if (itemId >= firstStereoPairItem && itemId < firstStereoPairItem + 100)
@@ -224,8 +223,7 @@ void BenchRouting::setSourcesFromMenu (int input, int itemId)
     else if (itemId >= 1)
         setOne (itemId - 1);
 
-    host.sourceLeft = left;
-    host.sourceRight = rightSource;
+    host.sources = chosen;
     updateMuteSource();
 }
 
@@ -267,7 +265,7 @@ void BenchRouting::updateMuteSource()
     if (! muteSource)
         return;
 
-    const int left = host.sourceLeft, right = host.sourceRight;
+    const auto [left, right] = host.sources.get();
 
     const auto mute = [this] (int code)
     {

@@ -82,7 +82,6 @@ public:
     void updateMuteOut();
 
     const std::vector<int>& getSourceMutes() const noexcept { return sourceMutes; }
-    const std::vector<int>& getOutputMutes() const noexcept { return outputMutes; }
 
 private:
     void setTrackMute (int track, bool muted);

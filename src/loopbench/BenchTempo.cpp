@@ -1,5 +1,7 @@
 #include "loopbench/BenchTempo.h"
 
+#include "loopbench/BenchBeats.h"
+
 #include <numeric>
 
 namespace corvan
@@ -7,7 +9,7 @@ namespace corvan
 namespace
 {
 constexpr std::size_t tapIntervalsKept = 4;
-constexpr double slowestBarBpm = 40.0, sameDelayWithinMs = 0.5;
+constexpr double sameDelayWithinMs = 0.5;
 constexpr double secondMs = 1000.0;
 } // namespace
 
@@ -69,8 +71,7 @@ void BenchTempo::applyLoopLength()
 
     if (state.dawSync)
     {
-        const auto bar =
-            60.0 / std::max (tempo.projectTempo.get(), slowestBarBpm) * std::max (tempo.meterNumerator.get(), 1);
+        const auto bar = benchBeatSeconds (tempo) * benchBeatsPerBar (tempo);
         const auto& choices = syncLengthChoices();
         const auto index = juce::jlimit (0, (int) choices.size() - 1, syncLengthId - 1);
         const auto target = bar * choices[(size_t) index].bars;
@@ -204,6 +205,6 @@ void BenchTempo::tick()
 
 double BenchTempo::beatMs() const noexcept
 {
-    return 60.0 * secondMs / std::max (tempo.projectTempo.get(), slowestBarBpm);
+    return benchBeatSeconds (tempo) * secondMs;
 }
 } // namespace corvan

@@ -56,7 +56,6 @@ public:
     std::optional<double> tapTempo();
 
     void setTapSync (bool on);
-    bool isTapSyncOn() const noexcept { return tapSyncOn; }
 
     /** The DELAY knob of a MULTI TAPS head, from 0. Gives what the knob is to show, snapped under TAP SYNC. */
     double setTapDelay (int head, double ms);

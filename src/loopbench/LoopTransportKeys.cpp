@@ -1,14 +1,14 @@
 #include "loopbench/LoopTransportKeys.h"
 
+#include "loopbench/BenchBeats.h"
+
 namespace corvan
 {
 namespace
 {
-constexpr double slowestBpm = 40.0, lowestRate = 8000.0;
 constexpr double slowestSpeed = 0.01;
 constexpr double wholeBarsWithin = 0.01, onTheLineSeconds = 0.000001, aheadOfTheLineSeconds = 0.001;
 constexpr double clickHoldMs = 500.0, clickTailMs = 80.0;
-constexpr int snapItemsFrom = 201, snapItemsTo = 209;
 constexpr int overTheLoopItem = 100;
 } // namespace
 
@@ -29,6 +29,7 @@ LoopTransportKeys::LoopTransportKeys (LoopBenchHost& benchHost, LoopBenches& all
       clock (barClock),
       settings (faceSettings),
       now (std::move (milliseconds)),
+      quant (benchHost.state, projectTempo, faceSettings),
       clickKeyOn (benchHost.click.isOn())
 {
     // A face opens with DAW SYNC off, whatever the last one left.
@@ -176,7 +177,7 @@ void LoopTransportKeys::sendTransportCommandAtBar (LoopTransport code)
         rewriteLoop();
 
     state.autoStop = settings.autoStop;
-    state.cue (code, false, std::max (clock.nextBarTime (0.0) * rate(), 0.0));
+    state.cue (code, false, std::max (clock.nextBarTime (0.0) * benchFrameRate (state), 0.0));
     waitingForBarCue = true;
 }
 
@@ -206,7 +207,7 @@ void LoopTransportKeys::startRecordWithCountIn (std::function<void()> atTheEnd)
 {
     pendingStartAction = std::move (atTheEnd);
 
-    const auto length = beatsPerBar() * std::max (settings.countInBars, 1) * beatSeconds();
+    const auto length = benchBeatsPerBar (tempo) * std::max (settings.countInBars, 1) * benchBeatSeconds (tempo);
     countInBarSynced = dawSyncOn;
     const auto wait = waitBeforeCountIn (length);
     const auto startMs = now();
@@ -215,7 +216,7 @@ void LoopTransportKeys::startRecordWithCountIn (std::function<void()> atTheEnd)
     countInStartMs = startMs + wait * 1000.0;
     countInPending = true;
     countInRunning = false;
-    countInSamples = rate() * length;
+    countInSamples = benchFrameRate (state) * length;
     countInSeconds = length;
     countInSelfCued = ! isLinked();
 
@@ -232,7 +233,7 @@ double LoopTransportKeys::waitBeforeCountIn (double length) const
         return 0.0;
 
     // Over a loop of whole bars, the count-in ends on one of its bar lines.
-    const auto bar = beatsPerBar() * beatSeconds();
+    const auto bar = benchBeatsPerBar (tempo) * benchBeatSeconds (tempo);
     const auto loopRate = std::max (state.getSampleRate(), 1.0);
     const auto bars = state.loopLength / loopRate / bar;
 
@@ -261,13 +262,14 @@ double LoopTransportKeys::waitBeforeCountIn (double length) const
 void LoopTransportKeys::armCountIn()
 {
     const auto bars = std::max (settings.countInBars, 1);
-    host.click.startCountIn (beatsPerBar() * bars + 1);
+    host.click.startCountIn (benchBeatsPerBar (tempo) * bars + 1);
 
     if (countInSelfCued)
     {
         // Under DAW SYNC, the bar line nearest the count-in's end.
-        const auto wait = countInBarSynced ? clock.nextBarTime (countInSeconds - 0.5 * countInSeconds / bars) * rate()
-                                           : countInSamples;
+        const auto wait =
+            countInBarSynced ? clock.nextBarTime (countInSeconds - 0.5 * countInSeconds / bars) * benchFrameRate (state)
+                             : countInSamples;
         const auto code =
             countInKind == CountInKind::soundOnSound ? LoopTransport::soundOnSound : LoopTransport::record;
         state.cue (code, countInKind == CountInKind::loopRecord, std::max (wait, 0.0));
@@ -289,7 +291,7 @@ void LoopTransportKeys::finishCountIn()
     else
     {
         // The last click of the count falls on the take's first beat.
-        clickTailUntilMs = timeMs + 1000.0 * beatSeconds() + clickTailMs;
+        clickTailUntilMs = timeMs + 1000.0 * benchBeatSeconds (tempo) + clickTailMs;
         host.click.endCountIn (false);
     }
 
@@ -316,7 +318,7 @@ void LoopTransportKeys::cancelCountIn()
 
 void LoopTransportKeys::startLoopRecord()
 {
-    updateQuantGrid();
+    quant.updateGrid();
     rewriteLoop();
 
     // A capture has a free length, which bars would contradict.
@@ -363,61 +365,10 @@ void LoopTransportKeys::updateClickForCountIn()
     host.click.setOn (on);
 }
 
-void LoopTransportKeys::updateQuantGrid()
-{
-    state.quantGrid = settings.quantBeats > 0.0 ? beatSeconds() * settings.quantBeats * rate() : 0.0;
-}
-
-juce::String LoopTransportKeys::getQuantText() const
-{
-    const auto beats = settings.quantBeats;
-    juce::String choice;
-
-    if (beats <= 0.0)
-        choice = "OFF";
-    else if (beats == 0.5)
-        choice = "1/8";
-    else if (beats == 1.0)
-        choice = "1/4";
-    else if (beats == 2.0)
-        choice = "1/2";
-    else if (const auto bars = beats / beatsPerBar(); std::abs (bars - std::round (bars)) <= onTheLineSeconds)
-        choice = juce::String ((int) std::round (bars)) + (std::round (bars) == 1.0 ? " BAR" : " BARS");
-    else
-        choice = juce::String (bars, 2) + " BARS";
-
-    return "QUANT: " + choice;
-}
-
-std::array<QuantChoice, 10> LoopTransportKeys::quantChoices (int beatsPerBar)
-{
-    const double bar = std::max (beatsPerBar, 1);
-    return { { { "Off (free length)", 0.0 },
-               { "1/8 note", 0.5 },
-               { "1/4 note", 1.0 },
-               { "1/2 note", 2.0 },
-               { "1 bar", bar },
-               { "2 bars", 2.0 * bar },
-               { "4 bars", 4.0 * bar },
-               { "8 bars", 8.0 * bar },
-               { "16 bars", 16.0 * bar },
-               { "32 bars", 32.0 * bar } } };
-}
-
 void LoopTransportKeys::chooseQuant (int itemId)
 {
-    const auto choices = quantChoices (beatsPerBar());
-
-    if (itemId >= 1 && itemId <= (int) choices.size())
-    {
-        settings.quantBeats = choices[(size_t) itemId - 1].beats;
-        updateQuantGrid();
-    }
-    else if (itemId >= snapItemsFrom && itemId <= snapItemsTo && maySnapLoop() && onSnap)
-    {
-        // From "1/8 note" on.
-        onSnap (choices[(size_t) (itemId - snapItemsFrom + 1)].beats);
-    }
+    if (const auto snapTo = quant.choose (itemId); snapTo && maySnapLoop() && onSnap)
+        onSnap (*snapTo);
 }
 
 void LoopTransportKeys::chooseCountIn (int itemId)
@@ -441,7 +392,7 @@ std::optional<juce::String> LoopTransportKeys::getCueText() const
 
     if (countInRunning)
     {
-        const auto beatsLeft = std::ceil ((countInEndMs - now()) / (1000.0 * beatSeconds()));
+        const auto beatsLeft = std::ceil ((countInEndMs - now()) / (1000.0 * benchBeatSeconds (tempo)));
         return "COUNT IN  " + juce::String (std::max (1, (int) beatsLeft));
     }
 
@@ -519,18 +470,4 @@ bool LoopTransportKeys::isRolling() const noexcept
     return state.isCapturing() || state.getTransport() != LoopTransport::stop;
 }
 
-double LoopTransportKeys::bpm() const noexcept
-{
-    return std::max (tempo.projectTempo.get(), slowestBpm);
-}
-
-int LoopTransportKeys::beatsPerBar() const noexcept
-{
-    return std::max (tempo.meterNumerator.get(), 1);
-}
-
-double LoopTransportKeys::rate() const noexcept
-{
-    return std::max (state.getSampleRate(), lowestRate);
-}
 } // namespace corvan

@@ -3,6 +3,7 @@
 #include "engine/loop/LoopBenches.h"
 #include "engine/sync/SyncClock.h"
 #include "loopbench/BenchFaceSettings.h"
+#include "loopbench/LoopQuant.h"
 
 #include <optional>
 
@@ -18,13 +19,6 @@ struct BenchKeyLamps
     bool feedbackEnabled = true;
 
     bool halfSpeed = false, doubleSpeed = false;
-};
-
-/** One choice of the QUANT menu, whose item ids count from 1. */
-struct QuantChoice
-{
-    const char* text;
-    double beats;
 };
 
 /** "1:15.46" for 75.456 seconds. */
@@ -83,11 +77,9 @@ public:
     /** The click sounds while the bench rolls with CLICK on, and a moment longer after a count-in. */
     void updateClickForCountIn();
 
-    void updateQuantGrid();
-    juce::String getQuantText() const;
+    void updateQuantGrid() { quant.updateGrid(); }
+    juce::String getQuantText() const { return quant.getText(); }
     bool isQuantKeyEnabled() const noexcept { return ! dawSyncOn; }
-
-    static std::array<QuantChoice, 10> quantChoices (int beatsPerBar);
 
     /** A result of the QUANT menu. The "Snap it to..." items call `onSnap` when `maySnapLoop` allows it. */
     void chooseQuant (int itemId);
@@ -136,10 +128,6 @@ private:
 
     bool isRolling() const noexcept;
     bool isLinked() const noexcept { return host.link && host.syncTransport; }
-    double bpm() const noexcept;
-    double beatSeconds() const noexcept { return 60.0 / bpm(); }
-    int beatsPerBar() const noexcept;
-    double rate() const noexcept;
 
     /** This bench's half or double speed. */
     void applySpeedMode (float factor);
@@ -154,6 +142,7 @@ private:
     const SyncClock& clock;
     BenchFaceSettings& settings;
     MillisecondClock now;
+    LoopQuant quant;
 
     bool clickKeyOn = false, dawSyncOn = false;
 

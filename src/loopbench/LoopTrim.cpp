@@ -1,12 +1,13 @@
 #include "loopbench/LoopTrim.h"
 
+#include "loopbench/BenchBeats.h"
+
 namespace corvan
 {
 namespace
 {
 constexpr int stripMargin = 80, stripBand = 26, handleReach = 11, handleTop = 22, handleSlack = 4;
 constexpr int fewestColumns = 64, mostColumns = 700;
-constexpr double slowestBpm = 40.0, lowestRate = 8000.0;
 
 int columnStep (int length, int numColumns) noexcept
 {
@@ -199,8 +200,7 @@ void LoopTrim::matchProjectTempo (double beats)
     if (state.loopLength <= 0 || beats <= 0.0)
         return;
 
-    const auto bpm = std::max (tempo.projectTempo.get(), slowestBpm);
-    const auto grid = 60.0 / bpm * beats * std::max (state.getSampleRate(), lowestRate);
+    const auto grid = benchBeatSeconds (tempo) * beats * benchFrameRate (state);
 
     if (grid < shortestTrimFrames)
         return;

@@ -89,11 +89,6 @@ juce::File desktopFolder()
     return juce::File::getSpecialLocation (juce::File::userDesktopDirectory);
 }
 
-juce::File documentsFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-}
-
 juce::File musicFolder()
 {
     return juce::File::getSpecialLocation (juce::File::userMusicDirectory);

@@ -13,7 +13,6 @@ juce::File settingsFolder();
 juce::File defaultLibraryFolder();
 
 juce::File desktopFolder();
-juce::File documentsFolder();
 juce::File musicFolder();
 
 /** This run's own folder, which only the user can enter. It goes, with all it holds, when the program ends. */

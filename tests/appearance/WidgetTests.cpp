@@ -190,22 +190,33 @@ TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)
     EXPECT_EQ (descendantsOf<juce::Viewport> (page).front()->getViewPositionY(), 0);
 }
 
-TEST (GlassPane, FindsTheControlBeneathAClick)
+TEST (GlassPane, FindsTheControlBeneathAClickButNotThroughAKnobsValueBox)
 {
-    juce::Component editor, group, valueBox;
+    juce::Component editor, group, inner;
+    juce::Slider knob (juce::Slider::RotaryVerticalDrag, juce::Slider::TextBoxBelow);
     MidiGlassPane pane;
     editor.addAndMakeVisible (pane);
     editor.addAndMakeVisible (group);
-    group.addAndMakeVisible (valueBox);
+    editor.addAndMakeVisible (knob);
+    group.addAndMakeVisible (inner);
     editor.setVisible (true);
     editor.setSize (100, 100);
     pane.setSize (100, 100);
     group.setBounds (50, 50, 20, 20);
     group.setComponentID ("DRIVE");
-    valueBox.setSize (20, 20);
+    inner.setSize (20, 20);
+    knob.setBounds (0, 50, 40, 50);
+    knob.setComponentID ("TONE");
 
-    EXPECT_EQ (pane.findControlAt (mouseEventOn (pane, { 55.0f, 55.0f }, {})), &group);
-    EXPECT_EQ (pane.findControlAt (mouseEventOn (pane, { 5.0f, 5.0f }, {})), nullptr);
+    const auto* valueBox = descendantsOf<juce::Label> (knob).at (0);
+    const auto onValueBox = editor.getLocalArea (valueBox, valueBox->getLocalBounds()).getCentre().toFloat();
+
+    for (const auto& [place, expected] : { std::pair { juce::Point { 55.0f, 55.0f }, &group },
+                                           std::pair { juce::Point { 5.0f, 5.0f }, (juce::Component*) nullptr },
+                                           std::pair { juce::Point { 20.0f, 55.0f }, (juce::Component*) &knob },
+                                           std::pair { onValueBox, (juce::Component*) nullptr } })
+        EXPECT_EQ (pane.findControlAt (mouseEventOn (pane, place, {})), expected) << place.toString();
+
     EXPECT_EQ (editor.getComponentAt (55, 55), &pane);
 }
 

@@ -28,7 +28,7 @@ struct BenchDesk : testing::Test
         machine.engine.benches.enable (bench);
         bench.state.noise = bench.state.wow = bench.state.flutter = 0.0f;
         bench.state.seam = false;
-        bench.sourceLeft = Source { Source::Kind::hardware, 0 }.toCode();
+        bench.sources = BenchSources { Source { Source::Kind::hardware, 0 }.toCode() };
     }
 
     LoopBenchHost& openExtra()

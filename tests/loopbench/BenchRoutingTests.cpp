@@ -3,13 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace corvan::test
 {
 namespace
 {
 struct RoutingDesk : BenchDesk
 {
-    RoutingDesk() { primary.sourceLeft = Source::noneCode; }
+    RoutingDesk() { primary.sources = BenchSources {}; }
 
     BenchRouting& openRouting()
     {
@@ -63,8 +65,7 @@ TEST_F (RoutingDesk, TheSourceMenusOfferWhatCanBeHeardAndTickWhatIs)
     rack.createBuiltInInstrument (InstrumentType::padSampler, 2);
     ASSERT_EQ (machine.engine.reel.getNumTracks(), 8);
     auto& bench = openRouting();
-    primary.sourceLeft = 0;
-    primary.sourceRight = 1;
+    primary.sources = BenchSources { 0, 1 };
 
     auto items = itemsOf (bench.sourceMenu (0));
     const auto& padName = rack.instruments.at (2)->name;
@@ -98,8 +99,7 @@ TEST_F (RoutingDesk, MenuChoicesSetTheSourcesAndTheLabelsFollow)
     primary.state.mono = true;
 
     bench.setSourcesFromMenu (0, 2001);
-    EXPECT_EQ (primary.sourceLeft, 1);
-    EXPECT_EQ (primary.sourceRight, 2);
+    EXPECT_EQ (primary.sources.get(), (BenchSources { 1, 2 }));
     EXPECT_FALSE (primary.state.mono);
 
     auto labels = bench.updateSourceLabels();
@@ -109,23 +109,20 @@ TEST_F (RoutingDesk, MenuChoicesSetTheSourcesAndTheLabelsFollow)
     EXPECT_TRUE (labels.rightKeyShown);
 
     bench.setSourcesFromMenu (1, BenchRouting::disconnectItem);
-    EXPECT_EQ (primary.sourceLeft, 1);
-    EXPECT_EQ (primary.sourceRight, -1);
+    EXPECT_EQ (primary.sources.get(), (BenchSources { 1, -1 }));
     EXPECT_EQ (bench.updateSourceLabels().label, "Input 2");
 
     bench.setSourcesFromMenu (1, 724);
     bench.setSourcesFromMenu (0, 1);
-    EXPECT_EQ (primary.sourceLeft, 0);
-    EXPECT_EQ (primary.sourceRight, 724);
+    EXPECT_EQ (primary.sources.get(), (BenchSources { 0, 724 }));
 
     bench.setSourcesFromMenu (0, 3002);
-    EXPECT_EQ (primary.sourceLeft, 104);
-    EXPECT_EQ (primary.sourceRight, 105);
+    EXPECT_EQ (primary.sources.get(), (BenchSources { 104, 105 }));
 
     bench.setSourcesFromMenu (0, 700);
-    EXPECT_EQ (primary.sourceRight, 700);
+    EXPECT_EQ (primary.sources.get().right, 700);
     bench.setSourcesFromMenu (0, 0);
-    EXPECT_EQ (primary.sourceLeft, 700);
+    EXPECT_EQ (primary.sources.get().left, 700);
 
     primary.state.mono = true;
     labels = bench.updateSourceLabels();
@@ -161,10 +158,34 @@ TEST_F (RoutingDesk, AnOutputMovesToTheTrackChosenAndThatTrackIsMuted)
     EXPECT_EQ (bench.updateOutputLabels(), "Master   (not routed)");
 }
 
+TEST_F (RoutingDesk, AStereoChoiceReachesTheAudioThreadAsAPair)
+{
+    auto& bench = openRouting();
+    const std::array pairs { BenchSources { 0, 1 }, BenchSources { 1, 2 } };
+    std::atomic<bool> done { false };
+    std::atomic<int> mixed { 0 };
+    primary.sources = pairs[0];
+
+    std::thread audio (
+        [&]
+        {
+            while (! done.load())
+                if (const auto heard = primary.sources.get(); heard != pairs[0] && heard != pairs[1])
+                    ++mixed;
+        });
+
+    for (int choice = 0; choice < 20000; ++choice)
+        bench.setSourcesFromMenu (0, BenchRouting::firstStereoPairItem + choice % 2);
+
+    done = true;
+    audio.join();
+    EXPECT_EQ (mixed.load(), 0);
+}
+
 TEST_F (RoutingDesk, TheTracksFeedingTheBenchAreMutedOnceAndUnmutedWhenItCloses)
 {
     machine.engine.routing.tracks[6].inputSource = 401;
-    primary.sourceLeft = primary.sourceRight = 722;
+    primary.sources = BenchSources { 722, 722 };
     auto& bench = openRouting();
 
     EXPECT_EQ (bench.getSourceMutes(), std::vector<int> { 2 });

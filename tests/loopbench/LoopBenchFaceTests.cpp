@@ -177,6 +177,11 @@ TEST_F (BenchFace, ArmingLearnFramesTheControlAndBindsItsTarget)
     EXPECT_TRUE (learn.getPane().isVisible());
 
     auto& headGap = widgetNamed (face, "HEAD GAP");
+    auto& valueBox = *descendantsOf<juce::Label> (headGap).at (0);
+    const auto onValueBox = learn.getPane().getLocalArea (&valueBox, valueBox.getLocalBounds()).getCentre().toFloat();
+    learn.learnControl (mouseEventOn (learn.getPane(), onValueBox, {}));
+    EXPECT_FALSE (machine.engine.midi.learn.isArmed()) << "a knob's value box is for typing";
+
     const auto centre = learn.getPane().getLocalArea (&headGap, headGap.getLocalBounds()).getCentre().toFloat();
     learn.learnControl (mouseEventOn (learn.getPane(), centre, {}));
 
@@ -302,11 +307,11 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 TEST_F (BenchFace, SourceChoicesReachTheHost)
 {
     face.routing.chooseSource (0, 700);
-    EXPECT_EQ (primary.sourceLeft.get(), 700);
+    EXPECT_EQ (primary.sources.get().left, 700);
     EXPECT_EQ (face.routing.sourceLabel.getText(), "Master Bus");
 
     face.routing.chooseSource (0, 722);
-    EXPECT_EQ (primary.sourceLeft.get(), 722);
+    EXPECT_EQ (primary.sources.get().left, 722);
     EXPECT_EQ (face.routing.sourceLabel.getText(), "L: Track 3   R: Master Bus");
     EXPECT_TRUE (machine.parameters.track (2).mute.isOn());
 

@@ -110,7 +110,7 @@ TEST_F (BenchWindow, KeepsFourToThreeAndTheFaceCentred)
 
 TEST_F (BenchWindow, ANewLookReplacesTheFaceAfterTheOldOneHasGone)
 {
-    primary.sourceLeft = Source { Source::Kind::trackForBench, 2 }.toCode();
+    primary.sources = BenchSources { Source { Source::Kind::trackForBench, 2 }.toCode() };
     auto& window = open();
     loadTone (primary, 1.0);
     juce::Component::SafePointer<LoopBenchComponent> before (window.getFace());

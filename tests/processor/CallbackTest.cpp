@@ -189,7 +189,7 @@ struct RunningDevice : MachineTest
     {
         auto* bench = engine.benches.createExtraLoopBench();
         engine.benches.enable (*bench);
-        bench->sourceLeft = 0;
+        bench->sources = BenchSources { 0 };
         bench->state.command (LoopTransport::soundOnSound);
 
         parameters.autoPunch.setOn (false);

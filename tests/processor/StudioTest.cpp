@@ -19,7 +19,7 @@ struct Studio : MachineTest
     {
         auto& bench = engine.benches.getPrimaryLoopBenchHost();
         engine.benches.enable (bench);
-        bench.sourceLeft = source.toCode();
+        bench.sources = BenchSources { source.toCode() };
         bench.state.wow = bench.state.flutter = bench.state.noise = 0.0f;
         return bench;
     }

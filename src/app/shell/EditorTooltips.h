@@ -17,8 +17,6 @@ public:
     EditorTooltips (juce::Component& editor, const Parameter& showTips, int delayMs);
     ~EditorTooltips() override;
 
-    bool isWatching() const noexcept { return window != nullptr; }
-
 private:
     /** The framework's own pays no heed to being disabled. */
     struct Window final : juce::TooltipWindow

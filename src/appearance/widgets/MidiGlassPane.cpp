@@ -20,6 +20,10 @@ juce::Component* MidiGlassPane::findControlAt (const juce::MouseEvent& event)
     auto* parent = getParentComponent();
     auto* hit = findHitAt (event);
 
+    if (dynamic_cast<const juce::Label*> (hit) != nullptr
+        && dynamic_cast<const juce::Slider*> (hit->getParentComponent()) != nullptr)
+        return nullptr;
+
     while (hit != nullptr && hit != parent && hit->getComponentID().isEmpty())
         hit = hit->getParentComponent();
 

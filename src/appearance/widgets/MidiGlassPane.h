@@ -12,10 +12,11 @@ class MidiGlassPane : public juce::Component
 public:
     MidiGlassPane() { setAlwaysOnTop (true); }
 
-    /** The topmost component under the click, among the pane's siblings and their children. */
-    juce::Component* findHitAt (const juce::MouseEvent&);
+    /** The innermost component with an id that lies under the click, among the pane's siblings and their children.
 
-    /** The innermost component with an id that lies under the click, among the pane's siblings and their children. */
+        Only a knob's dial picks the knob: its value box is for typing, so a click there picks nothing. A list's own
+        label takes its clicks too, and there the list is meant.
+    */
     juce::Component* findControlAt (const juce::MouseEvent&);
 
     void mouseDown (const juce::MouseEvent&) override;
@@ -25,5 +26,8 @@ public:
 
     /** Without it the pane is invisible. */
     std::function<void (juce::Graphics&)> onPaint;
+
+private:
+    juce::Component* findHitAt (const juce::MouseEvent&);
 };
 } // namespace corvan

@@ -2,16 +2,12 @@
 
 #include "appearance/Fonts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
-#include "appearance/widgets/Alerts.h"
-#include "editors/instruments/RouteTargets.h"
 #include "instruments/presets/PresetStore.h"
 
 namespace corvan
 {
 namespace
 {
-constexpr auto routeTitle = "Route Arp / Sequencer", midiOutName = "MIDI Out (External)";
-
 const juce::StringArray arpPage { "arpMode", "octaves", "arpVelMode", "arpFixedVel", "latch" };
 const juce::StringArray sequencerPage { "seqDir", "seqLength", "seqKeyTrack", "FULL VIEW" };
 
@@ -68,39 +64,11 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
 
     auto& params = arp->params;
 
-    const auto scaled = [this] (Control ArpSeqParams::*field, float factor) -> Access
+    const auto scaled = [this] (Control ArpSeqParams::*field, float factor)
     {
-        return { .get = [this, field, factor]() -> std::optional<float>
-                 {
-                     if (auto* sequencer = engine())
-                         return (sequencer->params.*field).get() * factor;
-
-                     return std::nullopt;
-                 },
-                 .set =
-                     [this, field, factor] (float value)
-                 {
-                     if (auto* sequencer = engine())
-                         (sequencer->params.*field).set (value / factor);
-                 } };
-    };
-
-    const auto setting = [this] (std::function<float (const ArpSeqEngine&)> get,
-                                 std::function<void (ArpSeqEngine&, float)> set) -> Access
-    {
-        return { .get = [this, get]() -> std::optional<float>
-                 {
-                     if (auto* sequencer = engine())
-                         return get (*sequencer);
-
-                     return std::nullopt;
-                 },
-                 .set =
-                     [this, set] (float value)
-                 {
-                     if (auto* sequencer = engine())
-                         set (*sequencer, value);
-                 } };
+        return accessOf<ArpSeqEngine> (
+            [field, factor] (const ArpSeqEngine& sequencer) { return (sequencer.params.*field).get() * factor; },
+            [field, factor] (ArpSeqEngine& sequencer, float value) { (sequencer.params.*field).set (value / factor); });
     };
 
     pageKeys = addChoiceKeys ("viewMode");
@@ -111,18 +79,19 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
                  .range = { 1, 16, 1 },
                  .choices = channelNames(),
                  .initial = 1 },
-               setting ([this] (const ArpSeqEngine&)
-                        { return (float) std::clamp (this->entry->arpRouteChannel.get(), 1, 16); },
-                        [this] (ArpSeqEngine&, float channel)
-                        { this->entry->arpRouteChannel = std::clamp ((int) channel, 1, 16); }));
+               accessOf<ArpSeqEngine> ([this] (const ArpSeqEngine&)
+                                       { return (float) std::clamp (this->entry->arpRouteChannel.get(), 1, 16); },
+                                       [this] (ArpSeqEngine&, float channel)
+                                       { this->entry->arpRouteChannel = std::clamp ((int) channel, 1, 16); }));
 
     // A synced start waits for the next bar line when the program is set to launch devices there.
-    powerButton =
-        addToggle (params.enabled.spec,
-                   setting ([] (const ArpSeqEngine& sequencer)
-                            { return sequencer.params.enabled.isOn() || sequencer.startPending ? 1.0f : 0.0f; },
-                            [this] (ArpSeqEngine& sequencer, float on)
-                            { sequencer.setRunning (on > 0.5f, this->processor.engine.settings.deviceBarLaunch); }));
+    powerButton = addToggle (
+        params.enabled.spec,
+        accessOf<ArpSeqEngine> ([] (const ArpSeqEngine& sequencer)
+                                { return sequencer.params.enabled.isOn() || sequencer.startPending ? 1.0f : 0.0f; },
+                                [this] (ArpSeqEngine& sequencer, float on) {
+                                    sequencer.setRunning (on > 0.5f, this->processor.engine.settings.deviceBarLaunch);
+                                }));
 
     addToggle ("tempoSync")
         ->setTooltip ("Locks to the project tempo grid, so it lands on the same downbeat as the other synced "
@@ -145,11 +114,12 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
     addChoice ("seqDir");
     addKnob ("seqLength");
     addToggle ("seqKeyTrack");
-    fullViewButton = addToggle ({ .caption = "FULL VIEW", .kind = ControlSpec::Kind::toggle },
-                                setting ([] (const ArpSeqEngine& sequencer)
-                                         { return sequencer.params.seqOneOctaveView.isOn() ? 0.0f : 1.0f; },
-                                         [] (ArpSeqEngine& sequencer, float full)
-                                         { sequencer.params.seqOneOctaveView.set (full > 0.5f ? 0.0f : 1.0f); }));
+    fullViewButton =
+        addToggle ({ .caption = "FULL VIEW", .kind = ControlSpec::Kind::toggle },
+                   accessOf<ArpSeqEngine> ([] (const ArpSeqEngine& sequencer)
+                                           { return sequencer.params.seqOneOctaveView.isOn() ? 0.0f : 1.0f; },
+                                           [] (ArpSeqEngine& sequencer, float full)
+                                           { sequencer.params.seqOneOctaveView.set (full > 0.5f ? 0.0f : 1.0f); }));
 
     addPush (clearButton, [] (ArpSeqParams& steps) { steps.clearPattern(); });
     addPush (randomButton, [this] (ArpSeqParams& steps) { steps.randomizeSequence (random); })
@@ -170,13 +140,6 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
     addAndMakeVisible (sendToCaption);
 
     sendTo.setJustificationType (juce::Justification::centred);
-    sendTo.setWantsKeyboardFocus (false);
-    sendTo.setMouseClickGrabsKeyboardFocus (false);
-    sendTo.onChange = [this]
-    {
-        if (const auto id = sendTo.getSelectedId(); id != 0 && this->entry != nullptr)
-            this->processor.engine.rack.setInstrumentMidiRoute (*this->entry, routeOfItem (id));
-    };
     addAndMakeVisible (sendTo);
 
     grid.isModernLook = [] { return minimalLook() != nullptr; };
@@ -197,7 +160,6 @@ BuiltInArpSeqEditor::BuiltInArpSeqEditor (SpoolvaneDelayAudioProcessor& processo
     for (auto* key : pageKeys)
         showAtOnce (*key);
 
-    refreshSendToList();
     followEngine();
     takeDesignSize();
 
@@ -215,11 +177,6 @@ BuiltInArpSeqEditor::~BuiltInArpSeqEditor()
 
     for (auto* key : { &clearButton, &randomButton, &humanizeButton })
         key->setLookAndFeel (nullptr);
-}
-
-ArpSeqEngine* BuiltInArpSeqEditor::engine() const
-{
-    return entry != nullptr ? dynamic_cast<ArpSeqEngine*> (entry->engine.get()) : nullptr;
 }
 
 bool BuiltInArpSeqEditor::isSequencerPage() const
@@ -271,7 +228,8 @@ juce::String& BuiltInArpSeqEditor::currentPresetName()
 
 PresetMenuOptions BuiltInArpSeqEditor::presetOptions()
 {
-    const auto folderKey = juce::String (isSequencerPage() ? "ArpSeqSeq" : "ArpSeqArp");
+    const auto* arp = engine();
+    const auto folderKey = juce::String (arp != nullptr ? arp->getPresetFolderKey() : ArpSeqEngine::arpFolderKey);
     const SafePointer self (this);
 
     return { .folderKey = folderKey,
@@ -334,10 +292,7 @@ void BuiltInArpSeqEditor::followEngine()
     const auto& name = currentPresetName();
     getPresetButton().setButtonText (name == PresetStore::defaultName ? "PRESET" : name);
 
-    if (! sendTo.isPopupActive()
-        && describeRouting (processor.engine.rack.instruments.instrumentSlots, entry.get()) != routingShown)
-        refreshSendToList();
-
+    sendTo.follow();
     updateRateControls();
 }
 
@@ -387,16 +342,6 @@ void BuiltInArpSeqEditor::showPage()
     repaint();
 }
 
-void BuiltInArpSeqEditor::refreshSendToList()
-{
-    if (entry == nullptr)
-        return;
-
-    const auto& slots = processor.engine.rack.instruments.instrumentSlots;
-    routingShown = describeRouting (slots, entry.get());
-    fillRouteList (sendTo, slots, *entry, midiOutName);
-}
-
 void BuiltInArpSeqEditor::showRouteDialog()
 {
     if (entry == nullptr || entry->arpRoutePrompted)
@@ -405,48 +350,21 @@ void BuiltInArpSeqEditor::showRouteDialog()
     entry->arpRoutePrompted = true;
     markChanged();
 
-    const auto targets = routeTargetsFor (processor.engine.rack.instruments.instrumentSlots, entry.get());
+    askWhereArpNotesGo (routeTargetsFor (processor.engine.rack.instruments.instrumentSlots, entry.get()),
+                        [self = SafePointer (this)] (int slot)
+                        {
+                            if (self == nullptr || self->entry == nullptr)
+                                return;
 
-    if (targets.empty())
-    {
-        auto notice = showSafeMessageBox (
-            routeTitle, "No instrument to route to yet - add one to a rack slot, then pick it in the SEND TO box.");
-        notice->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
-        showAlert (std::move (notice));
-        return;
-    }
-
-    auto question = showSafeMessageBox (routeTitle, "Send the generated MIDI to which instrument?");
-    juce::StringArray names;
-
-    for (const auto& target : targets)
-        names.add (target.name);
-
-    names.add (midiOutName);
-    question->addComboBox ("dest", names, "Destination:");
-    question->getComboBoxComponent ("dest")->setSelectedItemIndex (0, juce::dontSendNotification);
-    question->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
-
-    auto* window = question.get();
-    showAlert (std::move (question),
-               [self = SafePointer (this), window, targets] (int)
-               {
-                   const auto chosen = window->getComboBoxComponent ("dest")->getSelectedItemIndex();
-
-                   if (self == nullptr || self->entry == nullptr || chosen < 0)
-                       return;
-
-                   const auto slot =
-                       chosen < (int) targets.size() ? targets[(size_t) chosen].slot : InstrumentPlugin::noRoute;
-                   self->processor.engine.rack.setInstrumentMidiRoute (*self->entry, slot);
-                   self->refreshSendToList();
-               });
+                            self->processor.engine.rack.setInstrumentMidiRoute (*self->entry, slot);
+                            self->sendTo.refresh();
+                        });
 }
 
 void BuiltInArpSeqEditor::parentHierarchyChanged()
 {
     InstrumentEditor::parentHierarchyChanged();
-    refreshSendToList();
+    sendTo.refresh();
 }
 
 void BuiltInArpSeqEditor::lookAndFeelChanged()

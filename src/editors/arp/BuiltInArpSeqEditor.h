@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editors/arp/ArpRouteQuestion.h"
 #include "editors/arp/ArpSeqGrid.h"
 #include "editors/instruments/InstrumentEditor.h"
+#include "editors/instruments/RouteList.h"
 
 namespace corvan
 {
@@ -32,16 +34,15 @@ private:
     PresetMenuOptions presetOptions() override;
     juce::String& currentPresetName() override;
 
-    ArpSeqEngine* engine() const;
+    ArpSeqEngine* engine() const { return engineAs<ArpSeqEngine>(); }
     bool isSequencerPage() const;
-    void refreshSendToList();
     void updateRateControls();
     void showPage();
     void showAtOnce (juce::Button&);
     juce::TextButton& addPush (juce::TextButton&, std::function<void (ArpSeqParams&)>);
 
     juce::String arpPresetName { "Default" }, seqPresetName { "Default" };
-    juce::ComboBox sendTo { "SEND TO" };
+    RouteList sendTo { "SEND TO", processor.engine.rack, entry, arpMidiOutName };
     juce::Label sendToCaption { "SEND TO", "SEND TO" };
     juce::TextButton clearButton { "CLEAR" }, randomButton { "RANDOM" }, humanizeButton { "HUMANIZE" };
     RackButtonLook pushLook;
@@ -53,7 +54,6 @@ private:
     std::vector<juce::TextButton*> pageKeys;
     std::optional<int> shownPage;
     std::optional<bool> shownOneOctave;
-    juce::String routingShown;
     bool isBeingDeleted = false;
 };
 } // namespace corvan

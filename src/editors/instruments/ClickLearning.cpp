@@ -64,13 +64,6 @@ void ClickLearning::learnControlUnderMouse (const juce::MouseEvent& event)
         return;
     }
 
-    // Only a knob's dial picks it: its value box is for typing. A list's own label takes its clicks too, and there the
-    // list is meant.
-    if (const auto* hit = glassPane.findHitAt (event);
-        dynamic_cast<const juce::Label*> (hit) != nullptr
-        && dynamic_cast<const juce::Slider*> (hit->getParentComponent()) != nullptr)
-        return;
-
     auto* control = glassPane.findControlAt (event);
 
     if (control == nullptr || control == &learnKey)

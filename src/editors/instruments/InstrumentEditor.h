@@ -96,6 +96,34 @@ protected:
     /** How a widget reaches a setting that is not one control of the table. */
     using Access = ControlAccess;
 
+    /** The entry's engine, or null while it holds none of that type; look it up each time. */
+    template <typename Engine>
+    Engine* engineAs() const
+    {
+        return entry != nullptr ? dynamic_cast<Engine*> (entry->engine.get()) : nullptr;
+    }
+
+    /** Access to a setting of the engine, which reads nothing and writes nothing while there is no engine. */
+    template <typename Engine>
+    Access accessOf (std::function<float (const Engine&)> get, std::function<void (Engine&, float)> set,
+                     bool marksChanged = true)
+    {
+        return { .get = [this, get = std::move (get)]() -> std::optional<float>
+                 {
+                     if (const auto* found = engineAs<Engine>())
+                         return get (*found);
+
+                     return std::nullopt;
+                 },
+                 .set =
+                     [this, set = std::move (set)] (float value)
+                 {
+                     if (auto* found = engineAs<Engine>())
+                         set (*found, value);
+                 },
+                 .marksChanged = marksChanged };
+    }
+
     /** A knob for such a setting, with the range, caption and unit that `ControlSpec` gives, known by its caption. */
     juce::Slider* addKnob (const ControlSpec&, Access);
 

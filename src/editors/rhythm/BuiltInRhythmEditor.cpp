@@ -3,7 +3,6 @@
 #include "appearance/Fonts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/SkinColours.h"
-#include "appearance/widgets/Alerts.h"
 #include "engine/rack/InstrumentPlugin.h"
 #include "instruments/presets/PresetStore.h"
 
@@ -14,7 +13,7 @@ namespace
 constexpr int designWidth = 1350, designHeight = 480, refreshMs = 33;
 constexpr juce::uint32 keyFace = 0xffd0c0b0, masterKeyFace = 0xffd8ccb8, masterKeyText = 0xff1a1a1a;
 constexpr juce::uint32 patternLit = 0xff849c82, patternLitText = 0xfff7f3e8, clearLit = 0xff222222;
-constexpr juce::uint32 rowInk = 0xffd3d3d3, draggedOver = 0xffffa500;
+constexpr juce::uint32 rowInk = 0xffd3d3d3;
 constexpr int patternGroup = 7878;
 
 const char* const masterKnobs[] { "rmVolume", "rmBpm", "rmSeqLen", "rmSwing" };
@@ -47,11 +46,6 @@ InstrumentEditor::Design rhythmDesign()
              { return unit.isEmpty() ? juce::String (value, 2) : wholeNumber (value) + unit; } };
 }
 
-bool isSampleFile (const juce::String& path)
-{
-    return path.endsWithIgnoreCase (".wav") || path.endsWithIgnoreCase (".aiff");
-}
-
 void colourText (juce::TextButton& key, juce::Colour off, juce::Colour on)
 {
     key.setColour (juce::TextButton::textColourOffId, off);
@@ -61,7 +55,15 @@ void colourText (juce::TextButton& key, juce::Colour off, juce::Colour on)
 
 BuiltInRhythmEditor::BuiltInRhythmEditor (SpoolvaneDelayAudioProcessor& owner, std::shared_ptr<InstrumentPlugin> edited)
     : InstrumentEditor (owner, edited, rhythmDesign()),
-      steps (*this, keyLook, edited, [this] { markChanged(); })
+      steps (*this, keyLook, edited, [this] { markChanged(); }),
+      samples (
+          edited,
+          [this] (int voice)
+          {
+              if (auto* length = dynamic_cast<juce::Slider*> (widgetOf (voiceKey ("l", voice))))
+                  length->setValue (1.0, juce::sendNotificationSync);
+          },
+          [this] { markChanged(); })
 {
     auto* machine = rhythmEngineOf (entry);
 
@@ -96,16 +98,9 @@ BuiltInRhythmEditor::BuiltInRhythmEditor (SpoolvaneDelayAudioProcessor& owner, s
     }
 
     for (int voice = 0; voice < numDrums; ++voice)
-    {
         for (const auto* prefix : { "v", "t", "l" })
             if (auto* knob = addKnob (voiceKey (prefix, voice)))
                 knob->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-
-        auto& key = *sampleButtons.emplace_back (std::make_unique<juce::TextButton> ("[ SYNTH ]"));
-        key.setLookAndFeel (&sampleLook);
-        key.setTooltip ("Click to load or clear a sample.\nDrag and Drop WAV supported.");
-        key.onClick = [this, voice] { showVoiceSampleMenu (voice); };
-    }
 
     for (const auto* attribute : masterKnobs)
         addKnob (attribute);
@@ -124,8 +119,10 @@ BuiltInRhythmEditor::BuiltInRhythmEditor (SpoolvaneDelayAudioProcessor& owner, s
         syncButton->setComponentID (machine->params.tempoSync.spec.learnId);
         syncButton->setTooltip (
             "Locks this machine to the project tempo grid, so it lands on the same downbeat as the other synced "
-            "devices. It plays whenever its own PLAY is on -- the reel need not be rolling.\n\nWith Lock Devices To "
-            "Reel on (the default) the grid follows the reel, head-gap compensated, so it stays tight to a part you "
+            "devices. It plays whenever its own PLAY is on -- the reel need not be rolling.\n\nWith Lock Devices "
+            "To "
+            "Reel on (the default) the grid follows the reel, head-gap compensated, so it stays tight to a part "
+            "you "
             "already printed to tape.");
     }
 
@@ -149,8 +146,7 @@ BuiltInRhythmEditor::BuiltInRhythmEditor (SpoolvaneDelayAudioProcessor& owner, s
     for (auto& key : patternButtons)
         addAndMakeVisible (*key);
 
-    for (auto& key : sampleButtons)
-        addAndMakeVisible (*key);
+    samples.addTo (*this);
 
     for (auto* key : { &playButton, &clearButton, &padsButton, &matrixButton })
         addAndMakeVisible (key);
@@ -184,9 +180,8 @@ BuiltInRhythmEditor::~BuiltInRhythmEditor()
         if (key != nullptr)
             key->setLookAndFeel (nullptr);
 
-    for (auto* keys : { &patternButtons, &sampleButtons })
-        for (auto& key : *keys)
-            key->setLookAndFeel (nullptr);
+    for (auto& key : patternButtons)
+        key->setLookAndFeel (nullptr);
 }
 
 void BuiltInRhythmEditor::playClicked()
@@ -227,20 +222,7 @@ void BuiltInRhythmEditor::followEngine()
             tempoKnob->setValue (params.bpm.get(), juce::dontSendNotification);
     }
 
-    for (int voice = 0; voice < numDrums; ++voice)
-    {
-        auto& key = sampleKey (voice);
-        const auto name = rhythm->samples[(size_t) voice].getName();
-        const auto caption = name.isNotEmpty() ? name : juce::String ("[load]");
-        const auto ink =
-            voice == dragOverVoice ? juce::Colour (draggedOver) : juce::Colours::white.withAlpha ((juce::uint8) 0xe6);
-
-        if (key.getButtonText() != caption)
-            key.setButtonText (caption);
-
-        if (key.findColour (juce::TextButton::textColourOffId) != ink)
-            colourText (key, ink, ink);
-    }
+    samples.follow();
 
     const bool pending = rhythm->startPending, playing = params.playing.isOn();
     const auto caption = pending ? "WAIT" : playing ? "STOP" : "PLAY";
@@ -250,41 +232,6 @@ void BuiltInRhythmEditor::followEngine()
 
     if (playButton.getButtonText() != caption)
         playButton.setButtonText (caption);
-}
-
-bool BuiltInRhythmEditor::loadVoiceSample (int voice, const juce::File& file)
-{
-    auto* rhythm = rhythmEngineOf (entry);
-
-    if (rhythm == nullptr || ! isDrumIndex (voice))
-        return false;
-
-    const auto loaded = rhythm->loadPadSample (voice, file.getFullPathName());
-    markChanged();
-
-    if (loaded)
-    {
-        if (auto* length = dynamic_cast<juce::Slider*> (widgetOf (voiceKey ("l", voice))))
-            length->setValue (1.0, juce::sendNotificationSync);
-    }
-    else
-    {
-        showNotice ("Load Drum Sample", "Couldn't read " + file.getFileName() + " as a drum sample.",
-                    juce::MessageBoxIconType::WarningIcon);
-    }
-
-    followEngine();
-    return loaded;
-}
-
-void BuiltInRhythmEditor::clearVoiceSample (int voice)
-{
-    if (auto* rhythm = rhythmEngineOf (entry))
-    {
-        rhythm->clearPadSample (voice);
-        markChanged();
-        followEngine();
-    }
 }
 
 void BuiltInRhythmEditor::applyPresetSamples (const juce::XmlElement* preset)
@@ -315,78 +262,29 @@ PresetMenuOptions BuiltInRhythmEditor::presetOptions()
     return options;
 }
 
-void BuiltInRhythmEditor::showVoiceSampleMenu (int voice)
-{
-    juce::PopupMenu menu;
-    menu.addItem (1, "Load Custom Sample...");
-    menu.addItem (2, "Clear (Revert to Analog Synth)");
-
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&sampleKey (voice)),
-                        [self = SafePointer (this), voice] (int chosen)
-                        {
-                            if (self == nullptr)
-                                return;
-
-                            if (chosen == 1)
-                                self->chooseVoiceSample (voice);
-                            else if (chosen == 2)
-                                self->clearVoiceSample (voice);
-                        });
-}
-
-void BuiltInRhythmEditor::chooseVoiceSample (int voice)
-{
-    chooser = std::make_unique<juce::FileChooser> ("Load Drum Sample", juce::File(), "*.wav;*.aiff");
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                          [self = SafePointer (this), voice] (const juce::FileChooser& chosen)
-                          {
-                              const auto file = chosen.getResult();
-
-                              if (self != nullptr && file.existsAsFile())
-                                  self->loadVoiceSample (voice, file);
-                          });
-}
-
-int BuiltInRhythmEditor::voiceAt (juce::Point<int> point) const
-{
-    for (int voice = 0; voice < (int) sampleButtons.size(); ++voice)
-        if (sampleKey (voice).getBounds().contains (point))
-            return voice;
-
-    return -1;
-}
-
 bool BuiltInRhythmEditor::isInterestedInFileDrag (const juce::StringArray& files)
 {
-    return files.size() == 1 && isSampleFile (files[0]);
+    return DrumSampleKeys::isSampleDrag (files);
 }
 
 void BuiltInRhythmEditor::fileDragEnter (const juce::StringArray&, int x, int y)
 {
-    dragOverVoice = voiceAt ({ x, y });
-    followEngine();
+    samples.dragMovedTo ({ x, y });
 }
 
-void BuiltInRhythmEditor::fileDragMove (const juce::StringArray& files, int x, int y)
+void BuiltInRhythmEditor::fileDragMove (const juce::StringArray&, int x, int y)
 {
-    fileDragEnter (files, x, y);
+    samples.dragMovedTo ({ x, y });
 }
 
 void BuiltInRhythmEditor::fileDragExit (const juce::StringArray&)
 {
-    dragOverVoice = -1;
-    followEngine();
+    samples.dragEnded();
 }
 
 void BuiltInRhythmEditor::filesDropped (const juce::StringArray& files, int x, int y)
 {
-    const auto voice = voiceAt ({ x, y });
-    dragOverVoice = -1;
-
-    if (voice >= 0 && isInterestedInFileDrag (files))
-        loadVoiceSample (voice, juce::File (files[0]));
-
-    followEngine();
+    samples.drop (files, { x, y });
 }
 
 juce::Rectangle<int> BuiltInRhythmEditor::matrixArea() const

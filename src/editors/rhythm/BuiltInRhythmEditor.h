@@ -3,6 +3,7 @@
 #include "appearance/widgets/ToolWindow.h"
 #include "editors/instruments/InstrumentEditor.h"
 #include "editors/rhythm/DrumPadsWindow.h"
+#include "editors/rhythm/DrumSampleKeys.h"
 #include "editors/rhythm/RhythmBreakoutWindow.h"
 #include "editors/rhythm/RhythmSteps.h"
 
@@ -18,8 +19,8 @@ public:
     ~BuiltInRhythmEditor() override;
 
     /** Loads the file into the voice, and opens its strip's length all the way. False if it could not be read. */
-    bool loadVoiceSample (int voice, const juce::File&);
-    void clearVoiceSample (int voice);
+    bool loadVoiceSample (int voice, const juce::File& file) { return samples.load (voice, file); }
+    void clearVoiceSample (int voice) { samples.clear (voice); }
 
     /** Only the sounds of the preset, or with none the machine's own: every voice's level, tuning and length start
         again.
@@ -27,11 +28,11 @@ public:
     void applyPresetSamples (const juce::XmlElement*);
 
     /** The voice whose sample key lies under a point of the editor, or -1. */
-    int voiceAt (juce::Point<int>) const;
+    int voiceAt (juce::Point<int> point) const { return samples.voiceAt (point); }
 
     RhythmSteps& getSteps() noexcept { return steps; }
     juce::TextButton& patternKey (int pattern) const { return *patternButtons[(size_t) pattern]; }
-    juce::TextButton& sampleKey (int voice) const { return *sampleButtons[(size_t) voice]; }
+    juce::TextButton& sampleKey (int voice) const { return samples.key (voice); }
 
     juce::TextButton playButton { "PLAY" }, clearButton { "CLEAR" }, padsButton { "PADS" }, matrixButton { "MATRIX" };
     juce::TextButton* syncButton = nullptr;
@@ -54,17 +55,13 @@ private:
     void followEngine() override;
     PresetMenuOptions presetOptions() override;
     void playClicked();
-    void showVoiceSampleMenu (int voice);
-    void chooseVoiceSample (int voice);
     juce::Rectangle<int> matrixArea() const;
 
     RhythmButtonLook keyLook;
-    RhythmLCDLook sampleLook;
-    std::vector<std::unique_ptr<juce::TextButton>> patternButtons, sampleButtons;
+    std::vector<std::unique_ptr<juce::TextButton>> patternButtons;
     std::vector<std::unique_ptr<juce::Label>> rowLabels;
     RhythmSteps steps;
+    DrumSampleKeys samples;
     juce::Slider* tempoKnob = nullptr;
-    std::unique_ptr<juce::FileChooser> chooser;
-    int dragOverVoice = -1;
 };
 } // namespace corvan

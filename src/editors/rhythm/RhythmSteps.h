@@ -36,9 +36,6 @@ public:
     /** Sets the keys that differ from the steps. True when the playing column moved, which must then be drawn. */
     bool follow();
 
-    /** The column of the step that plays, or -1. */
-    int getPlayingStep() const noexcept { return playingStep; }
-
     void colour (const ModernLookAndFeel*);
 
     /** Around the keys of the steps from `first` to `last`, over all rows. */

@@ -23,16 +23,6 @@ InstrumentEditor::Design samplerDesign()
              .hasTitleRule = false,
              .hasPresetKey = false };
 }
-
-bool isSoundFile (const juce::String& path)
-{
-    for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3", ".m4a" })
-        if (path.endsWithIgnoreCase (extension))
-            return true;
-
-    return false;
-}
-
 } // namespace
 
 BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
@@ -42,6 +32,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
                 [] (const juce::Result& failed) { reportFailure ("Save Kit", failed); }),
       kitMenu ([this] { return findSamplerEngine(); }, kitSaver, [this] { selectPad (selectedPad); }),
       padMenu ([this] { return findSamplerEngine(); }, kitSaver, [this] (int pad) { selectPad (pad); }),
+      loader ([this] { return findSamplerEngine(); }, kitSaver, [this] (int pad) { selectPad (pad); }),
       padControls (
           *this, kitSaver, [this] { return selectedPadOfEngine(); }, selectedPad),
       looper (*this, owner, [this] { return findSamplerEngine(); }),
@@ -83,7 +74,7 @@ BuiltInSamplerEditor::BuiltInSamplerEditor (SpoolvaneDelayAudioProcessor& owner,
     for (auto* toggle : { &monoOutButton, &midiButton, &kbdButton, &shortcutsButton })
         toggle->setClickingTogglesState (true);
 
-    padControls.loadButton.onClick = [this] { chooseSampleForPad(); };
+    padControls.loadButton.onClick = [this] { loader.choose (selectedPad); };
     padControls.clearButton.onClick = [this]
     {
         if (auto* sampler = findSamplerEngine())
@@ -273,40 +264,9 @@ void BuiltInSamplerEditor::showPadMenu (int index)
                                          });
 }
 
-void BuiltInSamplerEditor::chooseSampleForPad()
-{
-    fileChooser = std::make_unique<juce::FileChooser> ("Load Sample to Pad " + juce::String (selectedPad + 1),
-                                                       juce::File(), "*.wav;*.aiff;*.aif;*.mp3;*.m4a");
-    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                              [self = SafePointer (this)] (const juce::FileChooser& chosen)
-                              {
-                                  const auto file = chosen.getResult();
-
-                                  if (self != nullptr && file != juce::File() && ! file.isDirectory())
-                                      self->importIntoPad (self->selectedPad, file);
-                              });
-}
-
-void BuiltInSamplerEditor::importIntoPad (int index, const juce::File& file)
-{
-    auto* sampler = findSamplerEngine();
-
-    if (sampler == nullptr || ! isPadIndex (index))
-        return;
-
-    if (importFileIntoPad (*sampler, index, file))
-        kitSaver.saveNow();
-    else if (Sample::read (file).has_value())
-        // A file that is no sound is passed over in silence; one that is, but could not be kept, is not.
-        showNotice ("Load Sample", file.getFileName().quoted() + " could not be copied into the working kit.",
-                    juce::MessageBoxIconType::WarningIcon);
-
-    selectPad (index);
-}
-
 bool BuiltInSamplerEditor::isInterestedInFileDrag (const juce::StringArray& files)
 {
-    return std::ranges::any_of (files, isSoundFile);
+    return PadSampleLoader::holdsSound (files);
 }
 
 void BuiltInSamplerEditor::filesDropped (const juce::StringArray& files, int x, int y)
@@ -320,7 +280,7 @@ void BuiltInSamplerEditor::filesDropped (const juce::StringArray& files, int x, 
         if (view->getBounds().contains (x, y))
             target = view->index;
 
-    importIntoPad (target, juce::File (files[0]));
+    loader.load (target, juce::File (files[0]));
 }
 
 bool BuiltInSamplerEditor::keyPressed (const juce::KeyPress& key)

@@ -3,6 +3,7 @@
 #include "editors/instruments/InstrumentEditor.h"
 #include "editors/sampler/KitSaver.h"
 #include "editors/sampler/PadMicControls.h"
+#include "editors/sampler/PadSampleLoader.h"
 #include "editors/sampler/PerformanceLooperControls.h"
 #include "editors/sampler/SampleWaveDisplay.h"
 #include "editors/sampler/SamplerKitMenu.h"
@@ -39,7 +40,7 @@ public:
     void releasePad (int index);
 
     /** Loads a file onto the pad and saves the kit; an unreadable file leaves the pad as it was. */
-    void importIntoPad (int index, const juce::File&);
+    void importIntoPad (int index, const juce::File& file) { loader.load (index, file); }
 
     /** Whether the keys should be taken back now: only while the keys play the pads, the window is in front, and no
         dialog or menu is up.
@@ -54,6 +55,7 @@ public:
     KitSaver kitSaver;
     SamplerKitMenu kitMenu;
     SamplerPadMenu padMenu;
+    PadSampleLoader loader;
     SelectedPadControls padControls;
     PerformanceLooperControls looper;
     PadMicControls mic;
@@ -75,7 +77,6 @@ private:
     void followPads (PadSamplerEngine*);
     void applyButtonColours();
     SamplerPad* selectedPadOfEngine() const;
-    void chooseSampleForPad();
     void showPadMenu (int index);
     std::vector<juce::TextButton*> allButtons();
 
@@ -85,7 +86,6 @@ private:
     juce::Image panelImage;
     bool keysPlayPads = false, skinnedLook = true;
     SamplerPadKeys padKeys;
-    std::unique_ptr<juce::FileChooser> fileChooser;
     int selectedPad = 0, savedNoteTarget = 0, lastLearnPad = -1;
 };
 } // namespace corvan

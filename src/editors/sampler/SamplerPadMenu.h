@@ -32,8 +32,6 @@ public:
     juce::PopupMenu build (int pad);
     void handleResult (int pad, int chosen);
 
-    bool hasCopy() const noexcept { return clipboard.has_value(); }
-
 private:
     std::function<PadSamplerEngine*()> findSampler;
     KitSaver& saver;

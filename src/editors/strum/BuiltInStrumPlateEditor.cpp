@@ -3,7 +3,6 @@
 #include "appearance/Fonts.h"
 #include "appearance/StockImages.h"
 #include "appearance/looks/ModernLookAndFeel.h"
-#include "editors/instruments/RouteTargets.h"
 #include "instruments/synths/StrumPlateEngine.h"
 
 namespace corvan
@@ -133,15 +132,7 @@ BuiltInStrumPlateEditor::BuiltInStrumPlateEditor (SpoolvaneDelayAudioProcessor& 
     for (auto* key : { strumOnly, &getKbdButton(), &helpButton })
         key->setLookAndFeel (&switchLook);
 
-    midiOut.setWantsKeyboardFocus (false);
-    midiOut.setMouseClickGrabsKeyboardFocus (false);
-    midiOut.onChange = [this]
-    {
-        if (const auto id = midiOut.getSelectedId(); id != 0 && this->entry != nullptr)
-            this->processor.engine.rack.setInstrumentMidiRoute (*this->entry, routeOfItem (id));
-    };
     addAndMakeVisible (midiOut);
-    refreshMidiOutList();
 
     takeDesignSize();
     lookAndFeelChanged();
@@ -227,7 +218,7 @@ void BuiltInStrumPlateEditor::lookAndFeelChanged()
         if (knob != nullptr)
             knob->setLookAndFeel (minimal ? nullptr : &knobLook);
 
-    for (auto* list : { sound, &midiOut })
+    for (auto* list : { sound, static_cast<juce::ComboBox*> (&midiOut) })
     {
         if (list == nullptr)
             continue;
@@ -293,22 +284,7 @@ void BuiltInStrumPlateEditor::followEngine()
         repaint (plateArea.expanded (4));
     }
 
-    if (! midiOut.isPopupActive())
-        if (auto signature = describeRouting (processor.engine.rack.instruments.instrumentSlots, entry.get());
-            signature != rackSignature)
-            refreshMidiOutList();
-}
-
-void BuiltInStrumPlateEditor::refreshMidiOutList()
-{
-    if (entry == nullptr)
-        return;
-
-    const auto& slots = processor.engine.rack.instruments.instrumentSlots;
-    rackSignature = describeRouting (slots, entry.get());
-
-    if (! fillRouteList (midiOut, slots, *entry, "None (Disconnected)"))
-        midiOut.addSectionHeading ("(no other instruments loaded)");
+    midiOut.follow();
 }
 
 void BuiltInStrumPlateEditor::showHelp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/instruments/InstrumentEditor.h"
+#include "editors/instruments/RouteList.h"
 
 namespace corvan
 {
@@ -62,7 +63,6 @@ private:
     int faceHeight() const noexcept;
 
     void setStrumPosition (float x);
-    void refreshMidiOutList();
     void showHelp();
 
     SwitchLook switchLook;
@@ -74,10 +74,10 @@ private:
     juce::TextButton *strumOnly = nullptr, *power = nullptr;
     juce::ComboBox* sound = nullptr;
     juce::TextButton helpButton { "?" };
-    juce::ComboBox midiOut { "MIDI OUT" };
+    RouteList midiOut { "MIDI OUT", processor.engine.rack, entry, "None (Disconnected)",
+                        "(no other instruments loaded)" };
 
     juce::Rectangle<int> plateArea;
-    juce::String rackSignature;
     std::optional<float> shownPlate;
     bool sweeping = false, isBeingDeleted = false;
 };

@@ -68,22 +68,11 @@ BuiltInTannerinEditor::BuiltInTannerinEditor (SpoolvaneDelayAudioProcessor& proc
     for (const auto& attribute : knobs)
         addKnob (attribute);
 
-    const auto flag = [this] (Control SlideSynthParams::*field, bool marksChanged) -> Access
+    const auto flag = [this] (Control SlideSynthParams::*field, bool marksChanged)
     {
-        return { .get = [this, field]() -> std::optional<float>
-                 {
-                     if (auto* synth = engine())
-                         return (synth->params.*field).get();
-
-                     return std::nullopt;
-                 },
-                 .set =
-                     [this, field] (float on)
-                 {
-                     if (auto* synth = engine())
-                         (synth->params.*field).set (on);
-                 },
-                 .marksChanged = marksChanged };
+        return accessOf<SlideSynthEngine> (
+            [field] (const SlideSynthEngine& synth) { return (synth.params.*field).get(); },
+            [field] (SlideSynthEngine& synth, float on) { (synth.params.*field).set (on); }, marksChanged);
     };
 
     // LATCH opens the gate at once, and closing it leaves a gate that is still held open.

@@ -66,7 +66,7 @@ void LoopBenchHost::monitor (Block& block, float gain) noexcept
                   tapeMonitor ? monitorLevel * gain : 0.0f);
 
     // The main output is heard already.
-    const int source = sourceLeft;
+    const auto source = sources.get().left;
     const auto hearsInput = inputMonitor && source >= 0 && Source::fromCode (source).kind != Source::Kind::mainOutput;
     addToOutputs (block, inputsIn (block.buses), lastInputGain,
                   hearsInput ? juce::jlimit (0.0f, maxInputMonitorGain, state.inputGain.get()) * gain : 0.0f);
@@ -81,7 +81,7 @@ void LoopBenchHost::silence() noexcept
 
 std::array<const float*, 2> LoopBenchHost::inputsIn (const Buses& buses) const noexcept
 {
-    const int left = sourceLeft, right = sourceRight;
-    return { findSource (buses, left, 0), findSource (buses, right < 0 ? left : right, 1) };
+    const auto both = sources.get();
+    return { findSource (buses, both.left, 0), findSource (buses, both.rightOrLeft(), 1) };
 }
 } // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineLocks.h"
+#include "engine/Source.h"
 #include "engine/loop/BenchClick.h"
 #include "engine/loop/LoopBenchState.h"
 
@@ -12,6 +13,21 @@ namespace corvan
 
     It is all that a bench's window knows of its bench. LoopBenches makes, enables and disables it.
 */
+/** Codes of the two Sources that a bench records. They change together, so they are shared as one value: the audio
+    thread never hears a new left with an old right.
+*/
+struct BenchSources
+{
+    int left = Source::noneCode;
+
+    /** Below 0 it means the same as the left. */
+    int right = Source::noneCode;
+
+    int rightOrLeft() const noexcept { return right < 0 ? left : right; }
+
+    bool operator== (const BenchSources&) const = default;
+};
+
 class LoopBenchHost
 {
 public:
@@ -28,8 +44,7 @@ public:
     LoopBenchState state;
     BenchClick click;
 
-    /** Codes of a Source. A right one below 0 means the same as the left. */
-    Relaxed<int> sourceLeft { Source::noneCode }, sourceRight { Source::noneCode };
+    Relaxed<BenchSources> sources;
 
     Relaxed<bool> tapeMonitor { true }, inputMonitor;
     Relaxed<float> monitorLevel { 0.9f };

@@ -116,8 +116,10 @@ void LoopBenches::followInstrumentRemoval (int slot)
 {
     for (const auto& bench : benches)
         if (bench != nullptr)
-            for (auto* source : { &bench->sourceLeft, &bench->sourceRight })
-                *source = sourceAfterRemoval (*source, slot);
+        {
+            const auto [left, right] = bench->sources.get();
+            bench->sources = { sourceAfterRemoval (left, slot), sourceAfterRemoval (right, slot) };
+        }
 }
 
 void LoopBenches::followTransport (const SyncEvents& events) noexcept

@@ -163,12 +163,6 @@ bool Reel::anyTrackArmed() const noexcept
     return std::ranges::any_of (tracks(), &TapeTrack::isArmed);
 }
 
-void Reel::disarmAllTracks() noexcept
-{
-    for (auto& each : allTracks)
-        each.setArmed (false);
-}
-
 void Reel::toggleArmed (int index) noexcept
 {
     if (hasTrack (index))

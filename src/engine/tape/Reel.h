@@ -72,7 +72,6 @@ public:
     void advance (double from, double to) noexcept { position.compare_exchange_strong (from, to); }
 
     bool anyTrackArmed() const noexcept;
-    void disarmAllTracks() noexcept;
 
     /** Ignores a track that the reel does not have. */
     void toggleArmed (int index) noexcept;

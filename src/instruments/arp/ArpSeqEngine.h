@@ -11,8 +11,11 @@ namespace corvan
 class ArpSeqEngine final : public SteppedInstrument
 {
 public:
-    /** Each page has presets of its own. This is the folder and the root element of the current page's. */
-    const char* getPresetFolderKey() const noexcept { return params.isSequencer() ? "ArpSeqSeq" : "ArpSeqArp"; }
+    /** Each page has presets of its own, in a folder that is also the root element of its presets. */
+    static constexpr auto arpFolderKey = "ArpSeqArp", sequencerFolderKey = "ArpSeqSeq";
+
+    /** The current page's. */
+    const char* getPresetFolderKey() const noexcept { return params.isSequencer() ? sequencerFolderKey : arpFolderKey; }
 
     ControlSet& getControls() noexcept override { return params; }
     void prepare (double sampleRate, int maxBlockSize) override;

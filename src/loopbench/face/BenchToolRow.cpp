@@ -7,12 +7,6 @@ namespace corvan
 {
 namespace
 {
-void show (juce::Button& key, bool lit)
-{
-    if (key.getToggleState() != lit)
-        key.setToggleState (lit, juce::dontSendNotification);
-}
-
 enum LinkItem
 {
     syncTransportItem = 1,
@@ -113,11 +107,11 @@ BenchToolRow::~BenchToolRow()
 void BenchToolRow::refresh()
 {
     const auto lamps = parts.keys.getLamps();
-    show (half, lamps.halfSpeed);
-    show (twice, lamps.doubleSpeed);
-    show (seam, parts.state.seam);
-    show (link, parts.host.link);
-    show (brush, parts.brush.isChosen());
+    showLit (half, lamps.halfSpeed);
+    showLit (twice, lamps.doubleSpeed);
+    showLit (seam, parts.state.seam);
+    showLit (link, parts.host.link);
+    showLit (brush, parts.brush.isChosen());
 
     if (const auto text = parts.brush.getKeyText(); brush.getButtonText() != text)
         brush.setButtonText (text);

@@ -116,6 +116,12 @@ void setKnobSilently (juce::Slider& knob, double value)
     knob.setValue (value, juce::dontSendNotification);
 }
 
+void showLit (juce::Button& key, bool lit)
+{
+    if (key.getToggleState() != lit)
+        key.setToggleState (lit, juce::dontSendNotification);
+}
+
 void colourKnob (juce::Slider& knob, const BenchPalette& palette)
 {
     knob.setColour (juce::Slider::textBoxTextColourId, palette[BenchPalette::text]);

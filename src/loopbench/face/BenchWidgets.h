@@ -59,6 +59,9 @@ void styleKnob (juce::Slider&, int boxWidth);
 /** The knob and its value box show the value, changed or not, and nobody hears of it. */
 void setKnobSilently (juce::Slider&, double value);
 
+/** Lights the key or puts it out, and nobody hears of it; a key that is as it should be is not repainted. */
+void showLit (juce::Button&, bool lit);
+
 /** The knob's colours from the palette. */
 void colourKnob (juce::Slider&, const BenchPalette&);
 

@@ -93,15 +93,6 @@ void KnobPanel::refreshFromBench()
         setKnobSilently (*knobs[index], (parts.state.*loopKnobs()[index].field).get());
 }
 
-juce::Slider* KnobPanel::findKnob (LoopControl control) const
-{
-    for (size_t index = 0; index < knobs.size(); ++index)
-        if (loopKnobs()[index].control == control)
-            return knobs[index].get();
-
-    return nullptr;
-}
-
 void KnobPanel::restyle (const BenchPalette& palette)
 {
     for (auto& knob : knobs)

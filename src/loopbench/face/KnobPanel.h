@@ -19,7 +19,6 @@ public:
 
     /** In the order of the table. */
     juce::Slider& getKnob (size_t index) const { return *knobs[index]; }
-    juce::Slider* findKnob (LoopControl) const;
 
 private:
     BenchParts& parts;

@@ -9,11 +9,6 @@ double leadingNumber (const juce::String& text)
     return text.trim().getDoubleValue();
 }
 
-void show (juce::Button& key, bool lit)
-{
-    if (key.getToggleState() != lit)
-        key.setToggleState (lit, juce::dontSendNotification);
-}
 } // namespace
 
 LengthPanel::LengthPanel (BenchParts& benchParts) : parts (benchParts)
@@ -67,10 +62,10 @@ LengthPanel::LengthPanel (BenchParts& benchParts) : parts (benchParts)
     countIn.onClick = [this, &keys] { keys.setCountInKey (countIn.getToggleState()); };
     countIn.onRightPress = [this] { showCountInMenu(); };
 
-    show (countIn, settings.countIn);
-    show (autoStop, settings.autoStop);
+    showLit (countIn, settings.countIn);
+    showLit (autoStop, settings.autoStop);
     keys.setAutoStopKey (settings.autoStop);
-    show (click, parts.host.click.isOn());
+    showLit (click, parts.host.click.isOn());
     keys.setClickKey (click.getToggleState());
 
     styleKnob (length, 60);
@@ -127,7 +122,7 @@ LengthPanel::~LengthPanel()
 void LengthPanel::showDawSync()
 {
     const auto on = parts.keys.isDawSyncOn();
-    show (dawSync, on);
+    showLit (dawSync, on);
     syncLength.setEnabled (on);
     length.setEnabled (! on);
     refresh();
@@ -151,9 +146,9 @@ void LengthPanel::refresh()
         quant.setButtonText (text);
 
     quant.setEnabled (parts.keys.isQuantKeyEnabled());
-    show (countIn, settings.countIn);
-    show (autoStop, settings.autoStop);
-    show (click, parts.keys.isClickKeyOn());
+    showLit (countIn, settings.countIn);
+    showLit (autoStop, settings.autoStop);
+    showLit (click, parts.keys.isClickKeyOn());
 
     const auto projectBpm = parts.processor.engine.tempo.projectTempo.get();
 
@@ -175,7 +170,7 @@ void LengthPanel::refreshFromBench()
 void LengthPanel::showQuantMenu()
 {
     const auto& keys = parts.keys;
-    const auto choices = LoopTransportKeys::quantChoices (parts.processor.engine.tempo.meterNumerator.get());
+    const auto choices = LoopQuant::choices (parts.processor.engine.tempo.meterNumerator.get());
     const auto beats = BenchFaceSettings::shared().quantBeats;
 
     juce::PopupMenu menu, snap;

@@ -27,7 +27,6 @@ public:
     void resized() override;
 
     juce::Slider& getKnob (int tap, int column) { return *rows[(size_t) tap].knobs[(size_t) column]; }
-    juce::TextButton& getTapKey (int tap) { return rows[(size_t) tap].key; }
 
     juce::Slider echoFeedback;
     juce::TextButton tapSync;

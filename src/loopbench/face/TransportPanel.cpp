@@ -2,15 +2,6 @@
 
 namespace corvan
 {
-namespace
-{
-void show (juce::Button& key, bool lit)
-{
-    if (key.getToggleState() != lit)
-        key.setToggleState (lit, juce::dontSendNotification);
-}
-} // namespace
-
 TransportPanel::TransportPanel (BenchParts& benchParts) : parts (benchParts)
 {
     auto& keys = parts.keys;
@@ -92,18 +83,18 @@ void TransportPanel::refresh()
 {
     const auto lamps = parts.keys.getLamps();
 
-    show (stop, lamps.stop);
-    show (play, lamps.play);
-    show (record, lamps.record);
-    show (soundOnSound, lamps.soundOnSound);
-    show (loopRecord, lamps.loopRecord);
+    showLit (stop, lamps.stop);
+    showLit (play, lamps.play);
+    showLit (record, lamps.record);
+    showLit (soundOnSound, lamps.soundOnSound);
+    showLit (loopRecord, lamps.loopRecord);
 
     if (loopRecord.getButtonText() != lamps.loopRecordText)
         loopRecord.setButtonText (lamps.loopRecordText);
 
-    show (reverse, parts.state.reverse);
-    show (tapeMonitor, parts.host.tapeMonitor);
-    show (inputMonitor, parts.host.inputMonitor);
+    showLit (reverse, parts.state.reverse);
+    showLit (tapeMonitor, parts.host.tapeMonitor);
+    showLit (inputMonitor, parts.host.inputMonitor);
 }
 
 void TransportPanel::resized()

@@ -147,7 +147,7 @@ TEST_F (Benches, RecordEveryKindOfSourceAndMonitorAllButTheMainOutput)
            Case { 700, buses.mainOutput, 1, true, false }, Case { 202, buses.trackOutputs, 2, false, false } })
     {
         auto& bench = openExtra();
-        bench.sourceLeft = c.code;
+        bench.sources = BenchSources { c.code };
         bench.tapeMonitor = false;
         bench.inputMonitor = true;
         bench.state.inputGain = 0.5f;
@@ -166,12 +166,10 @@ TEST_F (Benches, RecordEveryKindOfSourceAndMonitorAllButTheMainOutput)
 
 TEST_F (Benches, KeepListeningToTheirInstrumentWhenAnEarlierOneIsRemoved)
 {
-    primary.sourceLeft = 104;
-    primary.sourceRight = 101;
+    primary.sources = BenchSources { 104, 101 };
     benches.followInstrumentRemoval (0);
 
-    EXPECT_EQ (primary.sourceLeft, 102);
-    EXPECT_EQ (primary.sourceRight, -1);
+    EXPECT_EQ (primary.sources.get(), (BenchSources { 102, -1 }));
 }
 
 TEST_F (Benches, AreHeardAtTheirMonitorLevelUnderTheMasterGain)
