@@ -149,11 +149,25 @@ TEST_F (RhythmEditor, TheMatrixWindowReopensAtItsLastSizeInTheMiddle)
         return editor->matrixWindow.get();
     };
 
+    // The window manager may still move a window that has just been shown.
+    const auto settledCentre = [] (const juce::Component& window)
+    {
+        auto centre = window.getBounds().getCentre();
+
+        for (int moves = 0; moves < 10
+                            && runMessagesUntil ([&] { return window.getBounds().getCentre() != centre; },
+                                                 std::chrono::milliseconds (300));
+             ++moves)
+            centre = window.getBounds().getCentre();
+
+        return centre;
+    };
+
     click (editor->matrixButton);
-    const auto middle = editor->matrixWindow.get()->getBounds().getCentre();
+    const auto middle = settledCentre (*editor->matrixWindow.get());
     editor->matrixWindow.get()->setBounds (10, 10, 880, 560);
     auto* window = reopen();
-    EXPECT_LE (window->getBounds().getCentre().getDistanceFrom (middle), 1) << "only the size is remembered";
+    EXPECT_LE (settledCentre (*window).getDistanceFrom (middle), 1) << "only the size is remembered";
     EXPECT_EQ (window->getWidth(), 880);
     EXPECT_EQ (window->getHeight(), 560);
 
