@@ -26,7 +26,7 @@ InstrumentEditor::Design samplerDesign()
 
 bool isSoundFile (const juce::String& path)
 {
-    for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3", ".m4a" })
+    for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3" })
         if (path.endsWithIgnoreCase (extension))
             return true;
 
@@ -276,7 +276,7 @@ void BuiltInSamplerEditor::showPadMenu (int index)
 void BuiltInSamplerEditor::chooseSampleForPad()
 {
     fileChooser = std::make_unique<juce::FileChooser> ("Load Sample to Pad " + juce::String (selectedPad + 1),
-                                                       juce::File(), "*.wav;*.aiff;*.aif;*.mp3;*.m4a");
+                                                       juce::File(), "*.wav;*.aiff;*.aif;*.mp3");
     fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                               [self = SafePointer (this)] (const juce::FileChooser& chosen)
                               {
