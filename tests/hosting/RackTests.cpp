@@ -59,6 +59,19 @@ TEST_F (StudioRack, ShowsWhatIsLoadedAndOffersOnlyWhatThereIsRoomFor)
     EXPECT_FALSE (rows().contains ("+"));
 }
 
+TEST_F (StudioRack, ALongNameKeepsToOneLineOfItsRow)
+{
+    constexpr auto faceWidthPx = 115.0f;
+    rack.createBuiltInInstrument (InstrumentType::polySynth);
+    const auto name = unit (0).getName();
+    ASSERT_EQ (name, "QVZ Osprey Poly Synthesizer [Omni]");
+
+    const auto fitted = nameFontToFit (name, faceWidthPx);
+    EXPECT_LT (fitted.getHeight(), 14.0f);
+    EXPECT_LE (fitted.getStringWidthFloat (name) * nameNarrowest, faceWidthPx + 0.5f);
+    EXPECT_EQ (nameFontToFit ("QVZ Sorvella", faceWidthPx).getHeight(), 14.0f);
+}
+
 TEST_F (StudioRack, AnInstrumentsMenuRoutesItsMidiAndClearsOnlyItsKindsMappings)
 {
     const auto plate = rack.createBuiltInInstrument (InstrumentType::strumPlate);

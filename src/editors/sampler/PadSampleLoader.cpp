@@ -16,7 +16,7 @@ PadSampleLoader::PadSampleLoader (std::function<PadSamplerEngine*()> find, KitSa
 void PadSampleLoader::choose (int pad)
 {
     chooser = std::make_unique<juce::FileChooser> ("Load Sample to Pad " + juce::String (pad + 1), juce::File(),
-                                                   "*.wav;*.aiff;*.aif;*.mp3;*.m4a");
+                                                   "*.wav;*.aiff;*.aif;*.mp3");
     chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                           [self = juce::WeakReference (this), pad] (const juce::FileChooser& chosen)
                           {
@@ -49,7 +49,7 @@ bool PadSampleLoader::holdsSound (const juce::StringArray& files)
     return std::ranges::any_of (files,
                                 [] (const juce::String& path)
                                 {
-                                    for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3", ".m4a" })
+                                    for (const auto* extension : { ".wav", ".aif", ".aiff", ".mp3" })
                                         if (path.endsWithIgnoreCase (extension))
                                             return true;
 

@@ -110,14 +110,27 @@ juce::Colour PluginRackUnit::getNameColour() const
     return flat != nullptr ? flat->palette.cRackText : skinColour (SkinColourSlot::rackName, juce::Colours::white);
 }
 
+juce::Font nameFontToFit (const juce::String& name, float widthPx)
+{
+    constexpr auto fullHeight = 14.0f, leastHeight = 10.0f;
+    const auto font = boldFont (fullHeight);
+    const auto squeezedWidth = font.getStringWidthFloat (name) * nameNarrowest;
+
+    if (squeezedWidth <= widthPx)
+        return font;
+
+    return boldFont (juce::jmax (leastHeight, fullHeight * widthPx / squeezedWidth));
+}
+
 void PluginRackUnit::paint (juce::Graphics& g)
 {
-    constexpr auto narrowest = 0.6f;
     RackUnit::paint (g);
 
+    // One line: a name wrapped into a row this low has its halves in different sizes.
+    const auto area = getFaceArea().reduced (0, 2);
     g.setColour (getNameColour());
-    g.setFont (boldFont (14.0f));
-    g.drawFittedText (getName(), getFaceArea().reduced (0, 2), juce::Justification::centred, 2, narrowest);
+    g.setFont (nameFontToFit (getName(), (float) area.getWidth()));
+    g.drawFittedText (getName(), area, juce::Justification::centred, 1, nameNarrowest);
 }
 
 void PluginRackUnit::mouseDown (const juce::MouseEvent& press)

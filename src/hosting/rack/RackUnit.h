@@ -36,6 +36,12 @@ private:
 };
 
 /** A row that holds a device. It shows the device as it was when the row was made, and a press opens its menu. */
+/** Narrowing first, then a smaller face, down to a size still read at a glance; what is still too long ends in an
+    ellipsis.
+*/
+constexpr auto nameNarrowest = 0.6f;
+juce::Font nameFontToFit (const juce::String& name, float widthPx);
+
 class PluginRackUnit : public RackUnit
 {
 public:

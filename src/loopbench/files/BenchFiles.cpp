@@ -10,7 +10,7 @@ namespace corvan
 {
 namespace
 {
-constexpr auto importPatterns = "*.xml;*.wav;*.aif;*.aiff;*.mp3;*.m4a;*.flac;*.ogg";
+constexpr auto importPatterns = "*.xml;*.wav;*.aif;*.aiff;*.mp3;*.flac;*.ogg";
 constexpr auto saveLoopTitle = "Save Loop";
 } // namespace
 
