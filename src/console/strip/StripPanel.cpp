@@ -75,7 +75,11 @@ void StripPanel::drawKnobCaption (juce::Graphics& g, const juce::Component& knob
 {
     constexpr auto overhang = 10, tallestLine = 24;
 
-    if (! g.clipRegionIntersects (knob.getBounds().expanded (overhang, tallestLine)))
+    // The caption hangs below its knob. A meter that moves above the first knob leaves its text alone.
+    if (! g.clipRegionIntersects (knob.getBounds()
+                                      .expanded (overhang, 0)
+                                      .withY (knob.getBottom() - tallestLine / 2)
+                                      .withHeight (tallestLine * 3 / 2)))
         return;
 
     const auto caption = captionStyleOf (style, knob);
