@@ -10,6 +10,27 @@ namespace
 constexpr int tilePixels = 128;
 } // namespace
 
+void drawInSquares (juce::Graphics& g, const juce::Image& image, const juce::AffineTransform& toCaller)
+{
+    const auto toPixels = toCaller.inverted();
+    const auto reach =
+        g.getClipBounds().toFloat().transformedBy (toPixels).getSmallestIntegerContainer().getIntersection (
+            image.getBounds());
+
+    for (auto y = reach.getY() / tilePixels * tilePixels; y < reach.getBottom(); y += tilePixels)
+    {
+        for (auto x = reach.getX() / tilePixels * tilePixels; x < reach.getRight(); x += tilePixels)
+        {
+            const auto tile = juce::Rectangle (x, y, tilePixels, tilePixels).getIntersection (image.getBounds());
+            const auto placing = juce::AffineTransform::translation ((float) x, (float) y).followedBy (toCaller);
+
+            if (g.clipRegionIntersects (
+                    tile.withZeroOrigin().toFloat().transformedBy (placing).getSmallestIntegerContainer()))
+                g.drawImageTransformed (image.getClippedImage (tile), placing);
+        }
+    }
+}
+
 void TiledBuffer::attachTo (juce::Component& component)
 {
     component.setCachedComponentImage (new TiledBuffer (component));
@@ -32,26 +53,10 @@ void TiledBuffer::paint (juce::Graphics& g)
     renderWhatIsStale (g.getInternalContext().getPhysicalPixelScaleFactor());
 
     const auto bounds = owner.getLocalBounds();
-    const auto pixelsPerUnitX = (float) image.getWidth() / (float) bounds.getWidth();
-    const auto pixelsPerUnitY = (float) image.getHeight() / (float) bounds.getHeight();
-    const auto toPixels = juce::AffineTransform::scale (pixelsPerUnitX, pixelsPerUnitY);
-    const auto reach = g.getClipBounds().transformedBy (toPixels).getIntersection (image.getBounds());
-
     g.setColour (juce::Colours::black.withAlpha (owner.getAlpha()));
-
-    for (auto y = reach.getY() / tilePixels * tilePixels; y < reach.getBottom(); y += tilePixels)
-    {
-        for (auto x = reach.getX() / tilePixels * tilePixels; x < reach.getRight(); x += tilePixels)
-        {
-            const auto tile = juce::Rectangle (x, y, tilePixels, tilePixels).getIntersection (image.getBounds());
-            const auto toComponent = juce::AffineTransform::translation ((float) x, (float) y)
-                                         .scaled (1.0f / pixelsPerUnitX, 1.0f / pixelsPerUnitY);
-
-            if (g.clipRegionIntersects (
-                    tile.withZeroOrigin().toFloat().transformedBy (toComponent).getSmallestIntegerContainer()))
-                g.drawImageTransformed (image.getClippedImage (tile), toComponent);
-        }
-    }
+    drawInSquares (g, image,
+                   juce::AffineTransform::scale ((float) bounds.getWidth() / (float) image.getWidth(),
+                                                 (float) bounds.getHeight() / (float) image.getHeight()));
 }
 
 void TiledBuffer::renderWhatIsStale (float scale)

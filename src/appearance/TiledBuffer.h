@@ -32,4 +32,8 @@ private:
     juce::Image image;
     juce::RectangleList<int> validArea;
 };
+/** Draws the picture as `drawImageTransformed` would, for a transform that only scales and moves, but square by
+    square, so that a clip of many rectangles costs only where it reaches.
+*/
+void drawInSquares (juce::Graphics&, const juce::Image&, const juce::AffineTransform& toCaller);
 } // namespace corvan
