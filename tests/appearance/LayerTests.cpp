@@ -1,3 +1,4 @@
+#include "appearance/ClipReach.h"
 #include "appearance/ScaledImages.h"
 #include "appearance/SpinningPicture.h"
 #include "appearance/TiledBuffer.h"
@@ -141,5 +142,16 @@ TEST (TiledBuffer, ShowsWhatTheComponentPaintsThroughAClipOfManyRectanglesAndRed
     buffered.repaint();
     EXPECT_EQ (largestDifference (paintThroughManyHoles (plainParent), paintThroughManyHoles (bufferedParent)), 0);
     EXPECT_EQ (buffered.paints, 2);
+}
+TEST (ClipReach, SeesTheGapBetweenFarPlacesThatChangedOnAScaledCanvas)
+{
+    juce::Image frame (juce::Image::RGB, 400, 300, true);
+    juce::Graphics g (frame);
+    g.excludeClipRegion ({ 20, 0, 360, 300 });
+    g.addTransform (juce::AffineTransform::scale (0.86f));
+
+    const juce::Rectangle between (100, 100, 50, 50), left (5, 100, 10, 10), right (450, 100, 10, 10);
+    EXPECT_FALSE (clipReaches (g, between));
+    EXPECT_TRUE (clipReaches (g, left) && clipReaches (g, right));
 }
 } // namespace corvan::test

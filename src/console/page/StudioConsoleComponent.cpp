@@ -1,5 +1,6 @@
 #include "console/page/StudioConsoleComponent.h"
 
+#include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
 #include "appearance/skins/SkinColours.h"
 #include "console/MaskingTape.h"
@@ -141,7 +142,7 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
     const auto x = layout.masterMeter.getX(), ruleY = wideLayout ? 23 : 30;
     const auto chalk = juce::Colours::white.withAlpha (0.9f);
 
-    if (! g.clipRegionIntersects ({ x, 0, font.getStringWidth (title), ruleY + 2 }))
+    if (! clipReaches (g, { x, 0, font.getStringWidth (title), ruleY + 2 }))
         return;
 
     g.setColour (flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::sectionLabel, chalk));
@@ -155,7 +156,7 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
 void StudioConsoleComponent::paintMasterFaderMarks (juce::Graphics& g)
 {
     // The mark's figure stands to the left of the slot.
-    if (! g.clipRegionIntersects (layout.masterFader.expanded (12, 0)))
+    if (! clipReaches (g, layout.masterFader.expanded (12, 0)))
         return;
 
     const auto* flat = minimalLook();
