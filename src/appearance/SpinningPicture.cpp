@@ -14,7 +14,7 @@ constexpr std::size_t mostBytesKept = 32 * 1024 * 1024;
 /** Turning all the copies at once would hold up the first frame; a few at each repaint fill them within a second. */
 constexpr int copiesMadeAhead = 4;
 
-/** Whole pixels of the copy, about the area's place turned into pixels. */
+/** From the caller's units to the pixels of a copy, whose corner lies at the area's. */
 juce::AffineTransform toPixels (juce::Rectangle<float> area, float scale)
 {
     return juce::AffineTransform::translation (-area.getPosition()).scaled (scale);

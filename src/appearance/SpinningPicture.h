@@ -7,8 +7,8 @@ namespace corvan
 /** A picture that turns about its centre, such as a reel's flange, drawn from copies already turned and kept at the
     size it has on the screen. Turning a picture resamples every pixel of it; laying down a copy only blends.
 
-    The copies come in steps that move the rim by about a pixel, so the picture stands up to half a step from where
-    it would otherwise be drawn. Message thread.
+    The copies come in steps that move the rim by about a pixel, and are laid down on whole pixels, so the picture
+    stands up to half a step from its angle and half a pixel from its place. Message thread.
 */
 class SpinningPicture
 {

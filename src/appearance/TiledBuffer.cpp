@@ -1,5 +1,7 @@
 #include "appearance/TiledBuffer.h"
 
+#include "appearance/ClipReach.h"
+
 namespace corvan
 {
 namespace
@@ -24,8 +26,7 @@ void drawInSquares (juce::Graphics& g, const juce::Image& image, const juce::Aff
             const auto tile = juce::Rectangle (x, y, tilePixels, tilePixels).getIntersection (image.getBounds());
             const auto placing = juce::AffineTransform::translation ((float) x, (float) y).followedBy (toCaller);
 
-            if (g.clipRegionIntersects (
-                    tile.withZeroOrigin().toFloat().transformedBy (placing).getSmallestIntegerContainer()))
+            if (clipReaches (g, tile.withZeroOrigin().toFloat().transformedBy (placing).getSmallestIntegerContainer()))
                 g.drawImageTransformed (image.getClippedImage (tile), placing);
         }
     }
