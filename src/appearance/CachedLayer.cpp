@@ -1,6 +1,7 @@
 #include "appearance/CachedLayer.h"
 
 #include "appearance/ScaledImages.h"
+#include "appearance/TiledBuffer.h"
 
 namespace corvan
 {
@@ -26,7 +27,7 @@ void CachedLayer::draw (juce::Graphics& g, juce::Rectangle<float> area, float op
     const juce::Graphics::ScopedSaveState saved (g);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
     g.setOpacity (opacity);
-    g.drawImageTransformed (image, toPixels.inverted());
+    drawInSquares (g, image, toPixels.inverted());
 }
 
 void drawLargePicture (juce::Graphics& g, const juce::Image& picture, juce::Rectangle<float> area)

@@ -43,8 +43,8 @@ void DeckPainter::paintMovingParts (juce::Graphics& g, const DeckGeometry& deck,
     drawGuide (g, deck.rightGuide());
     drawArm (g, armAt (deck.leftArmPivot(), pose.leftArmAngle()));
     drawArm (g, armAt (deck.rightArmPivot(), pose.rightArmAngle()));
-    drawReel (g, { true, deck.supplyReel(), pose.supplyRadius(), -pose.supplyAngle });
-    drawReel (g, { false, deck.takeupReel(), pose.takeupRadius(), -pose.takeupAngle });
+    drawReel (g, { true, deck.supplyReel(), pose.supplyRadius(), -pose.supplyAngle, pose.running });
+    drawReel (g, { false, deck.takeupReel(), pose.takeupRadius(), -pose.takeupAngle, pose.running });
     drawPinchRoller (g, deck.pinchRoller (pose.running));
 
     if (pose.reversed)

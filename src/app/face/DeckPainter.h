@@ -62,6 +62,9 @@ protected:
         Point centre;
         float packRadius, angle;
 
+        /** While the tape runs, a reel may stand a fraction of a degree from its angle. */
+        bool turning;
+
         /** The three openings of a flat reel. */
         std::array<Point, 3> holes() const;
     };

@@ -3,6 +3,7 @@
 #include "app/face/DeckPainter.h"
 #include "appearance/CachedLayer.h"
 #include "appearance/Fonts.h"
+#include "appearance/TiledBuffer.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "console/MaskingTape.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
@@ -19,7 +20,7 @@ constexpr std::array knobCaptions { "VARI-SPEED", "WOW",  "FLUTTER",    "INPUT D
 Scenery::Scenery (SpoolvaneDelayAudioProcessor& machine, const FacePlan& layout) : processor (machine), plan (layout)
 {
     setOpaque (true);
-    setBufferedToImage (true);
+    TiledBuffer::attachTo (*this);
     setInterceptsMouseClicks (false, false);
 }
 

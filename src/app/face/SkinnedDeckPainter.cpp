@@ -1,6 +1,7 @@
 #include "app/face/DeckPainter.h"
 #include "appearance/CachedLayer.h"
 #include "appearance/ScaledImages.h"
+#include "appearance/SpinningPicture.h"
 #include "appearance/Textures.h"
 #include "appearance/skins/SkinManager.h"
 
@@ -120,9 +121,14 @@ class SkinnedDeckPainter final : public DeckPainter
         pack.draw (g, circle (reel.centre, radius + 1.0f), 1.0f,
                    [&] (juce::Graphics& layer) { drawPack (layer, reel.centre, radius); });
 
+        const auto flange = skin->imageInForce (SkinImageSlot::reelFlange);
+
+        if (reel.turning)
+            return flanges.draw (g, flange, circle (reel.centre, flangeRadius), reel.angle);
+
         const juce::Graphics::ScopedSaveState saved (g);
         g.addTransform (juce::AffineTransform::rotation (reel.angle, reel.centre.x, reel.centre.y));
-        drawShrunk (g, skin->imageInForce (SkinImageSlot::reelFlange), circle (reel.centre, flangeRadius));
+        drawShrunk (g, flange, circle (reel.centre, flangeRadius));
     }
 
     void drawPinchRoller (juce::Graphics& g, Point centre) override
@@ -158,6 +164,7 @@ class SkinnedDeckPainter final : public DeckPainter
     const Colour oxide = skin->getColourOr (SkinColourSlot::tapePath, Colour (0xff3e2723));
     const juce::Image grain = makeNoiseTexture (64, 0.15f);
     CachedLayer supplyPack, takeupPack;
+    SpinningPicture flanges;
 };
 } // namespace
 

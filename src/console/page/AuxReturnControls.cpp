@@ -1,5 +1,6 @@
 #include "console/page/AuxReturnControls.h"
 
+#include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
 #include "appearance/skins/SkinColours.h"
 
@@ -40,7 +41,7 @@ void AuxReturnControls::paint (juce::Graphics& g)
     const auto title = autoButton.getBounds().expanded (10, 0).translated (0, -20).withHeight (15);
     const auto panCaption = fader.getBounds().withY (fader.getBottom() + 4).withHeight (12);
 
-    if (! g.clipRegionIntersects (title.getUnion (panCaption)))
+    if (! clipReaches (g, title.getUnion (panCaption)))
         return;
 
     const auto* flat = minimalLook();

@@ -81,8 +81,13 @@ void MasterMeter::showReading()
                         .unityGain = engine.parameters.isUnityGain(),
                         .lowCpu = lowCpu };
 
-    if (std::exchange (shown, now) != now)
+    const auto before = std::exchange (shown, now);
+
+    // The lamp stands over the master fader, which would otherwise be drawn again with every move of a bar.
+    if (std::tie (before.clipLit, before.unityGain, before.lowCpu) != std::tie (now.clipLit, now.unityGain, now.lowCpu))
         repaint();
+    else if (before != now)
+        repaint (box);
 }
 
 void MasterMeter::mouseDown (const juce::MouseEvent&)

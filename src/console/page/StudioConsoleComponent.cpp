@@ -1,5 +1,6 @@
 #include "console/page/StudioConsoleComponent.h"
 
+#include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
 #include "appearance/skins/SkinColours.h"
 #include "appearance/widgets/Windows.h"
@@ -142,6 +143,9 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
     const auto x = layout.masterMeter.getX(), ruleY = wideLayout ? 23 : 30;
     const auto chalk = juce::Colours::white.withAlpha (0.9f);
 
+    if (! clipReaches (g, { x, 0, font.getStringWidth (title), ruleY + 2 }))
+        return;
+
     g.setColour (flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::sectionLabel, chalk));
     g.setFont (font);
     g.drawSingleLineText (title, x, ruleY - 6);
@@ -152,6 +156,10 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
 
 void StudioConsoleComponent::paintMasterFaderMarks (juce::Graphics& g)
 {
+    // The mark's figure stands to the left of the slot.
+    if (! clipReaches (g, layout.masterFader.expanded (12, 0)))
+        return;
+
     const auto* flat = minimalLook();
     const auto unity = processor.engine.parameters.masterVolume.ranged.convertTo0to1 (1.0f);
 

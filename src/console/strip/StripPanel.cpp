@@ -1,5 +1,6 @@
 #include "console/strip/StripPanel.h"
 
+#include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
 #include "console/BenchColours.h"
 #include "console/GroupColours.h"
@@ -75,7 +76,11 @@ void StripPanel::drawKnobCaption (juce::Graphics& g, const juce::Component& knob
 {
     constexpr auto overhang = 10, tallestLine = 24;
 
-    if (! g.clipRegionIntersects (knob.getBounds().expanded (overhang, tallestLine)))
+    // The caption hangs below its knob. A meter that moves above the first knob leaves its text alone.
+    if (! clipReaches (g, knob.getBounds()
+                              .expanded (overhang, 0)
+                              .withY (knob.getBottom() - tallestLine / 2)
+                              .withHeight (tallestLine * 3 / 2)))
         return;
 
     const auto caption = captionStyleOf (style, knob);
@@ -100,7 +105,7 @@ void StripPanel::drawKnobCaption (juce::Graphics& g, const juce::Component& knob
 
 void StripPanel::drawFaderMarks (juce::Graphics& g, ChannelFader& fader, int group) const
 {
-    if (! g.clipRegionIntersects (layout.fader.withLeft (0)))
+    if (! clipReaches (g, layout.fader.withLeft (0)))
         return;
 
     if (style.isOnBench())
