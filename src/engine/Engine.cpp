@@ -34,6 +34,7 @@ void Engine::prepare (double sampleRate, int maxBlockSize)
 
 void Engine::setMayRest (bool shouldRest) noexcept
 {
+    restAllowed = shouldRest;
     deck.setMayRest (shouldRest);
     mixer.setMayRest (shouldRest);
     returns.setMayRest (shouldRest);

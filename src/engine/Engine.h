@@ -42,6 +42,7 @@ public:
 
     /** Any thread. Off, the stages that rest over silence do all their work there too, which sounds the same. */
     void setMayRest (bool shouldRest) noexcept;
+    bool mayRest() const noexcept { return restAllowed; }
 
     /** Message thread. Takes the loop out of the reel for good, and zeroes the counter at the splice. */
     void loopCut();
@@ -97,6 +98,8 @@ public:
 
 private:
     void prepareTape (double sampleRate);
+
+    Relaxed<bool> restAllowed { true };
 
     JUCE_DECLARE_NON_COPYABLE (Engine)
 };

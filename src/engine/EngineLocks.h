@@ -20,12 +20,16 @@ public:
     /** Any thread. Views skip their reads of the engine meanwhile. */
     bool isSuspended() const noexcept { return suspensions > 0; }
 
+    /** Any thread. Moves on whenever a suspension ends, since the structure may have changed under each. */
+    std::uint32_t getSuspensionCount() const noexcept { return suspensionsEnded; }
+
 private:
     friend class ScopedSuspension;
     friend class ScopedBlockLock;
 
     juce::CriticalSection engineLock;
     Relaxed<int> suspensions;
+    Relaxed<std::uint32_t> suspensionsEnded;
 };
 
 /** Waits for a running block to end and keeps further ones out. It nests.
@@ -43,6 +47,7 @@ public:
 
     ~ScopedSuspension()
     {
+        locks.suspensionsEnded += 1;
         locks.suspensions += -1;
         locks.engineLock.exit();
     }

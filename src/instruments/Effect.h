@@ -46,6 +46,11 @@ public:
     */
     virtual bool rest (int /*numSamples*/, double /*tempoBpm*/) noexcept { return false; }
 
+    /** Audio thread. In place of rest() once it has returned true, for blocks as long in which nothing is heard and
+        the settings stand as they were: only what moves beneath a rung-out tail moves on.
+    */
+    virtual void coast (int /*numSamples*/) noexcept {}
+
     /** Message thread. The effect's share of its element in the rack state. */
     virtual void writeState (juce::XmlElement& element) const { settings.writeState (element); }
     virtual void readState (const juce::XmlElement& element) { settings.readState (element); }

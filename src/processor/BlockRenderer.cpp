@@ -34,6 +34,7 @@ void BlockRenderer::prepare (double newSampleRate, int newMaxBlockSize, const De
     channels = newChannels;
 
     buses.prepare (maxBlockSize);
+    standstill.prepare (sampleRate);
 
     if (guest != nullptr)
         guest->prepare (sampleRate, maxBlockSize);
@@ -105,21 +106,36 @@ void BlockRenderer::renderPart (juce::AudioBuffer<float>& audio, const juce::Mid
 
     juce::AudioBuffer<float> device (audio.getArrayOfWritePointers(), numChannels, start, numSamples);
     Block block { device, partMidi, buses, channels, numSamples, sampleRate, engine.transport.getCounterSeconds() };
-
-    control (block);
+    const auto cues = engine.clock.advance (block, engine.deck.getSmoothedTarget());
+    control (block, cues);
 
     if (numChannels == 0 || numSamples == 0)
+    {
+        coasting = false;
+        standstill.wake();
         return keepReleasesOf (buses.instrumentMidi);
+    }
 
-    render (block);
-    finish (block);
+    play (block);
+
+    coasting = standstill.mayCoast (block, cues, guest == nullptr && ! liveBounce.isBouncing());
+
+    if (coasting)
+    {
+        coast (block);
+    }
+    else
+    {
+        render (block);
+        finish (block);
+        standstill.ranWholeBlock (block);
+    }
+
     outgoingMidi.addEvents (buses.midiOut, 0, -1, start);
 }
 
-void BlockRenderer::control (Block& block) noexcept
+void BlockRenderer::control (Block& block, const SyncClock::Cues& cues) noexcept
 {
-    const auto cues = engine.clock.advance (block, engine.deck.getSmoothedTarget());
-
     engine.rack.instruments.followTransport (cues.events);
     engine.benches.followTransport (cues.events);
 
@@ -130,13 +146,18 @@ void BlockRenderer::control (Block& block) noexcept
     engine.midi.dispatch (block);
 }
 
+/** What runs whatever the rest of the block does, since an instrument may be played at any time. */
+void BlockRenderer::play (Block& block) noexcept
+{
+    engine.rack.instruments.render (block);
+    engine.padRecorder.listen (block);
+}
+
 void BlockRenderer::render (Block& block) noexcept
 {
     const auto numTracks = engine.reel.getNumTracks();
 
     engine.deck.aim (block);
-    engine.rack.instruments.render (block);
-    engine.padRecorder.listen (block);
     engine.inputs.gather (block, numTracks);
     engine.offsetProbe.process (block);
     engine.punch.process();
@@ -163,6 +184,24 @@ void BlockRenderer::finish (Block& block) noexcept
     engine.benches.mixDevicesAndClick (block, engine.master.getMonitorGain(), engine.parameters.reelLock.isOn());
     engine.edits.source.addPreviewTo (block);
     sanitiseBuffer (block.device, block.numSamples);
+}
+
+/** In place of render() and finish() at a standstill: the buses are silent already, and only what moves at rest
+    moves on. The device's outputs are silence, with whatever the benches' monitors and the sync add.
+*/
+void BlockRenderer::coast (Block& block) noexcept
+{
+    block.device.clear (0, block.numSamples);
+
+    engine.deck.coast (block);
+    engine.rack.effects.coast (block.numSamples, engine.reel.getNumTracks());
+    engine.benches.coast();
+
+    if (! engine.masterMeters.isAtFloor())
+        engine.masterMeters.followLevels (block);
+
+    engine.midiSync.process (block);
+    engine.benches.mixDevicesAndClick (block, engine.master.getMonitorGain(), engine.parameters.reelLock.isOn());
 }
 
 void BlockRenderer::measureLoad (double elapsedMs, int numSamples) noexcept

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/mix/MixGuest.h"
+#include "processor/Standstill.h"
 #include "reels/render/LiveBounce.h"
 
 namespace corvan
@@ -27,14 +28,19 @@ public:
     /** Any thread. The smoothed share of each block's duration that the callback takes. */
     float getDspLoadPercent() const noexcept { return dspLoadPercent; }
 
+    /** Any thread, as of the last block: whether it only moved on what moves at a standstill. */
+    bool isCoasting() const noexcept { return coasting; }
+
 private:
     void skip (juce::AudioBuffer<float>&, juce::MidiBuffer&) noexcept;
     void keepReleasesOf (const juce::MidiBuffer&) noexcept;
     void renderPart (juce::AudioBuffer<float>&, const juce::MidiBuffer&, int start, int numSamples) noexcept;
 
-    void control (Block&) noexcept;
+    void control (Block&, const SyncClock::Cues&) noexcept;
+    void play (Block&) noexcept;
     void render (Block&) noexcept;
     void finish (Block&) noexcept;
+    void coast (Block&) noexcept;
 
     void measureLoad (double elapsedMs, int numSamples) noexcept;
 
@@ -51,7 +57,9 @@ private:
     /** Releases that arrived while blocks were being skipped. */
     juce::MidiBuffer waitingReleases;
 
+    Standstill standstill { engine };
     Relaxed<float> dspLoadPercent;
+    Relaxed<bool> coasting;
     MixGuest* guest = nullptr;
 };
 } // namespace corvan

@@ -35,6 +35,7 @@ public:
     juce::AudioIODevice* getOpenDevice() const;
 
     float getDspLoadPercent() const noexcept { return renderer.getDspLoadPercent(); }
+    bool isStandingStill() const noexcept { return renderer.isCoasting(); }
 
     /** Message thread. Lets a player outside the engine be heard in the mix; nullptr removes it, after which no block
         uses it any more.

@@ -178,5 +178,61 @@ TEST_F (Resting, TheReturnsRingOutRestAndWakeAtOnceForTheNextSound)
     EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
     EXPECT_EQ (resting.heapCalls, 0);
 }
+
+/** Each wakes the machine from a standstill, and is heard from the block in which it comes. */
+TEST_F (Resting, StandsStillUntilSomethingComesAndHearsItAtOnce)
+{
+    for (auto* machine : { &resting, &working })
+    {
+        machine->parameters.disableSfx.setOn (false);
+        machine->engine.rack.createBuiltInInstrument (InstrumentType::polySynth);
+        machine->engine.routing.tracks[2].inputSource = Source { Source::Kind::instrument }.toCode();
+    }
+
+    // Within a second, block by block, since a shorter block runs every stage.
+    const auto standStill = [this]
+    {
+        for (auto block = 0; block < 200; ++block)
+            if (run (TransportState::stop, resting.blockSize / resting.sampleRate); resting.processor.isStandingStill())
+                return true;
+
+        return false;
+    };
+
+    const auto firstSoundAfter = [this] (double seconds)
+    {
+        const auto from = (std::size_t) juce::roundToInt (seconds * resting.sampleRate);
+        const auto found = std::find_if (restingOutput.begin() + (std::ptrdiff_t) from, restingOutput.end(),
+                                         [] (float sample) { return sample != 0.0f; });
+        return (double) (found - restingOutput.begin()) / resting.sampleRate - seconds;
+    };
+
+    run (TransportState::stop, 8.0);
+    ASSERT_TRUE (standStill());
+
+    // The sound of a key of the machine, which is all that it does.
+    for (auto* machine : { &resting, &working })
+        machine->engine.sounds.play (TransportSounds::Cue::returnToZero);
+
+    auto woken = (double) restingOutput.size() / resting.sampleRate;
+    run (TransportState::stop, 2.0);
+    EXPECT_LT (firstSoundAfter (woken), 0.005);
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+
+    // The tape put elsewhere by hand, where a tone lies under the heads.
+    ASSERT_TRUE (standStill());
+    locate (5.0);
+    run (TransportState::stop, 2.0);
+    EXPECT_TRUE (std::ranges::equal (restingOutput, workingOutput));
+
+    // A key of the computer's keyboard, played into the synthesizer that the third track listens to.
+    ASSERT_TRUE (standStill());
+    resting.engine.rack.instruments.keyboardState.noteOn (1, 69, 0.8f);
+    woken = (double) restingOutput.size() / resting.sampleRate;
+    run (TransportState::stop, 0.5);
+    EXPECT_FALSE (resting.processor.isStandingStill());
+    EXPECT_LT (firstSoundAfter (woken), 0.006);
+    EXPECT_EQ (resting.heapCalls, 0);
+}
 } // namespace
 } // namespace corvan::test

@@ -160,6 +160,17 @@ void LoopBenches::render (Block& block) noexcept
     }
 }
 
+bool LoopBenches::isIdle() const noexcept
+{
+    return std::ranges::none_of (benches, [] (const auto& bench) { return bench != nullptr && bench->isEnabled(); });
+}
+
+void LoopBenches::coast() noexcept
+{
+    pendingEvents = {};
+    pendingRewinds = 0;
+}
+
 void LoopBenches::mixDevicesAndClick (Block& block, float monitorGain, bool lockedToReel) noexcept
 {
     const auto mix = [&] (LoopBenchHost& bench)

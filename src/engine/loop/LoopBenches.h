@@ -48,6 +48,12 @@ public:
     /** Audio thread, once the tracks have played. Fills Buses::benchOutputs. */
     void render (Block&) noexcept;
 
+    /** Audio thread. Whether no bench is enabled, so that render() would only clear their silent outputs again. */
+    bool isIdle() const noexcept;
+
+    /** Audio thread, in place of render() while isIdle(): what the benches were to act on is let go of. */
+    void coast() noexcept;
+
     /** Audio thread, once the main output has been copied. Adds monitors, clicks and the audition to the device.
 
         `monitorGain` is the master section's, which makes a bench as loud as a track with the same audio.

@@ -24,6 +24,7 @@ public:
 
     /** Audio thread. Whether the return rested during the last block. */
     bool isResting (int aux) const noexcept { return returns[(std::size_t) aux].resting; }
+    bool areResting() const noexcept { return std::ranges::all_of (returns, &Return::resting); }
 
 private:
     struct Return

@@ -58,8 +58,9 @@ void ChannelStrip::process (const float* input, int numSamples, const StripSetti
                             const StripOutputs& outputs, bool mayRest) noexcept
 {
     pan.setTarget (settings.pan);
+    silenced = settings.silenced;
 
-    if (settings.silenced)
+    if (silenced)
     {
         resting = false;
         return idle (numSamples, settings);
@@ -80,6 +81,13 @@ void ChannelStrip::process (const float* input, int numSamples, const StripSetti
 
     for (std::size_t aux = 0; aux < sends.size(); ++aux)
         sends[aux].add (outputs.sends[aux], getPostFader(), numSamples, settings.sends[aux]);
+}
+
+bool ChannelStrip::isStill() const noexcept
+{
+    return resting
+           || (silenced && ! fader.isMoving() && ! pan.isMoving()
+               && std::ranges::none_of (sends, &LevelRamp::isMoving));
 }
 
 /** Only while nothing glides: a ramp left to itself takes other steps than it does sample by sample. */

@@ -53,6 +53,11 @@ public:
     /** Whether the last block left the strip at rest. */
     bool isResting() const noexcept { return resting; }
 
+    /** Whether another block like the last would change nothing: the strip rested, or it is silenced and nothing in it
+        glides.
+    */
+    bool isStill() const noexcept;
+
 private:
     bool canRest (const float* input, int numSamples, const StripSettings&) noexcept;
     void idle (int numSamples, const StripSettings&) noexcept;
@@ -61,6 +66,6 @@ private:
     LevelRamp fader, pan;
     std::array<LevelRamp, numAuxReturns> sends;
     juce::AudioBuffer<float> postFader;
-    bool resting = false;
+    bool resting = false, silenced = false;
 };
 } // namespace corvan

@@ -34,7 +34,8 @@ void MasterMeters::watchForClipping (const Block& block) noexcept
 
 void MasterMeters::followLevels (const Block& block) noexcept
 {
-    const auto fall = (float) std::pow (10.0, -block.seconds());
+    if (std::exchange (fallSeconds, block.seconds()) != block.seconds())
+        fall = (float) std::pow (10.0, -block.seconds());
 
     for (std::size_t side = 0; side < level.size(); ++side)
     {

@@ -21,6 +21,14 @@ struct MasterMeters
     /** Audio thread, once the fade-in and the lounge player have had the mix bus. */
     void followLevels (const Block&) noexcept;
 
+    /** Whether the levels have fallen to nothing, after which silence changes nothing here. */
+    bool isAtFloor() const noexcept { return level[0] == 0.0f && level[1] == 0.0f; }
+
     void clearHolds() noexcept;
+
+private:
+    /** The fall over a block as long as the last, which is nearly always the same length. */
+    float fall = 1.0f;
+    double fallSeconds = 0.0;
 };
 } // namespace corvan

@@ -19,6 +19,9 @@ public:
     /** Audio thread. What brings a signal that joins after the master to the level of a centred track. */
     float getMonitorGain() const noexcept;
 
+    /** Audio thread. Whether the master fader has come to where it was set. */
+    bool isSettled() const noexcept { return ! volume.isMoving(); }
+
 private:
     const Parameters& parameters;
     EffectRack& effects;

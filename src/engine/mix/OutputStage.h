@@ -17,6 +17,9 @@ public:
     /** Audio thread. Brings the mix bus and the direct outputs up over the first quarter of a second. */
     void fadeIn (Block&) noexcept;
 
+    /** Any thread. Whether the fade has ended, after which fadeIn() changes nothing. */
+    bool hasFadedIn() const noexcept { return fadeLevel >= 1.0f; }
+
     /** Audio thread. Adds the click to the mix and the mix to the master pair, and keeps `buses.mainOutput`. */
     void send (Block&) noexcept;
 

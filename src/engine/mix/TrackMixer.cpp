@@ -39,6 +39,12 @@ void TrackMixer::sum (Block& block, int numTracks) noexcept
     }
 }
 
+bool TrackMixer::isIdle (int numTracks) const noexcept
+{
+    return numTracks == settingsTracks
+           && std::ranges::all_of (std::span (strips).first ((std::size_t) numTracks), &ChannelStrip::isStill);
+}
+
 void TrackMixer::followParameters (int numTracks) noexcept
 {
     const auto revision = parameters.getRevision();

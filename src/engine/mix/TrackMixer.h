@@ -22,6 +22,9 @@ public:
     /** Audio thread. Whether the track's strip rested during the last block. */
     bool isResting (int track) const noexcept { return strips[(std::size_t) track].isResting(); }
 
+    /** Audio thread. Whether another block like the last would change nothing in any strip. */
+    bool isIdle (int numTracks) const noexcept;
+
 private:
     void followParameters (int numTracks) noexcept;
     void addDirectOutputs (Block&, int track) noexcept;

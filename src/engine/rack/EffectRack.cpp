@@ -94,6 +94,7 @@ void EffectRack::runOnTracks (const InsertList& inserts, juce::AudioBuffer<float
             && insert->rest (block.numSamples, block.time.tempoBpm))
             continue;
 
+        ++runCount;
         insert->processMono (tracks.getWritePointer (track), block.numSamples, block.time.tempoBpm);
     }
 }
@@ -112,6 +113,7 @@ void EffectRack::runAuxEffect (Block& block, int aux) noexcept
 {
     if (auto* entry = auxSlots[(std::size_t) aux].getRunning())
     {
+        ++runCount;
         followReturnParameters (*entry);
         runOnBus (*entry, block.buses.auxReturns[(std::size_t) aux], block, &block.midiIn);
     }
@@ -134,8 +136,29 @@ void EffectRack::runMasterInserts (Block& block) noexcept
                         && isChannelSilent (block.buses.mix, 1, block.numSamples);
 
     for (const auto& insert : masterInserts)
+    {
         if (insert->isActive() && ! (silent && insert->rest (block.numSamples, block.time.tempoBpm)))
+        {
+            ++runCount;
             runOnBus (*insert, block.buses.mix, block, nullptr);
+        }
+    }
+}
+
+void EffectRack::coast (int numSamples, int numTracks) noexcept
+{
+    for (const auto* list : { &inputInserts, &trackInserts })
+        for (const auto& insert : *list)
+            if (insert->isActive() && juce::isPositiveAndBelow (insert->targetTrack, numTracks))
+                insert->coast (numSamples);
+
+    for (const auto& insert : masterInserts)
+        if (insert->isActive())
+            insert->coast (numSamples);
+
+    for (const auto& slot : auxSlots)
+        if (auto* entry = slot.getRunning())
+            entry->coast (numSamples);
 }
 
 /** The controls are set every block, as a preset may have been read into them meanwhile. */

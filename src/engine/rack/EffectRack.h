@@ -63,6 +63,16 @@ public:
     /** Any thread. Off, built-in inserts do their work over silence too, which sounds the same. */
     void setMayRest (bool shouldRest) noexcept { mayRest = shouldRest; }
 
+    /** Audio thread. Counts the inserts and return effects that have run rather than rested, so that a block in which
+        it stands still is one in which every one of them rested.
+    */
+    std::uint64_t getRunCount() const noexcept { return runCount; }
+
+    /** Audio thread, in place of blocks like the last, in which every insert and return effect rested and which
+        changed nothing: the slow movements beneath their rung-out tails go on.
+    */
+    void coast (int numSamples, int numTracks) noexcept;
+
     /** Round an offline render: hosted plug-ins may take their time, and no built-in tail crosses in or out. */
     void setRenderingOffline (bool);
 
@@ -94,5 +104,6 @@ private:
     std::optional<std::uint32_t> returnValuesRevision;
 
     Relaxed<bool> mayRest { true };
+    std::uint64_t runCount = 0;
 };
 } // namespace corvan

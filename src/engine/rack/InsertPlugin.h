@@ -37,6 +37,13 @@ public:
         return instance == nullptr && effect != nullptr && effect->rest (numSamples, tempoBpm);
     }
 
+    /** Audio thread. In place of rest() once it has let blocks pass, while nothing is heard or changed. */
+    void coast (int numSamples) noexcept
+    {
+        if (effect != nullptr)
+            effect->coast (numSamples);
+    }
+
     const EffectType type = EffectType::none;
     std::unique_ptr<Effect> effect;
     Relaxed<int> targetTrack { noTrack };

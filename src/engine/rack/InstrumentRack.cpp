@@ -1,5 +1,7 @@
 #include "engine/rack/InstrumentRack.h"
 
+#include "engine/Silence.h"
+
 namespace corvan
 {
 namespace
@@ -40,6 +42,7 @@ void InstrumentRack::render (Block& block) noexcept
     block.buses.click.clear (0, 0, block.numSamples);
     block.buses.midiOut.clear();
     keyboardFeed.collect (keyboardMidi);
+    silent = true;
 
     for (int slot = 0; slot < numSlots; ++slot)
     {
@@ -64,6 +67,8 @@ void InstrumentRack::render (Block& block) noexcept
         fromLastBlock[slot].swapWith (forNextBlock[slot]);
         forNextBlock[slot].clear();
     }
+
+    silent = silent && isSilent ({ block.buses.click.getReadPointer (0), (std::size_t) block.numSamples });
 }
 
 void InstrumentRack::gatherMidi (int slot, const Block& block) noexcept
@@ -123,6 +128,9 @@ void InstrumentRack::publish (int slot, const juce::AudioBuffer<float>* audio, B
 
     fill (block.buses.instruments, 2);
     fill (block.buses.instrumentOutputs, maxOutputsPerInstrument);
+
+    for (int channel = 0; channel < numChannels && silent; ++channel)
+        silent = isSilent ({ audio->getReadPointer (channel), (std::size_t) block.numSamples });
 }
 
 juce::MidiBuffer* InstrumentRack::routeOf (int slot, MidiPerSlot& buffers) const noexcept

@@ -33,6 +33,9 @@ public:
     /** Audio thread. Plays `instrumentMidi`; starts this block's click bus and `midiOut` afresh. */
     void render (Block&) noexcept;
 
+    /** Audio thread. Whether the last render gave nothing but silence, at every output and at the click. */
+    bool wasSilent() const noexcept { return silent; }
+
     /** Audio thread. */
     void followTransport (const SyncEvents&) noexcept;
 
@@ -77,5 +80,6 @@ private:
 
     /** How many of each slot's bus channels hold audio; the others are silent already and cost nothing. */
     std::array<int, maxInstrumentSlots> numChannelsInUse {};
+    bool silent = true;
 };
 } // namespace corvan

@@ -54,7 +54,6 @@ void Capstan::pull (double position, std::span<TapeStep> steps) noexcept
     }
 }
 
-/** Whether a step would change nothing: the motor stands, and nothing asks it to move or pushes its arm. */
 bool Capstan::isAtRest() const noexcept
 {
     return settings.mayRest && settings.targetSpeed == 0.0 && smoothedTarget == 0.0 && ! settings.wholeSteps

@@ -25,8 +25,10 @@ public:
 
     const ReelMotorModel& getMotor() const noexcept { return motor; }
 
-private:
+    /** Whether a step would change nothing: the motor stands, and nothing asks it to move or pushes its arm. */
     bool isAtRest() const noexcept;
+
+private:
     void standStill (double position, std::span<TapeStep>) const noexcept;
     void glide() noexcept;
     void keepInLoop (TapeStep&) const noexcept;

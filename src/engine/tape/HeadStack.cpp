@@ -12,18 +12,47 @@ void HeadStack::beginBlock (const DeckSettings& newSettings, const DeckSignals& 
 {
     settings = &newSettings;
     signals = newSignals;
-
-    // One track a block, since generating a map takes a while.
-    trackToAge = (trackToAge + 1) % reel.getNumTracks();
-
-    if (settings->defectsFollowAge)
-        reel.track (trackToAge).getDefects().updateRandomDefects (settings->motion.motor.age);
+    restedAll = true;
+    ageNextTrack();
 
     for (int index = 0; index < reel.getNumTracks(); ++index)
         reel.track (index).beginBlock (channel (index).track);
 
     if (auto* click = reel.getClickTrack())
         click->beginBlock (settings->click);
+}
+
+/** One track a block, since generating a map takes a while. */
+void HeadStack::ageNextTrack() noexcept
+{
+    trackToAge = (trackToAge + 1) % reel.getNumTracks();
+
+    if (settings->defectsFollowAge)
+        reel.track (trackToAge).getDefects().updateRandomDefects (settings->motion.motor.age);
+}
+
+bool HeadStack::isResting() const noexcept
+{
+    const auto* click = reel.getClickTrack();
+
+    return restedAll && std::ranges::all_of (reel.tracks(), &TapeTrack::staysAtRest)
+           && (click == nullptr || click->staysAtRest());
+}
+
+void HeadStack::coast (int numSamples) noexcept
+{
+    ageNextTrack();
+
+    std::array<TapeTrack*, maxTracks + 1> tracks;
+    std::size_t numTracks = 0;
+
+    for (auto& track : reel.tracks())
+        tracks[numTracks++] = &track;
+
+    if (auto* click = reel.getClickTrack(); click != nullptr && signals.click != nullptr)
+        tracks[numTracks++] = click;
+
+    TapeTrack::coastSideBySide (std::span (tracks).first (numTracks), (std::size_t) numSamples);
 }
 
 void HeadStack::process (double position, std::span<const TapeStep> stepsToTake, int start) noexcept
@@ -35,7 +64,10 @@ void HeadStack::process (double position, std::span<const TapeStep> stepsToTake,
     placeWrites (position);
 
     if (const auto waiting = runWholeTracks(); waiting.any())
+    {
+        restedAll = false;
         runInTurns (waiting);
+    }
 
     finishOutputs();
     addClick();
@@ -124,6 +156,7 @@ void HeadStack::runSideBySide (TrackSet tracks) noexcept
             continue;
         }
 
+        restedAll = false;
         playing.set ((std::size_t) index);
         track.playStretch (steps, std::span (writes[writesLate (index)]).first (steps.size()), inputOf (index));
 
@@ -232,9 +265,14 @@ void HeadStack::addClick() noexcept
     static constexpr Values silence {};
     Values played;
     if (settings->motion.mayRest && isStill (steps) && click->canRest (silence.data(), steps.size()))
+    {
         click->rest (steps, played.data());
+    }
     else
+    {
+        restedAll = false;
         click->process (steps, {}, silence.data(), played.data());
+    }
     Vectors::addWithMultiply (signals.click + firstSample, played.data(), settings->clickGain, steps.size());
 }
 } // namespace corvan

@@ -31,6 +31,14 @@ public:
     /** One sample for each step, from `firstSample` of the signals on. `position` is where the steps start from. */
     void process (double position, std::span<const TapeStep>, int firstSample) noexcept;
 
+    /** Whether every track and the click rested over the whole of the last block, and stay at rest. */
+    bool isResting() const noexcept;
+
+    /** In place of a block while isResting() and the settings stand as they were: the outputs stay silent, and the
+        heads walk on as reading would move them.
+    */
+    void coast (int numSamples) noexcept;
+
 private:
     using TrackSet = std::bitset<maxTracks>;
     using Writes = std::array<ElasticWrite, TapeTrack::maxStretch>;
@@ -50,11 +58,13 @@ private:
     void runTrack (int index, std::size_t firstStep, std::size_t numSteps) noexcept;
     void finishOutputs() noexcept;
     void addClick() noexcept;
+    void ageNextTrack() noexcept;
 
     Reel& reel;
     const DeckSettings* settings = nullptr;
     DeckSignals signals;
     int trackToAge = 0;
+    bool restedAll = false;
 
     std::span<const TapeStep> steps;
     int firstSample = 0;

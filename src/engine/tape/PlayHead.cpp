@@ -79,8 +79,13 @@ void PlayHead::skipSideBySide (std::span<PlayHead* const> heads, std::size_t num
     constexpr std::size_t numLanes = 8;
 
     for (std::size_t first = 0; first < heads.size(); first += numLanes)
-        skipLanes (heads.subspan (first, std::min (numLanes, heads.size() - first)), numSamples,
-                   std::make_index_sequence<numLanes>());
+    {
+        // A head on its own walks faster without the copies beside it.
+        if (const auto group = heads.subspan (first, std::min (numLanes, heads.size() - first)); group.size() == 1)
+            group.front()->skip (numSamples);
+        else
+            skipLanes (group, numSamples, std::make_index_sequence<numLanes>());
+    }
 }
 
 /** Lanes beyond the heads given walk beside them as copies of the last, and are dropped. */

@@ -39,6 +39,14 @@ double SpeedControl::nextTarget (double blockSeconds) noexcept
     return std::isfinite (target) ? target : 0.0;
 }
 
+bool SpeedControl::isSettled() const noexcept
+{
+    const auto seconds = reel.getPositionSeconds();
+
+    return status.is (TransportState::stop) && ! status.locating && ! status.tapeHeldByHand
+           && blocksSinceScrub > blocksBeforeLettingGo && seconds >= 0.0 && seconds <= reel.getLengthSeconds();
+}
+
 juce::Range<double> SpeedControl::activeLoop() const noexcept
 {
     return status.loopActive ? juce::Range<double> (status.loopInSeconds, status.loopOutSeconds)

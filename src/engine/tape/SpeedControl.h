@@ -24,6 +24,11 @@ public:
     /** A recording without elastic writing, for which the tape runs steadily at exactly its nominal speed. */
     bool isRecordingRigidly() const noexcept { return status.isRecording() && parameters.disableElastic.isOn(); }
 
+    /** Whether nextTarget() would change nothing and give 0 again: the tape stands within its ends, and no scrub is
+        left to let go of.
+    */
+    bool isSettled() const noexcept;
+
 private:
     void followShuttleKnob() noexcept;
     double wantedSpeed() noexcept;

@@ -34,6 +34,7 @@ void TapeDeck::prepare() noexcept
     capstan.prepare();
     rememberScrubPosition();
     targetSpeed = 0.0;
+    restedLastBlock = false;
 }
 
 void TapeDeck::reset() noexcept
@@ -55,24 +56,26 @@ void TapeDeck::run (Block& block) noexcept
     const auto writing = status.isRecording() && isAtRecordingSpeed();
     followParameters();
 
-    auto settings = playback;
-    setLiveMotion (settings.motion, writing);
+    blockSettings = playback;
+    setLiveMotion (blockSettings.motion, writing);
 
     for (int index = 0; index < reel.getNumTracks(); ++index)
-        setLiveChannel (settings.channels[(std::size_t) index], index, writing);
+        setLiveChannel (blockSettings.channels[(std::size_t) index], index, writing);
 
-    settings.recordOffsetSamples = std::max (0, live.recordOffsetSamples + block.channels.latencySamples);
-    settings.defectsFollowAge = ! speedControl.isRecordingRigidly();
-    settings.click.headGapMs = headGapMs (false, writing);
-    settings.clickGain = status.isRolling() ? live.clickVolume : 0.0f;
-    settings.shuttle = { .rolling = status.isRolling(),
-                         .heldByHand = status.is (TransportState::heldByHand),
-                         .cueLevel = live.cueLevel };
+    blockSettings.recordOffsetSamples = std::max (0, live.recordOffsetSamples + block.channels.latencySamples);
+    blockSettings.defectsFollowAge = ! speedControl.isRecordingRigidly();
+    blockSettings.click.headGapMs = headGapMs (false, writing);
+    blockSettings.clickGain = status.isRolling() ? live.clickVolume : 0.0f;
+    blockSettings.shuttle = { .rolling = status.isRolling(),
+                              .heldByHand = status.is (TransportState::heldByHand),
+                              .cueLevel = live.cueLevel };
 
     const DeckSignals signals { block.buses.trackInputs.getArrayOfWritePointers(),
                                 block.buses.trackOutputs.getArrayOfWritePointers(),
                                 block.buses.click.getWritePointer (0) };
-    render (settings, signals, block.numSamples);
+    const auto startPosition = reel.getPositionSamples();
+    render (blockSettings, signals, block.numSamples);
+    restedLastBlock = capstan.isAtRest() && position == startPosition;
 
     // A bench may still listen to a track that the reel no longer has.
     for (int index = reel.getNumTracks(); index < maxTracks; ++index)
@@ -154,6 +157,16 @@ void TapeDeck::render (const DeckSettings& settings, const DeckSignals& signals,
     reelAngle = motor.getReelAngle();
     armPosition = motor.getArmPosition();
     smoothedTarget = capstan.getSmoothedTarget();
+}
+
+bool TapeDeck::isIdle() const noexcept
+{
+    return restedLastBlock && speedControl.isSettled() && heads.isResting() && reel.getPositionSamples() == position;
+}
+
+void TapeDeck::coast (const Block& block) noexcept
+{
+    heads.coast (block.numSamples);
 }
 
 void TapeDeck::setLiveMotion (MotionSettings& motion, bool writing) const noexcept

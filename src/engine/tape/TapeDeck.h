@@ -32,6 +32,14 @@ public:
     /** What run() does, with settings and signals of the caller's, who keeps the callback out. Any length. */
     void render (const DeckSettings&, const DeckSignals&, int numSamples) noexcept;
 
+    /** Audio thread. Whether the last block left the deck at rest, so that another with the same settings and silent
+        inputs would only walk the heads on: the tape stands, and every track and the click rest.
+    */
+    bool isIdle() const noexcept;
+
+    /** Audio thread, in place of aim() and run() while isIdle() and the settings stand as they were. */
+    void coast (const Block&) noexcept;
+
     /** Any thread. Off, the deck does all its work at rest as well, which sounds the same. */
     void setMayRest (bool shouldRest) noexcept { mayRest = shouldRest; }
 
@@ -79,13 +87,16 @@ private:
 
     std::array<TapeStep, TapeTrack::maxStretch> steps;
 
-    /** What the parameters alone ask for, read again only once they have moved. */
-    DeckSettings playback;
+    /** What the parameters alone ask for, read again only once they have moved, and what this block adds to it. The
+        heads keep to the latter until the next block, and a coasting one.
+    */
+    DeckSettings playback, blockSettings;
     LiveParameters live;
     std::optional<std::uint32_t> playbackRevision;
 
     Relaxed<double> speed, smoothedTarget, reelAngle, armPosition;
     Relaxed<bool> mayRest { true };
+    bool restedLastBlock = false;
     TapePager pager { reel, status };
 };
 } // namespace corvan

@@ -119,6 +119,28 @@ void TapeTrack::rest (std::span<const TapeStep> steps, float* output) noexcept
 void TapeTrack::restSideBySide (std::span<TapeTrack* const> tracks, std::span<const TapeStep> steps,
                                 std::span<float* const> outputs) noexcept
 {
+    walkSideBySide (tracks, steps.size());
+
+    for (std::size_t index = 0; index < tracks.size(); ++index)
+        tracks[index]->restAfterHead (steps, outputs[index]);
+}
+
+bool TapeTrack::staysAtRest() const noexcept
+{
+    return meter.isAtFloor() && ! armed && tape.getRevision() == quietTape
+           && model.defects.getRevision() == quietDefects;
+}
+
+void TapeTrack::coastSideBySide (std::span<TapeTrack* const> tracks, std::size_t numSamples) noexcept
+{
+    walkSideBySide (tracks, numSamples);
+
+    for (auto* track : tracks)
+        track->model.amplifier.skip (numSamples);
+}
+
+void TapeTrack::walkSideBySide (std::span<TapeTrack* const> tracks, std::size_t numSamples) noexcept
+{
     constexpr std::size_t groupSize = 8;
 
     for (std::size_t first = 0; first < tracks.size(); first += groupSize)
@@ -126,11 +148,8 @@ void TapeTrack::restSideBySide (std::span<TapeTrack* const> tracks, std::span<co
         const auto group = tracks.subspan (first, std::min (groupSize, tracks.size() - first));
         std::array<PlayHead*, groupSize> heads;
         std::ranges::transform (group, heads.begin(), [] (TapeTrack* track) { return &track->model.head; });
-        PlayHead::skipSideBySide (std::span (heads).first (group.size()), steps.size());
+        PlayHead::skipSideBySide (std::span (heads).first (group.size()), numSamples);
     }
-
-    for (std::size_t index = 0; index < tracks.size(); ++index)
-        tracks[index]->restAfterHead (steps, outputs[index]);
 }
 
 void TapeTrack::restAfterHead (std::span<const TapeStep> steps, float* output) noexcept

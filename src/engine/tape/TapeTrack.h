@@ -134,6 +134,16 @@ public:
     static void restSideBySide (std::span<TapeTrack* const>, std::span<const TapeStep> steps,
                                 std::span<float* const> outputs) noexcept;
 
+    /** Whether a track that rested over the whole of the last block may go on without being looked at: its meter has
+        fallen to nothing, and nobody has armed it or changed its tape or defects since. Any thread may do those.
+    */
+    bool staysAtRest() const noexcept;
+
+    /** In place of a block of rest() for tracks that stay at rest, whose outputs are silent already: only the hiss
+        and the wander move on.
+    */
+    static void coastSideBySide (std::span<TapeTrack* const>, std::size_t numSamples) noexcept;
+
     float getLastOutput() const noexcept { return lastOutput; }
     float getDragAmount() const noexcept { return model.head.getDragAmount(); }
 
@@ -160,6 +170,7 @@ private:
 
     using Ramp = juce::SmoothedValue<float>;
 
+    static void walkSideBySide (std::span<TapeTrack* const>, std::size_t numSamples) noexcept;
     void restAfterHead (std::span<const TapeStep> steps, float* output) noexcept;
     void followTake (std::span<const TapeStep>) noexcept;
     void takeInput (Stretch&, const float* input) noexcept;

@@ -24,6 +24,9 @@ public:
     /** How many samples have been above full scale. It wraps, so only look for a change. */
     int getClipCount() const noexcept { return clipCount; }
 
+    /** Whether it has fallen to nothing, where measuring silence shows nothing new. */
+    bool isAtFloor() const noexcept { return peak.get() == 0.0f && peakHold.get() == 0.0f; }
+
 private:
     Relaxed<float> peak, peakHold;
     Relaxed<int> clipCount;

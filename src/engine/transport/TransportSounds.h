@@ -34,6 +34,12 @@ public:
     /** Audio thread, after the master section: adds to the mix. */
     void addTo (Block&) noexcept;
 
+    /** Audio thread. Whether no sound plays, and none is waiting to. */
+    bool isQuiet() const noexcept
+    {
+        return nextCue.get() == Cue::none && (voice.sound == nullptr || voice.position == voice.sound->getNumSamples());
+    }
+
 private:
     struct MechanicalSfxVoice
     {

@@ -17,6 +17,7 @@ public:
     void reset() noexcept override;
     void process (juce::AudioBuffer<float>&, double tempoBpm) noexcept override;
     bool rest (int numSamples, double tempoBpm) noexcept override;
+    void coast (int numSamples) noexcept override { skip (numSamples); }
 
 private:
     struct Channel

@@ -190,11 +190,14 @@ TEST (PlaybackAmplifier, GivesTheSameSamplesBesideOthersAsAlone)
             ASSERT_FLOAT_EQ (besideSamples[lane][i], aloneSamples[lane][i]) << lane << " " << i;
 }
 
+/** The first track plays every stretch through, the second rests where it may, and the third coasts once it has
+    rested, as it does while the whole machine stands still.
+*/
 TEST (TapeChannel, HissesAfterARestAsIfItHadPlayedThrough)
 {
     constexpr double rate = 48000.0;
     constexpr std::size_t stretch = 100;
-    std::array<TapeTrack, 2> tracks { TapeTrack { seed }, TapeTrack { seed } };
+    std::array<TapeTrack, 3> tracks { TapeTrack { seed }, TapeTrack { seed }, TapeTrack { seed } };
     TrackSettings settings;
     settings.character.noiseLevel = 1.0f;
     settings.character.noiseEnabled = true;
@@ -205,6 +208,10 @@ TEST (TapeChannel, HissesAfterARestAsIfItHadPlayedThrough)
         track.prepare (rate);
         EXPECT_TRUE (track.getBuffer().allocate ((int) (4.0 * rate)));
         track.getBuffer().write ((int) (2.0 * rate), test::sine (330.0, 1.0, rate, 0.4f));
+
+        // Worn where the tone lies, so that the wander of the head is heard there too.
+        for (auto cell = DefectMap::cellsUpTo (1.8); cell < DefectMap::cellsUpTo (2.6); ++cell)
+            track.getDefects().set ((int) cell, 3, 0.8f);
     }
 
     // Still for a second on blank tape, then off into the tone.
@@ -214,8 +221,8 @@ TEST (TapeChannel, HissesAfterARestAsIfItHadPlayedThrough)
         return TapeStep { rate + std::max (0, sample - (int) rate) * speed, speed };
     };
 
-    std::array<std::vector<float>, 2> heard;
-    auto rests = 0;
+    std::array<std::vector<float>, 3> heard;
+    std::array<int, 3> rests {};
     const std::array<float, stretch> silence {};
 
     for (int start = 0; start < (int) (2.5 * rate); start += (int) stretch)
@@ -227,26 +234,35 @@ TEST (TapeChannel, HissesAfterARestAsIfItHadPlayedThrough)
 
         for (std::size_t t = 0; t < tracks.size(); ++t)
         {
-            std::array<float, stretch> output;
-            tracks[t].beginBlock (settings);
+            auto& track = tracks[t];
+            std::array<float, stretch> output {};
+            const auto mayRest = t > 0 && isStill (steps) && track.canRest (silence.data(), stretch);
 
-            if (t == 0 && isStill (steps) && tracks[t].canRest (silence.data(), stretch))
+            if (t == 2 && mayRest && rests[t] > 0 && track.staysAtRest())
             {
-                tracks[t].rest (steps, output.data());
-                ++rests;
+                const std::array coasting { &track };
+                TapeTrack::coastSideBySide (coasting, stretch);
+                ++rests[t];
+            }
+            else if (track.beginBlock (settings); mayRest)
+            {
+                track.rest (steps, output.data());
+                ++rests[t];
             }
             else
             {
-                tracks[t].process (steps, {}, silence.data(), output.data());
+                track.process (steps, {}, silence.data(), output.data());
             }
 
             std::ranges::copy (output, std::back_inserter (heard[t]));
         }
     }
 
-    EXPECT_GT (rests, 0.4 * rate / stretch);
-    EXPECT_GT (test::peakOf (heard[1]), 0.3f);
+    EXPECT_GT (rests[1], 0.4 * rate / stretch);
+    EXPECT_EQ (rests[2], rests[1]);
+    EXPECT_GT (test::peakOf (heard[0]), 0.3f);
     EXPECT_TRUE (std::ranges::equal (heard[0], heard[1]));
+    EXPECT_TRUE (std::ranges::equal (heard[0], heard[2]));
 }
 
 TEST (TapeChannel, WritingAtOneEndLeavesTheOtherAlone)
