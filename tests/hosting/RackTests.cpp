@@ -151,6 +151,18 @@ TEST_F (StudioRack, ABuiltInInstrumentIsHeardOnTheTrackThatItIsRoutedTo)
     answerAlert ("OK");
     rack.removeInstrumentSlot (0);
 
+    // Closing the question, rather than answering it, leaves the notes unrouted.
+    rack.createBuiltInInstrument (InstrumentType::monoSynth);
+    load ({ SlotKind::instrument, 1 }, "QVZ Arp / Sequencer");
+    ASSERT_TRUE (runMessagesUntil (openAlert));
+    ASSERT_NE (openAlert()->getComboBoxComponent ("dest"), nullptr);
+    openAlert()->exitModalState (0);
+    ASSERT_TRUE (runMessagesUntil ([] { return openAlert() == nullptr; }));
+    runPendingMessages();
+    EXPECT_EQ (rack.instruments.instrumentSlots.at (1)->midiRouteTarget, InstrumentPlugin::noRoute);
+    rack.removeInstrumentSlot (1);
+    rack.removeInstrumentSlot (0);
+
     load ({ SlotKind::instrument }, "QVZ Kestrel Mono Synthesizer");
     EXPECT_EQ (routes().getNumItems(), 1 + 8);
     routes().setText ("Track 2 (Mono)");

@@ -30,8 +30,12 @@ void askWhereArpNotesGo (std::vector<RouteTarget> targets, std::function<void (i
 
     auto* window = question.get();
     showAlert (std::move (question),
-               [window, targets = std::move (targets), onChosen = std::move (onChosen)] (int)
+               [window, targets = std::move (targets), onChosen = std::move (onChosen)] (int answer)
                {
+                   // Closed without OK: the notes stay where they were.
+                   if (answer == 0)
+                       return;
+
                    const auto chosen = window->getComboBoxComponent ("dest")->getSelectedItemIndex();
 
                    if (chosen >= 0)
