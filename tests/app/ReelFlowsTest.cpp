@@ -71,6 +71,24 @@ TEST_F (ReelFlows, NeitherADismissedQuestionNorAFailedSaveLeavesTheReel)
     EXPECT_EQ (asked(), "");
 }
 
+TEST_F (ReelFlows, AWindowThatHoldsWorkIsAskedToCloseBeforeTheReelIsLeft)
+{
+    makeReel ("Other");
+    auto bench = SomeWindow::open (SomeWindow::Kind::holdingWork);
+
+    askToQuit();
+    commands.run (command::ejectReel);
+    commands.openReel (library.folderOf ("Other"));
+
+    EXPECT_EQ (bench->closeRequests, 3);
+    EXPECT_EQ (asked(), "");
+    EXPECT_TRUE (! mayQuit && ! services.isShowingTapeRoom() && session.getReelFolder() == song);
+
+    bench->closeToolWindow();
+    askToQuit();
+    EXPECT_TRUE (mayQuit);
+}
+
 TEST_F (ReelFlows, ReturnSavesBeforeEjecting)
 {
     recordTake();

@@ -121,6 +121,17 @@ public:
     bool belongsToRack() const override { return kind == Kind::ofRack; }
     bool holdsUnsavedWork() const override { return kind == Kind::holdingWork; }
 
+    /** One that holds work stays, as a window does that asks what to do with it. */
+    void closeButtonPressed() override
+    {
+        if (kind == Kind::holdingWork)
+            ++closeRequests;
+        else
+            closeToolWindow();
+    }
+
+    int closeRequests = 0;
+
 private:
     const Kind kind;
 };

@@ -44,6 +44,25 @@ void CommandFamily::closeEditorWindows() const
     panels.closeThoseOnFace();
 }
 
+bool CommandFamily::asksToCloseHeldWork() const
+{
+    juce::Component::SafePointer<ToolWindow> holding;
+
+    forEachToolWindow (
+        [&holding] (ToolWindow& window)
+        {
+            if (holding == nullptr && window.holdsUnsavedWork())
+                holding = &window;
+        });
+
+    if (holding == nullptr)
+        return false;
+
+    holding->toFront (true);
+    holding->closeButtonPressed();
+    return holding != nullptr;
+}
+
 bool CommandFamily::refusesAsReadOnly (const juce::String& what) const
 {
     constexpr auto reason = " disabled because this tape's sample rate does not match your hardware.\n\n"

@@ -13,6 +13,9 @@ void ReelLeaving::requestQuit (std::function<void()> onMayQuit)
     if (auto* dialog = juce::Component::getCurrentlyModalComponent())
         return dialog->toFront (true);
 
+    if (asksToCloseHeldWork())
+        return;
+
     const auto quit = [this, onMayQuit]
     {
         closeEditorWindows();
@@ -31,6 +34,9 @@ void ReelLeaving::requestQuit (std::function<void()> onMayQuit)
 
 void ReelLeaving::onEjectClicked()
 {
+    if (asksToCloseHeldWork())
+        return;
+
     if (! saving.hasWorkToLose())
         return eject();
 

@@ -8,6 +8,9 @@ void ReelOpening::open (const juce::File& reelFolder)
 {
     const auto goOn = [this, reelFolder] { checkDeviceRate ({ reelFolder }); };
 
+    if (asksToCloseHeldWork())
+        return;
+
     if (! saving.hasWorkToLose())
         return goOn();
 
