@@ -180,10 +180,17 @@ TEST_F (BenchWindow, AFaceAtRestDrawsNothing)
     EXPECT_EQ (counter.paintsAtRest(), 0);
 }
 
-TEST_F (BenchWindow, TheToolsCommandRaisesTheOneWindowAndExtraBenchesOpenTheirOwn)
+TEST_F (BenchWindow, TheToolsCommandTogglesTheOneWindowAndExtraBenchesOpenTheirOwn)
 {
-    auto& window = *showPrimaryLoopBench (machine.processor);
+    togglePrimaryLoopBench (machine.processor);
     runPendingMessages();
+    auto& window = *showPrimaryLoopBench (machine.processor);
+    ASSERT_TRUE (runMessagesUntil ([&window] { return window.isActiveWindow(); }, std::chrono::seconds (2)));
+
+    togglePrimaryLoopBench (machine.processor);
+    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }, std::chrono::seconds (2)));
+    togglePrimaryLoopBench (machine.processor);
+    EXPECT_TRUE (runMessagesUntil ([&window] { return ! window.isMinimised(); }, std::chrono::seconds (2)));
     EXPECT_EQ (showPrimaryLoopBench (machine.processor), &window);
 
     // The window's own file side opens the help page.
@@ -196,6 +203,14 @@ TEST_F (BenchWindow, TheToolsCommandRaisesTheOneWindowAndExtraBenchesOpenTheirOw
     ASSERT_NE (extra, nullptr);
     EXPECT_NE (&extra->getHost(), &primary);
     EXPECT_TRUE (extra->getHost().isEnabled());
+
+    for (auto more = 1; more < 9; ++more)
+        ASSERT_NE (addLoopBench (machine.processor), nullptr);
+
+    EXPECT_EQ (addLoopBench (machine.processor), nullptr);
+    ASSERT_NE (openAlert(), nullptr);
+    EXPECT_EQ (openAlert()->getProperties()["bodyText"].toString(),
+               "You've reached the maximum of 9 additional tape loop benches.");
 }
 } // namespace
 } // namespace corvan::test

@@ -44,7 +44,7 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
 
     commands.add (command::managePlugins,
                   [this] { openToolWindow<PluginManagerWindow> (engine, rescanPluginsFromManager); });
-    commands.add (command::loopBench, [this] { showPrimaryLoopBench (processor); });
+    commands.add (command::loopBench, [this] { togglePrimaryLoopBench (processor); });
     commands.add (command::addLoopBench, [this] { addLoopBench (processor); });
     commands.add (command::reorderTracks, [this] { openToolWindow<TrackReorderWindow> (engine); });
 }

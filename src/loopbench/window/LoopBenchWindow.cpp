@@ -229,13 +229,22 @@ LoopBenchWindow* showPrimaryLoopBench (SpoolvaneDelayAudioProcessor& processor, 
     return openToolWindow<LoopBenchWindow> (processor, primary, titleOf (primary), std::move (factory));
 }
 
+void togglePrimaryLoopBench (SpoolvaneDelayAudioProcessor& processor)
+{
+    if (auto* open = findWindowOf (processor.engine.benches.getPrimaryLoopBenchHost()))
+        return toggleToolWindow (*open);
+
+    showPrimaryLoopBench (processor);
+}
+
 LoopBenchWindow* addLoopBench (SpoolvaneDelayAudioProcessor& processor, BenchFileActionsFactory factory)
 {
     auto* bench = processor.engine.benches.createExtraLoopBench();
 
     if (bench == nullptr)
     {
-        showNotice ("Tape Loop Bench", "Every tape loop bench is in use already. Close one to add another.");
+        showNotice ("Tape Loop Bench", "You've reached the maximum of 9 additional tape loop benches.",
+                    juce::MessageBoxIconType::WarningIcon);
         return nullptr;
     }
 

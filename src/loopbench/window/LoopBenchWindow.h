@@ -56,6 +56,9 @@ private:
 /** Opens the primary bench's window, or brings it to the front. */
 LoopBenchWindow* showPrimaryLoopBench (SpoolvaneDelayAudioProcessor&, BenchFileActionsFactory = {});
 
+/** Opens the primary bench's window, or hands the open one to `toggleToolWindow`. */
+void togglePrimaryLoopBench (SpoolvaneDelayAudioProcessor&);
+
 /** Opens a window on a new extra bench; nullptr, after telling the user, when every bench is in use. */
 LoopBenchWindow* addLoopBench (SpoolvaneDelayAudioProcessor&, BenchFileActionsFactory = {});
 } // namespace corvan
