@@ -25,7 +25,7 @@ WindowCommands::WindowCommands (const CommandContext& context) : CommandFamily (
     addWindow (command::performanceMonitor, raises, [this] { return openToolWindow<PerformanceWindow> (processor); });
     addWindow (command::locators, toggles, [this] { return openToolWindow<LocatorsWindow> (processor); });
     addWindow (command::musicalKeyboard, raises, [this] { return openToolWindow<MusicalTypingWindow> (processor); });
-    addWindow (command::midiMap, raises, [this] { return openToolWindow<MidiMapWindow> (processor); });
+    addWindow (command::midiMap, toggles, [this] { return openToolWindow<MidiMapWindow> (processor); });
     addWindow (command::allWaveforms, toggles, [this] { return openToolWindow<WaveformOverviewWindow> (processor); });
     addWindow (command::skinEditor, toggles,
                [this] { return openToolWindow<SkinEditorWindow> (engine.settings.siteAddress); });
