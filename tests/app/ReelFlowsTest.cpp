@@ -157,11 +157,14 @@ TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)
 {
     makeReel ("Other");
 
-    for (const auto* name : { "Other", "Untitled", "../Song", "Take (Recovered)" })
+    for (const auto& [name, refusal] : { std::pair { "Other", "Name Taken" },
+                                         { "Untitled", "Name Not Allowed" },
+                                         { "../Song", "Name Not Allowed" },
+                                         { "Take (Recovered)", "Name Not Allowed" } })
     {
         commands.run (command::saveReelAs);
         answerWithText ("Save As...", name, "Save");
-        answer ("Name Taken", "OK");
+        answer (refusal, "OK");
     }
 
     commands.keyPressed ({ 'S', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0 });
