@@ -47,6 +47,11 @@ ReelSession::ReelSession (Engine& engineToUse, const ReelLibrary& libraryToUse)
 {
 }
 
+ReelSession::~ReelSession()
+{
+    deleteThrowawayCopies();
+}
+
 ReelSession::Identity ReelSession::getIdentity() const
 {
     const std::scoped_lock lock (identityLock);
@@ -93,6 +98,12 @@ std::optional<juce::File> ReelSession::getThrowawayFolder() const
     return (isUntitled() || isRecovered()) && folder.isDirectory() ? std::optional (folder) : std::nullopt;
 }
 
+void ReelSession::deleteThrowawayCopies()
+{
+    if (const auto folder = getThrowawayFolder())
+        deleteSlots (*folder);
+}
+
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
 {
     const ReelReader reader (reelFolder, slot);
@@ -110,6 +121,9 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
 
     if (tapeIsOn.failed())
         return tapeIsOn;
+
+    if (getThrowawayFolder() != reelFolder)
+        deleteThrowawayCopies();
 
     // Stopping disarms and switches monitors, which must not happen to the new reel.
     engine.transport.setTransportState (TransportState::stop);
@@ -300,9 +314,7 @@ void ReelSession::deleteRecovery()
 void ReelSession::resetSession()
 {
     const ScopedTapeAccess access (engine.locks);
-
-    if (const auto folder = getThrowawayFolder())
-        deleteSlots (*folder);
+    deleteThrowawayCopies();
 
     engine.loopPoints.readState ({});
     engine.benches.quieten();
