@@ -472,6 +472,28 @@ TEST_F (InstrumentEditors, TheKeyboardAddsItsHeightAndStaysForTheNextEditor)
     EXPECT_EQ (open (InstrumentType::monoSynth).getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
 }
 
+TEST_F (InstrumentEditors, TheirWindowsGrowAndShrinkByTheKeyboardAlone)
+{
+    for (const auto& [type, width, height] :
+         { std::tuple { InstrumentType::monoSynth, 1100, 555 }, { InstrumentType::stageKeyboard, 1350, 480 } })
+    {
+        auto& editor = open (type);
+        auto& window = *editor.getTopLevelComponent();
+        const auto sizeOnceSettled = [&]
+        {
+            const auto bounds = settledBounds (window);
+            return std::pair (bounds.getWidth(), bounds.getHeight());
+        };
+
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height));
+        click (editor, "KBD");
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height + EmbeddedInstrumentKeyboard::height));
+        click (editor, "KBD");
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height));
+        closeAllToolWindows();
+    }
+}
+
 TEST_F (InstrumentEditors, TheComputerKeysPlayTheEditedInstrument)
 {
     engine.rack.createBuiltInInstrument (InstrumentType::polySynth);
