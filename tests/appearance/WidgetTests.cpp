@@ -172,6 +172,24 @@ TEST (ToolWindows, ReturnToTheirLimitsAfterTheWindowManagerHasResizedThem)
     EXPECT_TRUE (runMessagesUntil ([&] { return window.getWidth() > 350 && window.getHeight() > 250; }));
 }
 
+TEST (ToolWindows, KeepTheProportionsOfWhatTheyShowWhateverFrameTheWindowManagerGivesThem)
+{
+    ToolWindowSlot<EmptyWindow> slot;
+    auto& window = slot.raise();
+    window.setResizable (true, false);
+    window.getConstrainer()->setFixedAspectRatio (2.0);
+    window.setSize (400, 200);
+    settledBounds (window);
+    const auto size = [&] { return std::pair (window.getWidth(), window.getHeight()); };
+
+    window.setBoundsConstrained (window.getBounds().withSize (600, 300));
+    EXPECT_EQ (size(), std::pair (600, 300)) << "set by the program";
+
+    window.getPeer()->setBounds (window.getScreenBounds().withSize (500, 250), false);
+    settledBounds (window);
+    EXPECT_EQ (size(), std::pair (500, 250)) << "and by the window manager";
+}
+
 TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)
 {
     const auto write = [] (HelpPage& page)

@@ -4,11 +4,20 @@
 
 namespace corvan
 {
-/** Keeps a window from being shrunk to nothing or dragged out of reach. */
+/** Keeps a window from being shrunk to nothing or dragged out of reach. Its sizes and proportions are those of what
+    the window shows, without the frame that the window manager puts round it.
+*/
 class SafeWindowConstrainer : public juce::ComponentBoundsConstrainer
 {
 public:
-    SafeWindowConstrainer();
+    explicit SafeWindowConstrainer (juce::Component& window);
+
+    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                      const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,
+                      bool isStretchingBottom, bool isStretchingRight) override;
+
+private:
+    juce::Component& owner;
 };
 
 /** Puts a window back within its constrainer's limits once the user has finished resizing it by a native frame. On X11
