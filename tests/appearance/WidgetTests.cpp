@@ -1,3 +1,4 @@
+#include "appearance/widgets/Alerts.h"
 #include "appearance/widgets/Choosers.h"
 #include "appearance/widgets/HelpPage.h"
 #include "appearance/widgets/MidiGlassPane.h"
@@ -119,6 +120,25 @@ TEST (SaveChooser, AsksAboutTheFileThatWillReallyBeReplaced)
     keep (chosen);
     answerAlert ("Replace");
     EXPECT_EQ (saved, (std::vector { scratchFile ("take.wav"), chosen }));
+}
+
+TEST (Alerts, LeaveTheReturnKeyToTheirButtonWhenAListHasTheFocus)
+{
+    auto alert = showSafeMessageBox ("Route", "Where to?");
+    alert->addComboBox ("dest", { "Nowhere", "Track 1" }, "Destination:");
+    alert->addConfirmAndCancel ("Route");
+    auto& list = *alert->getComboBoxComponent ("dest");
+    showAlert (std::move (alert));
+    runPendingMessages();
+
+    list.grabKeyboardFocus();
+    ASSERT_TRUE (list.hasKeyboardFocus (false));
+    list.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (list.isPopupActive());
+
+    list.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::downKey));
+    EXPECT_EQ (list.getSelectedItemIndex(), 1);
+    answerAlert ("Cancel");
 }
 
 TEST (ToolWindows, TakeOnlyTheKeysOfTheirStyleAndPassOnTheRest)

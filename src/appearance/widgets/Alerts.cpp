@@ -16,6 +16,20 @@ void SafeAlertWindow::setBodyText (const juce::String& message)
     setMessage (message);
 }
 
+bool SafeAlertWindow::ReturnToButtons::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    return key == juce::KeyPress::returnKey;
+}
+
+void SafeAlertWindow::childrenChanged()
+{
+    AlertWindow::childrenChanged();
+
+    for (auto* child : getChildren())
+        if (auto* list = dynamic_cast<juce::ComboBox*> (child))
+            list->addKeyListener (&returnToButtons);
+}
+
 void SafeAlertWindow::addConfirmAndCancel (const juce::String& confirm, const juce::String& cancel)
 {
     addButton (confirm, 1, juce::KeyPress (juce::KeyPress::returnKey));
