@@ -8,9 +8,6 @@ namespace corvan
 {
 namespace
 {
-/** An import or a backup may be writing beside the reels, but would have touched its folder within this time. */
-constexpr double abandonedAfterHours = 1.0;
-
 constexpr auto overtakenText = "The reel was closed or saved anew before this save could begin.";
 
 bool isWrittenInBackground (ReelSaveSlot slot) noexcept
@@ -106,6 +103,9 @@ void ReelSession::deleteThrowawayCopies()
 
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
 {
+    finishInterruptedSaves (reelFolder);
+    deleteUnfinishedWrites (library.getLibraryFolder());
+
     const ReelReader reader (reelFolder, slot);
 
     if (reader.getStatus().failed())
@@ -241,7 +241,7 @@ juce::Result ReelSession::run (const Save& save, Write write)
         return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
 
     const ScopedSuspension suspension (engine.locks);
-    deleteUnfinishedWrites (save.libraryFolder, juce::RelativeTime::hours (abandonedAfterHours));
+    deleteUnfinishedWrites (save.libraryFolder);
 
     StoredRevisions stored;
 

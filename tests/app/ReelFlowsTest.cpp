@@ -2,6 +2,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/MainAppMenuBar.h"
 #include "harness/ScratchHome.h"
+#include "support/CommitJournal.h"
 
 namespace corvan::test
 {
@@ -128,6 +129,27 @@ TEST_F (ReelFlows, DiscardedWorkKeepsItsRecoveryCopyUntilAnotherReelHasOpened)
     discardFor (makeReel ("Other").getFileName());
     EXPECT_EQ (title(), "QVZ Corvan - Other");
     EXPECT_FALSE (recovery.exists());
+}
+
+TEST_F (ReelFlows, ARecoveryCopyIsOfferedWhenItsFirstSaveWasCutShort)
+{
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery), crashed = scratchFile ("Crashed");
+    recordTake();
+
+    // The program dies just before the first file takes its place, when the copy has no settings yet.
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step == CommitStep::journalled)
+                ASSERT_TRUE (recovery.copyDirectoryTo (crashed));
+        });
+    crashWithATake();
+    setCommitProbe ({});
+    ASSERT_TRUE (recovery.deleteRecursively() && crashed.moveFileTo (recovery));
+
+    commands.openReel (song);
+    answer ("Crash Recovery", "Recover");
+    EXPECT_TRUE (hasTake());
 }
 
 TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
