@@ -83,6 +83,20 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
     EXPECT_EQ (settings->getStringAttribute ("mixBusSchema"), "1");
     EXPECT_EQ (settings->getChildElement (settings->getNumChildElements() - 1)->getTagName(), "RACK_STATE");
 
+    // The reel came without them, so the parameters took their defaults.
+    auto numParameters = 0, numWithoutValue = 0;
+
+    for (const auto* parameter : settings->getChildWithTagNameIterator ("PARAM"))
+    {
+        ++numParameters;
+        numWithoutValue += parameter->hasAttribute ("value") ? 0 : 1;
+    }
+
+    EXPECT_GT (numParameters, 400);
+    EXPECT_EQ (numWithoutValue, 0);
+    EXPECT_EQ (settings->getChildByAttribute ("id", "TIME")->getStringAttribute ("value"), "200.0");
+    EXPECT_EQ (settings->getChildByAttribute ("id", "FORMAT")->getStringAttribute ("value"), "2.0");
+
     juce::FileInputStream defects (copy.getChildFile ("defects.gz"));
     juce::MemoryBlock cells;
     juce::GZIPDecompressorInputStream (defects).readIntoMemoryBlock (cells);
