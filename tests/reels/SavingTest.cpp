@@ -104,6 +104,29 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (cells.getData()), 12000u);
 }
 
+TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    const auto sizesIn = [] (const juce::File& folder) {
+        return std::vector { trackFileIn (folder, 0).getSize(), trackFileIn (folder, 1).getSize() };
+    };
+
+    const auto saved = sizesIn (song);
+    ASSERT_EQ (saved, (std::vector<juce::int64> { 104 + 2 * (24000 + 48000), 96104 }));
+
+    for (int copy = 1; copy <= 5; ++copy)
+    {
+        const auto name = "Copy " + juce::String (copy);
+        ASSERT_THAT (session.saveReelAs (name), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (name)), saved) << name;
+        ASSERT_THAT (session.loadReel (library.folderOf (name)), Succeeded());
+    }
+
+    EXPECT_EQ (takeOnTape (0), 440);
+}
+
 TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
 {
     ASSERT_THAT (session.saveReel(), Succeeded());
@@ -395,7 +418,7 @@ TEST_F (Saving, AKilledSaveLeavesWholeTracksAndTheRecoveryCopyOnOffer)
                 {
                     EXPECT_THAT (takeOnTape (track), testing::AnyOf (300, isComplete ? 300 : former));
                     EXPECT_EQ (trackFileIn (slotFolderOf (song, opened), track).getSize(),
-                               104 + 2 * engine.reel.track (track).getBuffer().getWrittenExtent());
+                               104 + 2 * juce::roundToInt ((takeSeconds + 1.0) * rate));
                 }
             }
         }
