@@ -79,11 +79,48 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
     EXPECT_EQ (settings->getStringAttribute ("mixBusSchema"), "1");
     EXPECT_EQ (settings->getChildElement (settings->getNumChildElements() - 1)->getTagName(), "RACK_STATE");
 
+    // The reel came without them, so the parameters took their defaults.
+    auto numParameters = 0, numWithoutValue = 0;
+
+    for (const auto* parameter : settings->getChildWithTagNameIterator ("PARAM"))
+    {
+        ++numParameters;
+        numWithoutValue += parameter->hasAttribute ("value") ? 0 : 1;
+    }
+
+    EXPECT_GT (numParameters, 400);
+    EXPECT_EQ (numWithoutValue, 0);
+    EXPECT_EQ (settings->getChildByAttribute ("id", "TIME")->getStringAttribute ("value"), "200.0");
+    EXPECT_EQ (settings->getChildByAttribute ("id", "FORMAT")->getStringAttribute ("value"), "2.0");
+
     juce::FileInputStream defects (copy.getChildFile ("defects.gz"));
     juce::MemoryBlock cells;
     juce::GZIPDecompressorInputStream (defects).readIntoMemoryBlock (cells);
     ASSERT_EQ (cells.getSize(), 2u * 384004u);
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (cells.getData()), 12000u);
+}
+
+TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    const auto sizesIn = [] (const juce::File& folder) {
+        return std::vector { trackFileIn (folder, 0).getSize(), trackFileIn (folder, 1).getSize() };
+    };
+
+    const auto saved = sizesIn (song);
+    ASSERT_EQ (saved, (std::vector<juce::int64> { 104 + 2 * (24000 + 48000), 96104 }));
+
+    for (int copy = 1; copy <= 5; ++copy)
+    {
+        const auto name = "Copy " + juce::String (copy);
+        ASSERT_THAT (session.saveReelAs (name), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (name)), saved) << name;
+        ASSERT_THAT (session.loadReel (library.folderOf (name)), Succeeded());
+    }
+
+    EXPECT_EQ (takeOnTape (0), 440);
 }
 
 TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
