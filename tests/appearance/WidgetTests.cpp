@@ -3,7 +3,7 @@
 #include "appearance/widgets/HelpPage.h"
 #include "appearance/widgets/MidiGlassPane.h"
 #include "appearance/widgets/Sliders.h"
-#include "appearance/widgets/TypingKeys.h"
+#include "appearance/widgets/TypingKeyboard.h"
 #include "appearance/widgets/Windows.h"
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
@@ -271,6 +271,38 @@ TEST (TypingKeys, PlayAnOctaveAndAHalfInEitherCase)
     EXPECT_EQ (noteOf ('z', 4), std::nullopt);
     EXPECT_EQ (noteForTypingKey (juce::KeyPress (juce::KeyPress::F1Key), 4), std::nullopt);
 }
+
+TEST (TypingKeys, AChordHeldAsTheFocusArrivesIsPlayedWholeAndOnce)
+{
+    ViewState view;
+    view.typingOctave = 3;
+    juce::MidiKeyboardState notes;
+    std::set<int> down { 48, 52, 55 };
+    TypingKeyboard typing (view, notes, [&] (int note, int) { return down.contains (note); });
+    const auto sounding = [&]
+    {
+        std::set<int> on;
+
+        for (int note = 0; note < 128; ++note)
+            if (notes.isNoteOn (typingChannel, note))
+                on.insert (note);
+
+        return on;
+    };
+
+    EXPECT_TRUE (typing.pickUpHeldKeys());
+    EXPECT_EQ (sounding(), down);
+    EXPECT_FALSE (typing.pickUpHeldKeys());
+
+    // The one key that repeats reaches the window, and plays nothing more.
+    EXPECT_TRUE (typing.keyPressed (juce::KeyPress ('g', {}, 'g')));
+    EXPECT_EQ (sounding(), down);
+
+    down.erase (52);
+    typing.releaseLiftedKeys();
+    EXPECT_EQ (sounding(), (std::set { 48, 55 }));
+}
+
 TEST (OnScreen, IsAControlVisibleAllTheWayUpToAWindowThatIsNotMinimised)
 {
     juce::Component window, panel, control;
