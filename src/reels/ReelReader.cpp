@@ -61,7 +61,8 @@ juce::Result ReelReader::putOnBlankTape (Engine& engine, double deviceRate) cons
 void ReelReader::restore (Engine& engine) const
 {
     // Up to 50 MB of text, which takes about as long as the audio.
-    auto automation = std::async (std::launch::async, [this] { return readXmlFile (automationFileIn (folder)); });
+    auto automation =
+        std::async (std::launch::async, [this] { return readAutomationFile (automationFileIn (folder)); });
 
     readParameterState (engine, settings);
     engine.settings.applyAfterReelLoad();
@@ -75,7 +76,7 @@ void ReelReader::restore (Engine& engine) const
 
     const auto lanes = automation.get();
 
-    if (lanes != nullptr)
+    if (lanes)
         readAutomation (engine.automation, *lanes);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
@@ -83,7 +84,7 @@ void ReelReader::restore (Engine& engine) const
     engine.deck.prepare();
     engine.output.restartFadeIn();
 
-    if (lanes == nullptr && automationFileIn (folder).exists())
+    if (! lanes && automationFileIn (folder).exists())
         damage.add ("The automation could not be read, and is switched off.");
 
     if (! damage.isEmpty())

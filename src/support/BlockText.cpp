@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <string_view>
 
 namespace corvan
 {
@@ -105,9 +104,8 @@ juce::String toBlockText (const juce::MemoryBlock& block)
     return toBlockText (block.getData(), block.getSize());
 }
 
-std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::size_t maxBytes)
+std::optional<juce::MemoryBlock> fromBlockText (std::string_view characters, std::size_t maxBytes)
 {
-    const std::string_view characters (text.toRawUTF8());
     const auto stop = characters.find ('.');
     std::size_t numBytes = 0;
 
@@ -122,6 +120,7 @@ std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::s
 
 std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text)
 {
-    return fromBlockText (text, std::strlen (text.toRawUTF8()));
+    const std::string_view characters (text.toRawUTF8());
+    return fromBlockText (characters, characters.size());
 }
 } // namespace corvan
