@@ -1,6 +1,7 @@
 #include "support/PlainXml.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvan
 {
@@ -21,10 +22,13 @@ bool isNameCharacter (char character) noexcept
 /** Counts the strangers rather than stopping at the first, so that the loop runs over many bytes at once. */
 bool isPlainValue (std::string_view value) noexcept
 {
-    unsigned strangers = 0;
+    std::uint8_t strangers = 0;
 
     for (const auto character : value)
-        strangers |= (unsigned) (character == '&') | (unsigned) (character == '<') | ((unsigned char) character >> 7);
+    {
+        const auto byte = (std::uint8_t) character;
+        strangers |= (std::uint8_t) ((byte == '&') | (byte == '<') | (byte & 0x80));
+    }
 
     return strangers == 0;
 }
