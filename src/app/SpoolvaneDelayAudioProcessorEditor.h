@@ -5,9 +5,12 @@
 #include "app/face/FaceOptions.h"
 #include "app/face/InterfaceSettings.h"
 #include "app/shell/EditorTooltips.h"
+#include "appearance/StockImages.h"
 #include "appearance/looks/LookParts.h"
 #include "support/SharedTimer.h"
 #include "taperoom/TapeRoomComponent.h"
+
+#include <thread>
 
 namespace corvan
 {
@@ -60,6 +63,9 @@ private:
 
     void tick();
     void showNews();
+
+    /** The tape room shows first, and leaves time to make the face's pictures ready. */
+    std::jthread facePictures { decodeFacePictures };
 
     SpoolvaneDelayAudioProcessor& machine;
     Engine& engine;

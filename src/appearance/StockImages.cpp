@@ -1,6 +1,10 @@
 #include "appearance/StockImages.h"
 
+#include "support/SideBySide.h"
+
+#include <future>
 #include <map>
+#include <mutex>
 
 namespace corvan
 {
@@ -13,24 +17,44 @@ namespace
 {
 constexpr std::array fixedImageIds { "tape_room", "strum_face", "strum_knob", "strum_button_up", "strum_button_down" };
 
+/** A thread that asks for a picture while another decodes it waits for that one. */
 juce::Image decodedOnce (std::string_view id)
 {
-    static std::map<std::string_view, juce::Image> decoded;
-    const auto [entry, isNew] = decoded.try_emplace (id);
+    static std::mutex lock;
+    static std::map<std::string_view, std::shared_future<juce::Image>> decoded;
 
-    if (isNew)
+    const auto decode = [id]
     {
         const auto file = artworkFile (std::string (id) + ".png");
-        entry->second = juce::ImageFileFormat::loadFrom (file.data, file.size);
+        return juce::ImageFileFormat::loadFrom (file.data, file.size);
+    };
+
+    std::shared_future<juce::Image> picture;
+
+    {
+        const std::scoped_lock held (lock);
+        const auto [entry, isNew] = decoded.try_emplace (id);
+
+        if (isNew)
+            entry->second = std::async (std::launch::deferred, decode).share();
+
+        picture = entry->second;
     }
 
-    return entry->second;
+    return picture.get();
 }
 } // namespace
 
 juce::Image stockImage (SkinImageSlot slot)
 {
     return decodedOnce (infoOf (slot).id);
+}
+
+void decodeFacePictures()
+{
+    // The panels come last.
+    constexpr auto firstPanel = (int) SkinImageSlot::effectPanel;
+    runSideBySide (firstPanel, [] (int slot) { stockImage ((SkinImageSlot) slot); });
 }
 
 juce::Image stockImage (FixedImage image)

@@ -21,7 +21,10 @@ public:
     void paint (juce::Graphics&) override;
     bool invalidateAll() override;
     bool invalidate (const juce::Rectangle<int>&) override;
-    void releaseResources() override { image = {}; }
+    /** The framework lets go of a hidden component's buffer, but this one is kept: the tape room hides the face, and
+        drawing a window's worth of pictures again would slow the way back to it far more than the memory costs.
+    */
+    void releaseResources() override {}
 
 private:
     explicit TiledBuffer (juce::Component& component) : owner (component) {}

@@ -3,10 +3,10 @@
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
 #include "reels/TrackFiles.h"
+#include "support/SideBySide.h"
 #include "support/XmlFiles.h"
 
 #include <future>
-#include <thread>
 
 namespace corvan
 {
@@ -61,7 +61,8 @@ juce::Result ReelReader::putOnBlankTape (Engine& engine, double deviceRate) cons
 void ReelReader::restore (Engine& engine) const
 {
     // Up to 50 MB of text, which takes about as long as the audio.
-    auto automation = std::async (std::launch::async, [this] { return readXmlFile (automationFileIn (folder)); });
+    auto automation =
+        std::async (std::launch::async, [this] { return readAutomationFile (automationFileIn (folder)); });
 
     readParameterState (engine, settings);
     engine.settings.applyAfterReelLoad();
@@ -75,7 +76,7 @@ void ReelReader::restore (Engine& engine) const
 
     const auto lanes = automation.get();
 
-    if (lanes != nullptr)
+    if (lanes)
         readAutomation (engine.automation, *lanes);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
@@ -83,7 +84,7 @@ void ReelReader::restore (Engine& engine) const
     engine.deck.prepare();
     engine.output.restartFadeIn();
 
-    if (lanes == nullptr && automationFileIn (folder).exists())
+    if (! lanes && automationFileIn (folder).exists())
         damage.add ("The automation could not be read, and is switched off.");
 
     if (! damage.isEmpty())
@@ -93,27 +94,16 @@ void ReelReader::restore (Engine& engine) const
 /** Returns a sentence for each track whose file is damaged. */
 juce::StringArray ReelReader::restoreTapes (Reel& reel, float age) const
 {
-    // Most of the time goes on finding memory for the audio, which threads can do side by side.
-    constexpr int numReaders = 4;
     std::array<juce::String, maxTracks> damageByTrack;
+    auto defects = std::async (std::launch::async, [&] { readDefects (defectsFileIn (folder), reel); });
 
-    const auto readTracksFrom = [&] (int first)
-    {
-        for (auto index = first; index < reel.getNumTracks(); index += numReaders)
-            damageByTrack[(std::size_t) index] = restoreTrack (reel, index);
-    };
-
-    std::vector<std::jthread> readers;
-
-    for (int first = 0; first < numReaders; ++first)
-        readers.emplace_back (readTracksFrom, first);
-
-    readDefects (defectsFileIn (folder), reel);
+    // Finding memory for the audio and converting it take far longer than reading the files, and go side by side.
+    runSideBySide (reel.getNumTracks(),
+                   [&] (int index) { damageByTrack[(std::size_t) index] = restoreTrack (reel, index); });
+    defects.get();
 
     for (auto& track : reel.tracks())
         track.getDefects().assumeAge (age);
-
-    readers.clear();
 
     juce::StringArray damage (damageByTrack.data(), maxTracks);
     damage.removeEmptyStrings();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <string_view>
 
 namespace corvan
 {
@@ -41,12 +40,31 @@ void decodeInto (std::string_view characters, juce::MemoryBlock& block) noexcept
     std::uint32_t bits = 0;
     int numBits = 0;
 
-    for (const auto character : characters)
+    for (auto at = characters.begin(); at != characters.end() && next != end; ++at)
     {
-        if (next == end)
-            return;
+        // Four characters that all count make three whole bytes, which is most of any text.
+        if (numBits == 0 && characters.end() - at >= 4 && end - next >= 3)
+        {
+            std::uint32_t group = 0, strangers = 0;
 
-        const auto value = valueOfCharacter[(std::uint8_t) character];
+            for (int i = 0; i < 4; ++i)
+            {
+                const auto value = valueOfCharacter[(std::uint8_t) at[i]];
+                group |= (std::uint32_t) value << (i * bitsPerCharacter);
+                strangers |= value;
+            }
+
+            if ((strangers & ~63u) == 0)
+            {
+                *next++ = (std::uint8_t) group;
+                *next++ = (std::uint8_t) (group >> 8);
+                *next++ = (std::uint8_t) (group >> 16);
+                at += 3;
+                continue;
+            }
+        }
+
+        const auto value = valueOfCharacter[(std::uint8_t) *at];
 
         if (value == skipped)
             continue;
@@ -105,9 +123,8 @@ juce::String toBlockText (const juce::MemoryBlock& block)
     return toBlockText (block.getData(), block.getSize());
 }
 
-std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::size_t maxBytes)
+std::optional<juce::MemoryBlock> fromBlockText (std::string_view characters, std::size_t maxBytes)
 {
-    const std::string_view characters (text.toRawUTF8());
     const auto stop = characters.find ('.');
     std::size_t numBytes = 0;
 
@@ -122,6 +139,7 @@ std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::s
 
 std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text)
 {
-    return fromBlockText (text, std::strlen (text.toRawUTF8()));
+    const std::string_view characters (text.toRawUTF8());
+    return fromBlockText (characters, characters.size());
 }
 } // namespace corvan

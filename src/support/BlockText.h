@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <optional>
+#include <string_view>
 
 /** The text form of a block of bytes in the reel's XML: "<size>.<six bits a character>".
 
@@ -18,7 +19,7 @@ juce::String toBlockText (const juce::MemoryBlock&);
 void writeBlockText (juce::OutputStream&, const void* data, std::size_t numBytes);
 
 /** Nothing when the text has no size, or claims one below zero or above `maxBytes`. Missing characters read as 0. */
-[[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text, std::size_t maxBytes);
+[[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (std::string_view text, std::size_t maxBytes);
 
 /** For blocks of any size: nothing when the text claims more bytes than it has characters. */
 [[nodiscard]] std::optional<juce::MemoryBlock> fromBlockText (const juce::String& text);

@@ -90,14 +90,21 @@ bool isSafeToParse (std::string_view text)
 }
 } // namespace
 
-std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes)
+std::optional<juce::MemoryBlock> readFileBytes (const juce::File& file, juce::int64 maxBytes)
 {
     juce::MemoryBlock bytes;
 
     if (file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
         return std::nullopt;
 
-    return juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    return bytes;
+}
+
+std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes)
+{
+    const auto bytes = readFileBytes (file, maxBytes);
+    return bytes ? std::optional (juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()))
+                 : std::nullopt;
 }
 
 juce::Result writeTextFile (const juce::File& file, const juce::String& text)

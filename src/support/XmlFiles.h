@@ -10,7 +10,11 @@ namespace corvan
 {
 inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 
-/** Nothing when the file is missing, unreadable or larger than the limit. Line ends are left as they are. */
+/** Nothing when the file is missing, unreadable or larger than the limit. */
+[[nodiscard]] std::optional<juce::MemoryBlock> readFileBytes (const juce::File&,
+                                                              juce::int64 maxBytes = defaultTextLimitBytes);
+
+/** The same, as text. Line ends are left as they are. */
 [[nodiscard]] std::optional<juce::String> readTextFile (const juce::File&,
                                                         juce::int64 maxBytes = defaultTextLimitBytes);
 

@@ -7,6 +7,8 @@
 #include "harness/Machine.h"
 #include "support/FactoryContent.h"
 
+#include <thread>
+
 namespace corvan::test
 {
 namespace
@@ -70,6 +72,16 @@ TEST (StockArtwork, EveryPictureIsThereAtItsSize)
     EXPECT_EQ (stockImage (FixedImage::strumPlateFace).getBounds(), Area (1344, 768));
     EXPECT_EQ (stockImage (FixedImage::strumKnob).getBounds(), Area (75, 9600));
     EXPECT_EQ (stockImage (FixedImage::strumButtonDown).getBounds(), Area (96, 60));
+}
+
+TEST (StockArtwork, IsDecodedOnceWhicheverThreadAsksFirst)
+{
+    std::jthread ahead (decodeFacePictures);
+    const auto here = stockImage (maskingTape);
+    ahead.join();
+
+    EXPECT_EQ (here.getPixelData(), stockImage (maskingTape).getPixelData());
+    EXPECT_EQ (stockImage (chassis).getBounds(), Area (3000, 2000));
 }
 
 TEST (StockArtwork, AKnobPointsToTheLowerLeftFirstAndToTheLowerRightLast)

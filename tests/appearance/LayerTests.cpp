@@ -142,6 +142,13 @@ TEST (TiledBuffer, ShowsWhatTheComponentPaintsThroughAClipOfManyRectanglesAndRed
     buffered.repaint();
     EXPECT_EQ (largestDifference (paintThroughManyHoles (plainParent), paintThroughManyHoles (bufferedParent)), 0);
     EXPECT_EQ (buffered.paints, 2);
+
+    // As the face is, while the tape room shows.
+    for (auto visible : { true, false, true })
+        bufferedParent.setVisible (visible);
+
+    EXPECT_EQ (largestDifference (paintThroughManyHoles (plainParent), paintThroughManyHoles (bufferedParent)), 0);
+    EXPECT_EQ (buffered.paints, 2);
 }
 TEST (ClipReach, SeesTheGapBetweenFarPlacesThatChangedOnAScaledCanvas)
 {

@@ -202,6 +202,37 @@ TEST_F (Automation, IsSavedAsJuceWouldWriteItAndReadBack)
     EXPECT_EQ (lanes.getAutomationMode (5), AutomationMode::off);
 }
 
+TEST_F (Automation, ReadsItsFileAsTheParserReadsTheElement)
+{
+    const float ride[] = { 0.1f, 0.2f, 0.3f };
+    lanes.fillLane (aux1, ride);
+    lanes.setAutomationMode (aux1, AutomationMode::latch);
+    lanes.setAutomationMode (1, AutomationMode::touch);
+    const auto saved = lanes.copyLane (aux1);
+
+    juce::MemoryOutputStream document;
+    writeAutomationDocument (lanes, 2, document);
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("automation.xml");
+
+    // The comment leaves it to the XML parser.
+    for (const auto& text : { document.toString(), document.toString().replace ("<TRACK", "<!-- by hand --><TRACK") })
+    {
+        ASSERT_TRUE (file.replaceWithText (text));
+        lanes.flattenAndSwitchOff (2);
+
+        const auto stored = readAutomationFile (file);
+        ASSERT_TRUE (stored.has_value());
+        readAutomation (lanes, *stored);
+        EXPECT_TRUE (lanes.copyLane (aux1) == saved);
+        EXPECT_EQ (lanes.getAutomationMode (aux1), AutomationMode::latch);
+        EXPECT_EQ (lanes.getAutomationMode (1), AutomationMode::touch);
+    }
+
+    ASSERT_TRUE (file.replaceWithText ("<AUTOMATION><TRACK id=\"1\""));
+    EXPECT_FALSE (readAutomationFile (file).has_value());
+    EXPECT_FALSE (readAutomationFile (file.getSiblingFile ("missing.xml")).has_value());
+}
+
 TEST_F (Automation, DamagedLanesAreHeldToLevelsOrLeftAlone)
 {
     const float wild[] = { std::nanf (""), 7.0f, -1.0f };

@@ -114,6 +114,26 @@ TEST_F (Loading, ADamagedSlotDoesNotSilenceAGoodTrackOfTheMainCopy)
     EXPECT_EQ (takeInFile (1), 200);
 }
 
+TEST_F (Loading, EveryTrackGetsTheTakeOfItsOwnFile)
+{
+    ASSERT_THAT (library.createNewReel ("Full", { maxTracks, rate, 60.0 }), Succeeded());
+    const auto full = library.folderOf ("Full");
+    ASSERT_THAT (session.loadReel (full), Succeeded());
+
+    const auto hzOfTrack = [] (int track) { return 200 + 50 * track; };
+
+    for (int track = 0; track < maxTracks; ++track)
+        recordTake (track, hzOfTrack (track));
+
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    Machine next;
+    ASSERT_THAT (next.processor.session.loadReel (full), Succeeded());
+
+    for (int track = 0; track < maxTracks; ++track)
+        EXPECT_EQ (hzOf (next.tapeOf (track, 0.0, takeSeconds), rate), hzOfTrack (track)) << track;
+}
+
 TEST_F (Loading, FitsDefectMapsOfOtherSizes)
 {
     writeSettings ("sampleRate='48000' numTracks='4'");

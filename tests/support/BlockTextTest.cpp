@@ -22,7 +22,7 @@ TEST (BlockText, IsTheSameTextAsJucesAtEveryLength)
 
 TEST (BlockText, ReadsDamagedTextAsJuceDoes)
 {
-    for (const auto* text : { "4.AB\r\n CDEF", "4.A-B?CD", "6.++", "1.+", "2.abcdefghij" })
+    for (const auto* text : { "4.AB\r\n CDEF", "4.A-B?CD", "6.++", "1.+", "2.abcdefghij", "9.ABCDE\r\nFGHIJK-LM" })
     {
         juce::MemoryBlock expected;
         ASSERT_TRUE (expected.fromBase64Encoding (text));

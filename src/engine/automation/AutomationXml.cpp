@@ -1,6 +1,9 @@
 #include "engine/automation/AutomationXml.h"
 
 #include "support/BlockText.h"
+#include "support/PlainXml.h"
+#include "support/SideBySide.h"
+#include "support/XmlFiles.h"
 
 #include <bit>
 
@@ -29,6 +32,44 @@ void forEachSavedChannel (const AutomationLanes& lanes, int numTracks, Write wri
 
         if (! juce::MessageManager::existsAndIsCurrentThread())
             juce::Thread::sleep (backgroundPauseMs);
+    }
+}
+
+int intValueOf (std::string_view text)
+{
+    return juce::String (juce::CharPointer_UTF8 (text.data()), text.size()).getIntValue();
+}
+
+StoredChannel storedChannelOf (const juce::XmlElement& track)
+{
+    return { track.getIntAttribute ("id"), track.getIntAttribute ("mode"),
+             fromBlockText (track.getStringAttribute ("data").toRawUTF8(), maxLaneBytes) };
+}
+
+/** What the XML parser would give, without its copies of 50 MB of text. */
+StoredAutomation readPlainDocument (const std::vector<PlainElement>& tracks)
+{
+    StoredAutomation channels (tracks.size());
+
+    runSideBySide ((int) tracks.size(),
+                   [&] (int index)
+                   {
+                       const auto& track = tracks[(std::size_t) index];
+                       channels[(std::size_t) index] = { intValueOf (track["id"]), intValueOf (track["mode"]),
+                                                         fromBlockText (track["data"], maxLaneBytes) };
+                   });
+
+    return channels;
+}
+
+void restoreChannels (AutomationLanes& lanes, const StoredAutomation& channels)
+{
+    for (const auto& [channel, mode, lane] : channels)
+    {
+        if (lane)
+            lanes.fillLane (channel, { static_cast<const float*> (lane->getData()), lane->getSize() / sizeof (float) });
+
+        lanes.setAutomationMode (channel, (AutomationMode) mode);
     }
 }
 } // namespace
@@ -63,23 +104,45 @@ void writeAutomationDocument (const AutomationLanes& lanes, int numTracks, juce:
     out << "</AUTOMATION>\r\n";
 }
 
+std::optional<StoredAutomation> readAutomationFile (const juce::File& file)
+{
+    const auto bytes = readFileBytes (file);
+
+    if (! bytes)
+        return std::nullopt;
+
+    if (const auto plain = readPlainXml ({ static_cast<const char*> (bytes->getData()), bytes->getSize() }))
+        return readPlainDocument (*plain);
+
+    const auto automation =
+        parseXmlText (juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()));
+
+    if (automation == nullptr)
+        return std::nullopt;
+
+    StoredAutomation channels;
+
+    for (const auto* track : automation->getChildIterator())
+        channels.push_back (storedChannelOf (*track));
+
+    return channels;
+}
+
 void readAutomation (AutomationLanes& lanes, const juce::XmlElement& automation)
 {
     lanes.clearAutomation();
     mergeAutomation (lanes, automation);
 }
 
+void readAutomation (AutomationLanes& lanes, const StoredAutomation& channels)
+{
+    lanes.clearAutomation();
+    restoreChannels (lanes, channels);
+}
+
 void mergeAutomation (AutomationLanes& lanes, const juce::XmlElement& automation)
 {
     for (const auto* track : automation.getChildIterator())
-    {
-        const auto channel = track->getIntAttribute ("id");
-
-        if (const auto bytes = fromBlockText (track->getStringAttribute ("data"), maxLaneBytes))
-            lanes.fillLane (channel,
-                            { static_cast<const float*> (bytes->getData()), bytes->getSize() / sizeof (float) });
-
-        lanes.setAutomationMode (channel, (AutomationMode) track->getIntAttribute ("mode"));
-    }
+        restoreChannels (lanes, { storedChannelOf (*track) });
 }
 } // namespace corvan

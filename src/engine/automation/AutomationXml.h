@@ -10,8 +10,24 @@ std::unique_ptr<juce::XmlElement> writeAutomation (const AutomationLanes&, int n
 /** The same element as a whole document. JUCE would write the same bytes, but up to 50 MB of them one at a time. */
 void writeAutomationDocument (const AutomationLanes&, int numTracks, juce::OutputStream&);
 
+/** What a document holds for a channel: the mode, and the lane when its data could be read. */
+struct StoredChannel
+{
+    int channel = 0;
+    int mode = 0;
+    std::optional<juce::MemoryBlock> lane;
+};
+
+using StoredAutomation = std::vector<StoredChannel>;
+
+/** Any thread. The whole document as a file holds it, with its lanes decoded side by side; nothing when the file is
+    missing, or is not XML.
+*/
+std::optional<StoredAutomation> readAutomationFile (const juce::File&);
+
 /** Clears every channel, then restores those that the element names. */
 void readAutomation (AutomationLanes&, const juce::XmlElement&);
+void readAutomation (AutomationLanes&, const StoredAutomation&);
 
 /** Leaves alone the channels that the element does not name, and a lane beyond the end of its data. */
 void mergeAutomation (AutomationLanes&, const juce::XmlElement&);
