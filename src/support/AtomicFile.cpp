@@ -6,12 +6,21 @@ namespace
 {
 constexpr auto unfinishedPrefix = ".unfinished-";
 
-juce::File makeRoomBeside (const juce::File& target, const juce::File& draft = {})
+/** A folder that cannot be made says why, where the file in it would only say that there is no such folder. */
+juce::Result makeFolderOf (const juce::File& target)
+{
+    if (target == juce::File())
+        return juce::Result::ok();
+
+    const auto made = target.getParentDirectory().createDirectory();
+    return made.wasOk() ? made : juce::Result::fail (made.getErrorMessage() + ".");
+}
+
+juce::File temporaryBeside (const juce::File& target, const juce::File& draft = {})
 {
     if (target == juce::File())
         return {};
 
-    target.getParentDirectory().createDirectory();
     return draft != juce::File() ? draft : target.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
 }
 
@@ -42,7 +51,8 @@ private:
 
 AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
     : target (file),
-      temporary (makeRoomBeside (file, draft)),
+      folderMade (makeFolderOf (file)),
+      temporary (temporaryBeside (file, draft)),
       stream (temporary)
 {
 }
@@ -60,13 +70,17 @@ std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()
 
 juce::Result AtomicFile::getStatus() const
 {
-    return naming (target, stream.getStatus());
+    return naming (target, folderMade.failed() ? folderMade : stream.getStatus());
 }
 
 juce::Result AtomicFile::commit()
 {
     const auto finished = stream.finish();
-    return naming (target, finished.wasOk() ? renameOver (temporary, target) : finished);
+
+    if (folderMade.failed() || finished.failed())
+        return getStatus();
+
+    return naming (target, renameOver (temporary, target));
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes)
@@ -100,7 +114,7 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
     return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
 }
 
-AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (makeRoomBeside (folder))
+AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
 {
     temporary.createDirectory();
 }

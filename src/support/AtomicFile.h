@@ -31,7 +31,9 @@ public:
     [[nodiscard]] juce::Result commit();
 
 private:
-    const juce::File target, temporary;
+    const juce::File target;
+    const juce::Result folderMade;
+    const juce::File temporary;
     NewFileStream stream;
 };
 
