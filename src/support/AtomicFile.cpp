@@ -29,12 +29,21 @@ struct WritesInProgress
     }
 };
 
-juce::File makeRoomBeside (const juce::File& target, const juce::File& draft = {})
+/** A folder that cannot be made says why, where the file in it would only say that there is no such folder. */
+juce::Result makeFolderOf (const juce::File& target)
+{
+    if (target == juce::File())
+        return juce::Result::ok();
+
+    const auto made = target.getParentDirectory().createDirectory();
+    return made.wasOk() ? made : juce::Result::fail (made.getErrorMessage() + ".");
+}
+
+juce::File temporaryBeside (const juce::File& target, const juce::File& draft = {})
 {
     if (target == juce::File())
         return {};
 
-    target.getParentDirectory().createDirectory();
     return draft != juce::File() ? draft : unfinishedNameBeside (target);
 }
 
@@ -79,7 +88,8 @@ WriteInProgress::~WriteInProgress()
 
 AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
     : target (file),
-      temporary (makeRoomBeside (file, draft)),
+      folderMade (makeFolderOf (file)),
+      temporary (temporaryBeside (file, draft)),
       stream (temporary)
 {
 }
@@ -97,13 +107,16 @@ std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()
 
 juce::Result AtomicFile::getStatus() const
 {
-    return naming (target, stream.getStatus());
+    return naming (target, folderMade.failed() ? folderMade : stream.getStatus());
 }
 
 juce::Result AtomicFile::finish()
 {
     if (! finished)
-        finished = naming (target, stream.finish());
+    {
+        const auto written = stream.finish();
+        finished = folderMade.failed() ? getStatus() : naming (target, written);
+    }
 
     return *finished;
 }
@@ -145,7 +158,7 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
     return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
 }
 
-AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (makeRoomBeside (folder))
+AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
 {
     temporary.createDirectory();
 }

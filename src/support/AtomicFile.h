@@ -50,7 +50,9 @@ public:
 private:
     friend juce::Result commitTogether (const std::vector<AtomicFile*>&);
 
-    const juce::File target, temporary;
+    const juce::File target;
+    const juce::Result folderMade;
+    const juce::File temporary;
     const WriteInProgress inProgress { temporary };
     NewFileStream stream;
     std::optional<juce::Result> finished;

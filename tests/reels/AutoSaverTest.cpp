@@ -1,6 +1,7 @@
 #include "SavedReel.h"
 
 #include "harness/FullDisk.h"
+#include "harness/ReadOnlyFolder.h"
 #include "instruments/presets/PresetStore.h"
 #include "platform/UserFolders.h"
 #include "support/XmlFiles.h"
@@ -101,6 +102,23 @@ TEST_F (AutoSaving, WarnsOnceForEachSpellOfFailuresButNotForASaveThatWasOvertake
     ASSERT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
     runPendingMessages();
     EXPECT_EQ (warnings, 2);
+}
+
+TEST_F (AutoSaving, GivesTheSameReasonForAFailureAsASaveOfTheReel)
+{
+    recordTake (0, 100.0);
+    juce::Result saved = juce::Result::ok();
+
+    {
+        const ReadOnlyFolder readOnly (song);
+        saved = session.saveReel();
+        letMinutesPass (1);
+    }
+
+    EXPECT_EQ (saved.getErrorMessage(), "\"track_1.wav\" could not be written. Permission denied.");
+    ASSERT_TRUE (wasNoticed ("Auto-Save Failed"));
+    EXPECT_TRUE (notices["Auto-Save Failed"].startsWith (saved.getErrorMessage() + "\n\n"))
+        << notices["Auto-Save Failed"];
 }
 
 TEST_F (AutoSaving, FinishesItsSaveBeforeItGoes)
