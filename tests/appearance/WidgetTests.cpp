@@ -5,6 +5,7 @@
 #include "appearance/widgets/Sliders.h"
 #include "appearance/widgets/TypingKeyboard.h"
 #include "appearance/widgets/Windows.h"
+#include "harness/DesktopTools.h"
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
@@ -208,6 +209,45 @@ TEST (ToolWindows, KeepTheProportionsOfWhatTheyShowWhateverFrameTheWindowManager
     window.getPeer()->setBounds (window.getScreenBounds().withSize (500, 250), false);
     settledBounds (window);
     EXPECT_EQ (size(), std::pair (500, 250)) << "and by the window manager";
+}
+
+TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
+{
+    struct Floating : ToolWindow
+    {
+        Floating() : ToolWindow ({ .title = "Floating", .alwaysOnTop = true }) { setSize (400, 300); }
+    };
+
+    ToolWindowSlot<Floating> slot;
+    auto& window = slot.raise();
+    FilePicker picker;
+
+    const std::vector<std::pair<juce::String, std::function<void()>>> asks {
+        { "a question", [] { askToConfirm ("Sure?", "Go on?", "Go", [] {}); } },
+        { "a chooser", [&] { picker.chooseToOpen ("Pick", {}, "*", [] (auto&) {}); } },
+    };
+
+    for (const auto& [what, ask] : asks)
+    {
+        ASSERT_TRUE (runMessagesUntil ([&] { return window.isActiveWindow(); }));
+        ask();
+        auto* dialog = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (dialog, nullptr) << what;
+        const auto inFront = [&]
+        {
+            const auto stack = stackedWindows();
+            return stack.indexOf (idOfWindow (*dialog)) > stack.indexOf (idOfWindow (window));
+        };
+        EXPECT_TRUE (runMessagesUntil (inFront)) << what;
+
+        // As the window manager raises a window whose title bar is clicked.
+        runTool ("xdotool", { "windowraise", idOfWindow (window) });
+        (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+        EXPECT_TRUE (inFront()) << what;
+
+        dialog->exitModalState (0);
+        runPendingMessages();
+    }
 }
 
 TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)

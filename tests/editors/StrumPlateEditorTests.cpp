@@ -1,6 +1,7 @@
 #include "editors/EditorChecks.h"
 #include "editors/instruments/InternalInstrumentWindow.h"
 #include "editors/strum/BuiltInStrumPlateEditor.h"
+#include "harness/DesktopTools.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
@@ -50,19 +51,15 @@ struct StrumPlateEditor : testing::Test, Machine
 class HeldKeys
 {
 public:
-    explicit HeldKeys (const juce::StringArray& keysToHold) : keys (keysToHold) { pressed = run ("keydown"); }
+    explicit HeldKeys (const juce::StringArray& keysToHold) : keys (keysToHold) { run ("keydown"); }
     ~HeldKeys() { run ("keyup"); }
 
-    bool pressed = false;
-
 private:
-    bool run (const juce::String& action) const
+    void run (const juce::String& action) const
     {
-        constexpr int patienceMs = 10000;
-        juce::StringArray command { "xdotool", action };
-        command.addArray (keys);
-        juce::ChildProcess tool;
-        return tool.start (command) && tool.waitForProcessToFinish (patienceMs) && tool.getExitCode() == 0;
+        auto arguments = keys;
+        arguments.insert (0, action);
+        runTool ("xdotool", arguments);
     }
 
     const juce::StringArray keys;
@@ -173,7 +170,6 @@ TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
     {
         // C, E and G from octave 3, where the plate's keyboard starts, played while another window has the keys.
         const HeldKeys chord ({ "a", "d", "g" });
-        ASSERT_TRUE (chord.pressed);
         ASSERT_TRUE (runMessagesUntil ([&] { return elsewhere.keysSeen >= 3; }));
         EXPECT_FALSE (sounding (48) || sounding (52) || sounding (55));
 

@@ -1,5 +1,7 @@
 #include "appearance/widgets/Windows.h"
 
+#include "platform/WindowStates.h"
+
 namespace corvan
 {
 namespace
@@ -93,6 +95,17 @@ void centreWindowOnMainDisplay (juce::Component& window)
     const auto area = mainDisplayArea();
     window.setBounds (area.withSizeKeepingCentre (juce::jmin (window.getWidth(), area.getWidth()),
                                                   juce::jmin (window.getHeight(), area.getHeight())));
+}
+
+juce::Component* activeWindow()
+{
+    return juce::TopLevelWindow::getActiveTopLevelWindow();
+}
+
+void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener)
+{
+    if (opener != nullptr && opener != &dialog && opener->isOnDesktop() && dialog.isOnDesktop())
+        setDialogOf (dialog, *opener);
 }
 
 void cycleTopLevelWindowFocus()
