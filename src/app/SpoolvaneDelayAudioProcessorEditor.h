@@ -64,13 +64,13 @@ private:
     void tick();
     void showNews();
 
-    /** The tape room shows first, and leaves time to make the face's pictures ready. */
-    std::jthread facePictures { decodeFacePictures };
-
     SpoolvaneDelayAudioProcessor& machine;
     Engine& engine;
 
     InterfaceSettings settings;
+
+    /** The tape room shows first, and leaves time to make ready the pictures of the skinned face. */
+    std::jthread facePictures = settings.useModernUI.isOn() ? std::jthread() : std::jthread (decodeFacePictures);
     FaceLooks looks;
     Face face;
     FaceOptions options;

@@ -92,19 +92,12 @@ void ZeroedMemory::prefault (std::size_t offset, std::size_t numBytes) const noe
     const auto begin = pageStartOf (offset);
     const auto end = offset + std::min (numBytes, length - offset);
 
-    // A long stretch that is wanted whole comes much faster in huge pages.
-    constexpr std::size_t longStretchBytes = 4 << 20;
-    const auto isLong = end - begin >= longStretchBytes;
-
-    if (isLong)
-        madvise (start + begin, end - begin, MADV_HUGEPAGE);
+    // Not in huge pages. Where the system has to find them afresh, as a virtual machine does that hands its free
+    // memory back to the host, they made the first load of a long reel several times slower, and later ones no faster.
 
     // Kernels before 5.14 do not know this advice.
     if (madvise (start + begin, end - begin, MADV_POPULATE_WRITE) != 0)
         for (auto page = begin; page < end; page += pageSize())
             touch (start + page);
-
-    if (isLong)
-        madvise (start + begin, end - begin, MADV_NOHUGEPAGE);
 }
 } // namespace corvan
