@@ -211,13 +211,13 @@ TEST (ToolWindows, KeepTheProportionsOfWhatTheyShowWhateverFrameTheWindowManager
     EXPECT_EQ (size(), std::pair (500, 250)) << "and by the window manager";
 }
 
+struct Floating : ToolWindow
+{
+    Floating() : ToolWindow ({ .title = "Floating", .alwaysOnTop = true }) { setSize (400, 300); }
+};
+
 TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
 {
-    struct Floating : ToolWindow
-    {
-        Floating() : ToolWindow ({ .title = "Floating", .alwaysOnTop = true }) { setSize (400, 300); }
-    };
-
     ToolWindowSlot<Floating> slot;
     auto& window = slot.raise();
     FilePicker picker;
@@ -248,6 +248,33 @@ TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreR
         dialog->exitModalState (0);
         runPendingMessages();
     }
+}
+
+TEST (ToolWindows, LeaveTheClicksToTheWindowBeneathWhileTheWindowManagerHasThemMinimised)
+{
+    ToolWindowSlot<Floating> slot;
+    auto& window = slot.raise();
+    juce::DocumentWindow beneath ("Beneath", juce::Colours::black, 0);
+    beneath.setBounds (window.getBounds().expanded (50));
+    beneath.addToDesktop();
+    beneath.setVisible (true);
+    settledBounds (window);
+
+    const auto middle = window.getScreenBounds().getCentre();
+    const auto beneathTakesClicks = [&] { return beneath.contains (beneath.getLocalPoint (nullptr, middle)); };
+    EXPECT_FALSE (beneathTakesClicks());
+
+    runTool ("xdotool", { "windowminimize", idOfWindow (window) });
+    ASSERT_TRUE (runMessagesUntil ([&] { return window.isMinimised(); }));
+    followMinimisedToolWindows();
+    EXPECT_TRUE (beneathTakesClicks());
+    EXPECT_TRUE (window.isMinimised()) << "and it stays minimised";
+
+    runTool ("xdotool", { "windowactivate", idOfWindow (window) });
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! window.isMinimised(); }));
+    followMinimisedToolWindows();
+    EXPECT_TRUE (window.isVisible());
+    EXPECT_FALSE (beneathTakesClicks());
 }
 
 TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)

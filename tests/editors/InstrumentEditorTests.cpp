@@ -343,8 +343,12 @@ TEST_F (InstrumentEditors, EachThatPlaysFromTheKeysTakesThemWhenItsWindowOpens)
                              InstrumentType::reedPiano, InstrumentType::tinePiano, InstrumentType::rhythmMachine,
                              InstrumentType::arpSeq, InstrumentType::strumPlate })
     {
-        auto& editor = open (type);
-        EXPECT_TRUE (eventually ([&] { return editor.hasKeyboardFocus (false); })) << (int) type;
+        // The arpeggiator would first ask where its notes go, and the question would rightly have the keys.
+        entry = engine.rack.createBuiltInInstrument (type);
+        entry->arpRoutePrompted = true;
+        auto& window = dynamic_cast<InternalInstrumentWindow&> (*InternalInstrumentWindow::show (processor, entry));
+
+        EXPECT_TRUE (eventually ([&] { return window.getEditor().hasKeyboardFocus (false); })) << (int) type;
         closeAllToolWindows();
     }
 }

@@ -88,6 +88,7 @@ void MainWindow::tick()
 {
     // On X11 the framework does not report this by itself.
     minimisationStateChanged (isMinimised());
+    followMinimisedToolWindows();
     floatOtherWindows();
     takeFocusGivenUnannounced();
 }

@@ -94,4 +94,29 @@ void closeAllToolWindows()
 {
     forEachToolWindow (&ToolWindow::closeToolWindow);
 }
+
+void followMinimisedToolWindows()
+{
+    static const juce::Identifier hiddenWhileMinimised ("hiddenWhileMinimised");
+
+    const auto follow = [] (ToolWindow& window)
+    {
+        auto& properties = window.getProperties();
+
+        if (! window.isVisible() && ! properties.contains (hiddenWhileMinimised))
+            return;
+
+        const auto minimised = window.isMinimised();
+
+        if (minimised == window.isVisible())
+            window.setVisible (! minimised);
+
+        if (minimised)
+            properties.set (hiddenWhileMinimised, true);
+        else
+            properties.remove (hiddenWhileMinimised);
+    };
+
+    forEachToolWindow (follow);
+}
 } // namespace corvan

@@ -80,6 +80,12 @@ void forEachToolWindow (const std::function<void (ToolWindow&)>& visit);
 
 void closeAllToolWindows();
 
+/** For a timer of the main window. On X11 the framework takes a window that the window manager has minimised for one
+    that is still shown, and hands it the clicks meant for the windows beneath it. So such a window is hidden, which
+    leaves it minimised, until the window manager restores it.
+*/
+void followMinimisedToolWindows();
+
 template <std::derived_from<ToolWindow> Window, typename... Arguments>
 Window* openToolWindow (Arguments&&... arguments)
 {
