@@ -277,12 +277,6 @@ juce::Font CustomLookAndFeel::getComboBoxFont (juce::ComboBox&)
     return monoFont (11.5f);
 }
 
-void CustomLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
-{
-    label.setBounds (box.getLocalBounds().reduced (1));
-    label.setFont (getComboBoxFont (box));
-}
-
 void CustomLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
                                       juce::TextLayout& layout)
 {

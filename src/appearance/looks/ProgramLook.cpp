@@ -2,6 +2,49 @@
 
 namespace corvan
 {
+namespace
+{
+bool showsArrow (const juce::ComboBox& list)
+{
+    return ! list.findColour (juce::ComboBox::arrowColourId).isTransparent();
+}
+} // namespace
+
+void ProgramLook::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                juce::ComboBox& list)
+{
+    const auto corner = list.findParentComponentOfClass<juce::ChoicePropertyComponent>() != nullptr ? 0.0f : 3.0f;
+    const auto bounds = juce::Rectangle (width, height).toFloat();
+
+    g.setColour (list.findColour (juce::ComboBox::backgroundColourId));
+    g.fillRoundedRectangle (bounds, corner);
+    g.setColour (list.findColour (juce::ComboBox::outlineColourId));
+    g.drawRoundedRectangle (bounds.reduced (0.5f), corner, 1.0f);
+
+    if (! showsArrow (list))
+        return;
+
+    const auto zone = bounds.withTrimmedLeft (bounds.getWidth() - listArrowWidth).withTrimmedRight (4.0f);
+    juce::Path chevron;
+    chevron.startNewSubPath (zone.getX() + 2.0f, zone.getCentreY() - 2.0f);
+    chevron.lineTo (zone.getCentreX(), zone.getCentreY() + 3.0f);
+    chevron.lineTo (zone.getRight() - 2.0f, zone.getCentreY() - 2.0f);
+
+    g.setColour (list.findColour (juce::ComboBox::arrowColourId).withMultipliedAlpha (list.isEnabled() ? 0.9f : 0.2f));
+    g.strokePath (chevron, juce::PathStrokeType (2.0f));
+}
+
+void ProgramLook::positionComboBoxText (juce::ComboBox& list, juce::Label& label)
+{
+    auto area = list.getLocalBounds().reduced (1);
+
+    if (showsArrow (list))
+        area.removeFromRight (listArrowWidth - 1);
+
+    label.setBounds (area);
+    label.setFont (getComboBoxFont (list));
+}
+
 void ProgramLook::drawMenuBarItem (juce::Graphics& g, int width, int height, int itemIndex,
                                    const juce::String& itemText, bool isMouseOverItem, bool isMenuOpen, bool,
                                    juce::MenuBarComponent& bar)

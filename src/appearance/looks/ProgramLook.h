@@ -14,8 +14,18 @@ public:
     /** No entry in the task bar, and no drop shadow. */
     int getAlertBoxWindowFlags() override { return 0; }
 
+    /** A list's arrow is drawn at its right end, and only in a colour that shows: a list given a transparent arrow has
+        none. The text keeps to the left of the arrow.
+    */
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
+                       int buttonH, juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
 protected:
     static constexpr int alertHeaderHeight = 45;
+
+    /** Of a list, from its right edge. */
+    static constexpr int listArrowWidth = 18;
 
     /** The band across the top of an alert, rounded at its top corners only, with the title in it. */
     static void drawAlertHeader (juce::Graphics&, const juce::AlertWindow&, float corner, juce::Colour band,

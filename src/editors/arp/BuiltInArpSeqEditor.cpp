@@ -380,6 +380,11 @@ void BuiltInArpSeqEditor::lookAndFeelChanged()
              { juce::ComboBox::backgroundColourId, juce::ComboBox::textColourId, juce::ComboBox::outlineColourId })
             sendTo.setColour (id, rate->findColour (id));
 
+    // Unlike the other editors' lists, these show their arrows, in the colour of their text.
+    for (auto* child : getChildren())
+        if (auto* list = dynamic_cast<juce::ComboBox*> (child))
+            list->setColour (juce::ComboBox::arrowColourId, list->findColour (juce::ComboBox::textColourId));
+
     if (auto* caption = captionOf ("syncDiv"))
         sendToCaption.setColour (juce::Label::textColourId, caption->findColour (juce::Label::textColourId));
 
