@@ -1,4 +1,5 @@
 #include "harness/Machine.h"
+#include "support/CommitJournal.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -16,21 +17,22 @@ bool check (benchmark::State& state, const juce::Result& result)
     return result.wasOk();
 }
 
-/** Opens a reel of 24 tracks with three minutes on each. The first call makes it. */
-bool openFullReel (benchmark::State& state, test::Machine& machine)
+/** Opens a reel of 24 tracks with three minutes on each, or as many as asked for. The first call makes it. */
+bool openFullReel (benchmark::State& state, test::Machine& machine, double takeSeconds = 180.0)
 {
     auto& library = machine.processor.library;
     auto& session = machine.processor.session;
-    const auto folder = library.folderOf ("Full");
+    const auto name = "Full " + juce::String (takeSeconds, 0) + " s";
+    const auto folder = library.folderOf (name);
 
     if (isReelFolder (folder))
         return check (state, session.loadReel (folder));
 
-    if (! check (state, library.createNewReel ("Full", { maxTracks, machine.sampleRate, 600.0 }))
+    if (! check (state, library.createNewReel (name, { maxTracks, machine.sampleRate, 600.0 }))
         || ! check (state, session.loadReel (folder)))
         return false;
 
-    const auto take = test::sine (440.0, 180.0, machine.sampleRate);
+    const auto take = test::sine (440.0, takeSeconds, machine.sampleRate);
 
     for (int track = 0; track < maxTracks; ++track)
         machine.putOnTape (track, take);
@@ -45,6 +47,46 @@ void saveUnchanged24 (benchmark::State& state)
     if (openFullReel (state, machine))
         for ([[maybe_unused]] auto iteration : state)
             check (state, machine.processor.session.saveReel());
+}
+
+/** As after loading a snapshot: every track of the main copy is rewritten. The files wait for the disk before the
+    first of them takes its place, so their moves, from the first to the last, should take a moment.
+*/
+void saveEveryTrack24 (benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+
+    test::Machine machine;
+
+    if (! openFullReel (state, machine, 300.0))
+        return;
+
+    std::optional<Clock::time_point> firstMove;
+    Clock::time_point lastMove;
+    std::chrono::duration<double, std::milli> moving {};
+
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step != CommitStep::moved)
+                return;
+
+            lastMove = Clock::now();
+            firstMove = firstMove.value_or (lastMove);
+        });
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        for (auto& track : machine.engine.reel.tracks())
+            track.getBuffer().markChanged ({});
+
+        firstMove.reset();
+        check (state, machine.processor.session.saveReel());
+        moving += lastMove - firstMove.value_or (lastMove);
+    }
+
+    setCommitProbe ({});
+    state.counters["commitMs"] = moving.count() / (double) state.iterations();
 }
 
 void load24 (benchmark::State& state)
@@ -89,5 +131,6 @@ void prepareFreshReel24 (benchmark::State& state)
 
 BENCHMARK (prepareFreshReel24)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
 BENCHMARK (saveUnchanged24)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
+BENCHMARK (saveEveryTrack24)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 BENCHMARK (load24)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 } // namespace corvan::bench

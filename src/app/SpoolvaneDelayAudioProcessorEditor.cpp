@@ -31,7 +31,13 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
     if (settings.isFirstStart)
     {
         settings.storeDefaults (machine.view);
+
+        // A default of the first start is no change of the session's, which the auto-saver would write every minute.
+        const auto wasUnchanged = ! engine.changes.isDirty();
         setOption (FaceOption::maskingTape, true);
+
+        if (wasUnchanged)
+            engine.changes.clear();
     }
 
     connectFace();

@@ -7,6 +7,10 @@ Engine::Engine (juce::AudioProcessor& host) : parameters (host, changes)
     rack.host.playHead = &playHead;
     rack.onInstrumentSlotRemoved = [this] (int slot) { benches.followInstrumentRemoval (slot); };
     midiTargets.onLoopCut = [this] { loopCut(); };
+
+    // The preferences that the settings have put into the parameters are where a session begins, not a change to it.
+    parameters.flush();
+    changes.clear();
 }
 
 void Engine::loopCut()

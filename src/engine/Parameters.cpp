@@ -6,6 +6,8 @@ namespace corvan
 {
 namespace
 {
+const juce::Identifier parameterType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
+
 /** The strips ask for their names on every beat, and making an identifier looks its text up in a shared pool. */
 juce::Identifier trackNameProperty (int index)
 {
@@ -47,7 +49,15 @@ Parameter& Parameters::fader (int channel) const noexcept
 juce::ValueTree Parameters::flush()
 {
     list.announceChanges();
-    return parameterTree.copyState();
+    auto copy = parameterTree.copyState();
+
+    // The tree writes no value that a new state left at the default, and a reel must not depend on the defaults.
+    for (auto child : copy)
+        if (auto* parameter = parameterTree.getParameter (child[idProperty].toString());
+            parameter != nullptr && child.hasType (parameterType) && ! child.hasProperty (valueProperty))
+            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getValue()), nullptr);
+
+    return copy;
 }
 
 juce::String Parameters::getTrackName (int index) const

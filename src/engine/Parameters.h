@@ -151,7 +151,9 @@ public:
     /** Not for the audio thread. nullptr when no parameter has the id. */
     Parameter* find (juce::StringRef id) { return list.find (id); }
 
-    /** Message thread. Brings the tree, which otherwise follows on a timer, up to date, and returns a copy of it. */
+    /** Message thread. Brings the tree, which otherwise follows on a timer, up to date, and returns a copy of it in
+        which every parameter has its value.
+    */
     juce::ValueTree flush();
 
     /** Message thread. The text on a track's scribble strip. */

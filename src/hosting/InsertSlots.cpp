@@ -12,7 +12,8 @@ namespace corvan
 namespace
 {
 constexpr int numRows = EffectSlots::maxInsertsPerBus, noRow = -1;
-constexpr int panelWidth = 260, margin = 10, titleHeight = 40, firstRowY = 45, rowPitch = 40, rowHeight = 35;
+constexpr int panelWidth = 260, panelHeight = 320, margin = 10, titleHeight = 40, firstRowY = 45, rowPitch = 40,
+              rowHeight = 35;
 constexpr int leastDragDistance = 5;
 constexpr auto corner = 4.0f;
 
@@ -55,7 +56,7 @@ InsertSlots::InsertSlots (SpoolvaneDelayAudioProcessor& machine, SlotTarget busT
     constexpr int pollMs = 200;
 
     setOpaque (true);
-    setSize (panelWidth, areaOfRow (numRows - 1).getBottom() + margin);
+    setSize (panelWidth, panelHeight);
     refresh();
     startTimer (pollMs);
 }

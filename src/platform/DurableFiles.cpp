@@ -22,15 +22,6 @@ const char* pathOf (const juce::File& file)
     return file.getFullPathName().toRawUTF8();
 }
 
-/** Some file systems cannot do this, and the rename has happened either way. */
-void syncFolderOf (const juce::File& file)
-{
-    const Descriptor folder (open (pathOf (file.getParentDirectory()), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-
-    if (folder.isOpen())
-        fsync (folder.get());
-}
-
 juce::Result exchangeInSteps (const juce::File& first, const juce::File& second)
 {
     const juce::File aside (first.getFullPathName() + ".old");
@@ -110,11 +101,30 @@ void NewFileStream::check (bool succeeded)
 
 juce::Result renameOver (const juce::File& source, const juce::File& target)
 {
-    if (std::rename (pathOf (source), pathOf (target)) != 0)
-        return lastSystemError();
+    if (const auto renamed = renameOverUnsynced (source, target); renamed.failed())
+        return renamed;
 
-    syncFolderOf (target);
+    syncFolder (target.getParentDirectory());
     return juce::Result::ok();
+}
+
+juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target)
+{
+    return std::rename (pathOf (source), pathOf (target)) == 0 ? juce::Result::ok() : lastSystemError();
+}
+
+/** Some file systems cannot do this, and the renames have happened either way. */
+void syncFolder (const juce::File& folder)
+{
+    const Descriptor descriptor (open (pathOf (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+    if (descriptor.isOpen())
+        fsync (descriptor.get());
+}
+
+bool linkFile (const juce::File& file, const juce::File& newName)
+{
+    return link (pathOf (file), pathOf (newName)) == 0;
 }
 
 juce::Result exchangeFolders (const juce::File& first, const juce::File& second)
@@ -122,7 +132,7 @@ juce::Result exchangeFolders (const juce::File& first, const juce::File& second)
     if (renameat2 (AT_FDCWD, pathOf (first), AT_FDCWD, pathOf (second), RENAME_EXCHANGE) != 0)
         return errno == EINVAL || errno == ENOSYS ? exchangeInSteps (first, second) : lastSystemError();
 
-    syncFolderOf (second);
+    syncFolder (second.getParentDirectory());
     return juce::Result::ok();
 }
 } // namespace corvan

@@ -38,6 +38,15 @@ private:
 /** Renames in one step, in place of any file or empty folder of that name, and waits until the disk knows. */
 [[nodiscard]] juce::Result renameOver (const juce::File& source, const juce::File& target);
 
+/** The same without the wait, for several renames in one folder: syncFolder() then waits for all of them at once. */
+[[nodiscard]] juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target);
+
+/** Waits until the disk knows of every name that has come or gone in the folder. */
+void syncFolder (const juce::File& folder);
+
+/** Gives a file a second name. False where the file system cannot. */
+bool linkFile (const juce::File& file, const juce::File& newName);
+
 /** Gives two existing folders each other's names, in one step where the file system can. */
 [[nodiscard]] juce::Result exchangeFolders (const juce::File& first, const juce::File& second);
 } // namespace corvan

@@ -1,11 +1,25 @@
 #include "platform/WindowStates.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace corvan
 {
 namespace
 {
+using Connection = std::unique_ptr<Display, int (*) (Display*)>;
+
+/** The framework keeps its own connection to itself. Closing this one sends what was asked. */
+Connection openDisplay()
+{
+    return { XOpenDisplay (nullptr), XCloseDisplay };
+}
+
+Window handleOf (const juce::ComponentPeer& peer)
+{
+    return reinterpret_cast<Window> (peer.getNativeHandle());
+}
+
 enum class StateChange
 {
     remove = 0,
@@ -17,9 +31,7 @@ void request (juce::Component& window, StateChange change, const char* state, co
 {
     constexpr long fromApplication = 1;
     const auto* peer = window.getPeer();
-
-    // The framework keeps its own connection to itself.
-    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    const auto display = openDisplay();
 
     if (peer == nullptr || display == nullptr)
         return;
@@ -29,7 +41,7 @@ void request (juce::Component& window, StateChange change, const char* state, co
     XEvent event {};
     auto& message = event.xclient;
     message.type = ClientMessage;
-    message.window = reinterpret_cast<Window> (peer->getNativeHandle());
+    message.window = handleOf (*peer);
     message.message_type = atom ("_NET_WM_STATE");
     message.format = 32;
     message.data.l[0] = (long) change;
@@ -45,6 +57,16 @@ void request (juce::Component& window, StateChange change, const char* state, co
 void setFloating (juce::Component& window, bool shouldFloat)
 {
     request (window, shouldFloat ? StateChange::add : StateChange::remove, "_NET_WM_STATE_ABOVE");
+}
+
+void setDialogOf (juce::Component& window, const juce::Component& owner)
+{
+    const auto* peer = window.getPeer();
+    const auto* ownerPeer = owner.getPeer();
+    const auto display = openDisplay();
+
+    if (peer != nullptr && ownerPeer != nullptr && display != nullptr)
+        XSetTransientForHint (display.get(), handleOf (*peer), handleOf (*ownerPeer));
 }
 
 void toggleMaximised (juce::Component& window)

@@ -10,6 +10,11 @@ namespace corvan
 */
 void setFloating (juce::Component& window, bool shouldFloat);
 
+/** Makes the window a dialog of its owner: the window manager keeps it in front of the owner, however either of them
+    is raised or floated, and lets it take the keys from the owner.
+*/
+void setDialogOf (juce::Component& window, const juce::Component& owner);
+
 /** The framework loses track of whether a window is maximised, so its `isFullScreen` cannot decide this. */
 void toggleMaximised (juce::Component& window);
 } // namespace corvan

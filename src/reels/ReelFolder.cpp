@@ -1,12 +1,19 @@
 #include "reels/ReelFolder.h"
 
 #include "platform/FileTimes.h"
+#include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
 namespace corvan
 {
+namespace
+{
+constexpr std::array otherSlots { ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot2,
+                                  ReelSaveSlot::snapshot3, ReelSaveSlot::snapshot4 };
+} // namespace
+
 ReelFormat ReelFormat::from (const juce::XmlElement& settings)
 {
     const ReelFormat usual;
@@ -105,12 +112,18 @@ void deleteRecovery (const juce::File& reelFolder)
 
 void deleteSlots (const juce::File& reelFolder)
 {
-    using enum ReelSaveSlot;
-
-    for (const auto slot : { recovery, autoSave, snapshot2, snapshot3, snapshot4 })
+    for (const auto slot : otherSlots)
         slotFolderOf (reelFolder, slot).deleteRecursively();
 
     if (reelFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories) == 0)
         reelFolder.deleteFile();
+}
+
+void finishInterruptedSaves (const juce::File& reelFolder)
+{
+    deleteUnfinishedWrites (reelFolder);
+
+    for (const auto slot : otherSlots)
+        deleteUnfinishedWrites (slotFolderOf (reelFolder, slot));
 }
 } // namespace corvan

@@ -66,4 +66,9 @@ void deleteRecovery (const juce::File& reelFolder);
 
 /** Every copy but the main one, and then the folder if that leaves it empty. */
 void deleteSlots (const juce::File& reelFolder);
+
+/** Completes each copy's save that a crash cut short, and sweeps out what the crash left. Before anything looks at the
+    copies. Any thread.
+*/
+void finishInterruptedSaves (const juce::File& reelFolder);
 } // namespace corvan

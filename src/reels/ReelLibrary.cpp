@@ -110,7 +110,7 @@ std::optional<juce::File> ReelLibrary::findReelOfPointer (const juce::File& poin
     return std::nullopt;
 }
 
-juce::Result ReelLibrary::checkNewName (const juce::String& name) const
+juce::Result ReelLibrary::checkAllowedName (const juce::String& name) const
 {
     if (! isSafeName (name) || ! isSafeName (name + pointerExtension))
         return juce::Result::fail ("A tape's name cannot be empty or very long, begin with '~', or contain a slash.");
@@ -118,7 +118,20 @@ juce::Result ReelLibrary::checkNewName (const juce::String& name) const
     if (isThrowawayName (name) || isUnfinishedWrite (folderOf (name)))
         return juce::Result::fail ("'" + name + "' is reserved. Please choose another name.");
 
-    return folderOf (name).exists() ? nameTaken() : juce::Result::ok();
+    return juce::Result::ok();
+}
+
+bool ReelLibrary::isTaken (const juce::String& name) const
+{
+    return checkAllowedName (name).wasOk() && folderOf (name).exists();
+}
+
+juce::Result ReelLibrary::checkNewName (const juce::String& name) const
+{
+    if (const auto allowed = checkAllowedName (name); allowed.failed())
+        return allowed;
+
+    return isTaken (name) ? nameTaken() : juce::Result::ok();
 }
 
 juce::String ReelLibrary::freeNameLike (const juce::String& wanted) const

@@ -37,6 +37,9 @@ public:
     /** Refuses a name that is taken, reserved, or not fit for a folder. */
     [[nodiscard]] juce::Result checkNewName (const juce::String&) const;
 
+    /** Whether another reel has the name, which checkNewName() then refuses; false for a name that no reel may have. */
+    bool isTaken (const juce::String&) const;
+
     /** The name itself if it would be accepted, or else the first of "Name (2)", "Name (3)" and so on that would. */
     juce::String freeNameLike (const juce::String&) const;
 
@@ -68,6 +71,8 @@ public:
     [[nodiscard]] juce::Result installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const;
 
 private:
+    [[nodiscard]] juce::Result checkAllowedName (const juce::String&) const;
+
     juce::File folder;
 };
 } // namespace corvan

@@ -8,9 +8,6 @@ namespace corvan
 {
 namespace
 {
-/** An import or a backup may be writing beside the reels, but would have touched its folder within this time. */
-constexpr double abandonedAfterHours = 1.0;
-
 constexpr auto overtakenText = "The reel was closed or saved anew before this save could begin.";
 
 bool isWrittenInBackground (ReelSaveSlot slot) noexcept
@@ -45,6 +42,11 @@ ReelSession::ReelSession (Engine& engineToUse, const ReelLibrary& libraryToUse)
     : engine (engineToUse),
       library (libraryToUse)
 {
+}
+
+ReelSession::~ReelSession()
+{
+    deleteThrowawayCopies();
 }
 
 ReelSession::Identity ReelSession::getIdentity() const
@@ -93,8 +95,17 @@ std::optional<juce::File> ReelSession::getThrowawayFolder() const
     return (isUntitled() || isRecovered()) && folder.isDirectory() ? std::optional (folder) : std::nullopt;
 }
 
+void ReelSession::deleteThrowawayCopies()
+{
+    if (const auto folder = getThrowawayFolder())
+        deleteSlots (*folder);
+}
+
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
 {
+    finishInterruptedSaves (reelFolder);
+    deleteUnfinishedWrites (library.getLibraryFolder());
+
     const ReelReader reader (reelFolder, slot);
 
     if (reader.getStatus().failed())
@@ -110,6 +121,9 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
 
     if (tapeIsOn.failed())
         return tapeIsOn;
+
+    if (getThrowawayFolder() != reelFolder)
+        deleteThrowawayCopies();
 
     // Stopping disarms and switches monitors, which must not happen to the new reel.
     engine.transport.setTransportState (TransportState::stop);
@@ -227,7 +241,7 @@ juce::Result ReelSession::run (const Save& save, Write write)
         return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
 
     const ScopedSuspension suspension (engine.locks);
-    deleteUnfinishedWrites (save.libraryFolder, juce::RelativeTime::hours (abandonedAfterHours));
+    deleteUnfinishedWrites (save.libraryFolder);
 
     StoredRevisions stored;
 
@@ -300,9 +314,7 @@ void ReelSession::deleteRecovery()
 void ReelSession::resetSession()
 {
     const ScopedTapeAccess access (engine.locks);
-
-    if (const auto folder = getThrowawayFolder())
-        deleteSlots (*folder);
+    deleteThrowawayCopies();
 
     engine.loopPoints.readState ({});
     engine.benches.quieten();

@@ -17,6 +17,9 @@ class ReelSession
 public:
     ReelSession (Engine&, const ReelLibrary&);
 
+    /** An unnamed session that ends leaves nothing behind; only a crash keeps what the auto-saver wrote of it. */
+    ~ReelSession();
+
     /** Filled in by the application. The device has been prepared anew by the time it returns, if it could switch. */
     std::function<void (double sampleRate)> requestSampleRate;
 
@@ -113,6 +116,9 @@ private:
         things under that name, so only its slots are the session's to delete.
     */
     std::optional<juce::File> getThrowawayFolder() const;
+
+    /** Whenever the session leaves such a name behind: nobody can open what is kept there. */
+    void deleteThrowawayCopies();
 
     PendingSave prepare (const juce::File& reelFolder, ReelSaveSlot, Write);
     juce::Result run (const Save&, Write);

@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
 #include "reels/TrackFiles.h"
+#include "support/CommitJournal.h"
 
 #include <list>
 
@@ -10,7 +11,9 @@ namespace corvan
 {
 namespace
 {
-/** The next files of one copy of the reel. A disk that fills up while they are written finds the copy untouched. */
+/** The next files of one copy of the reel. A disk that fills up while they are written finds the copy untouched, and
+    a crash finds it whole, old or new.
+*/
 class StagedCopy
 {
 public:
@@ -57,20 +60,27 @@ public:
 
     juce::Result commit (StoredRevisions& stored)
     {
+        std::vector<AtomicFile*> files;
+
         for (auto& track : tracks)
         {
             if (const auto kept = setAsideIfUnreadable (trackFileIn (folder, track.index)); kept.failed())
                 return kept;
 
-            if (const auto committed = track.writer->commit(); committed.failed())
-                return committed;
+            if (const auto closed = track.writer->close(); closed.failed())
+                return closed;
 
-            stored[(std::size_t) track.index] = track.revision;
+            files.push_back (&track.writer->getFile());
         }
 
         for (auto& document : documents)
-            if (const auto committed = document.commit(); committed.failed())
-                return committed;
+            files.push_back (&document);
+
+        if (const auto committed = commitTogether (files); committed.failed())
+            return committed;
+
+        for (const auto& track : tracks)
+            stored[(std::size_t) track.index] = track.revision;
 
         return juce::Result::ok();
     }
@@ -120,7 +130,6 @@ std::unique_ptr<juce::XmlElement> captureReelSettings (Engine& engine)
 juce::Result writeReelFolder (const juce::File& slotFolder, const Engine& engine, const juce::XmlElement& settings,
                               StoredRevisions& stored)
 {
-    // The save lock keeps other writers out of this folder, so these are what a crash left.
     deleteUnfinishedWrites (slotFolder);
 
     StagedCopy copy (slotFolder);

@@ -13,8 +13,8 @@ std::unique_ptr<juce::XmlElement> captureReelSettings (Engine&);
 
 /** Writes one copy of the reel. Any thread that holds the save lock; the audio may run on.
 
-    Skips the tracks that `stored` shows the folder to have, and brings `stored` up to date. Every file is written
-    aside before the first replaces its predecessor, and the settings come last, so their time marks a whole save.
+    Skips the tracks that `stored` shows the folder to have, and brings `stored` up to date. The files are written
+    aside and take their places together (see commitTogether()), the settings last, so their time marks a whole save.
 */
 [[nodiscard]] juce::Result writeReelFolder (const juce::File& slotFolder, const Engine&,
                                             const juce::XmlElement& settings, StoredRevisions& stored);

@@ -81,6 +81,8 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 
 ReelInfoCard cardOf (const ShelfEntry& entry)
 {
+    finishInterruptedSaves (entry.folder);
+
     ReelInfoCard card { .name = entry.name,
                         .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),
                         .sizeText = juce::String (bytesIn (entry.folder) / bytesPerMegabyte) + " MB",

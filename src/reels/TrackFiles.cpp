@@ -21,6 +21,14 @@ constexpr int chunksBetweenPauses = 30;
 
 using StoredCell = std::array<float, numTapeBands>;
 
+/** Just past the last sample that is not silent; 0 when there is none. */
+int soundEndOf (std::span<const float> samples)
+{
+    const auto last =
+        std::find_if (samples.rbegin(), samples.rend(), [] (float sample) { return std::abs (sample) > 0.0f; });
+    return (int) std::distance (last, samples.rend());
+}
+
 /** Even a blank track is saved with some samples, so a file that claims none has lost part of its header. */
 std::unique_ptr<juce::AudioFormatReader> openTrackFile (const juce::File& file)
 {
@@ -114,16 +122,20 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
     // Rounding must not take a sample off a length that comes out whole.
     const auto length = (int) std::min<double> (source.getLength() + 1.0e-3, tape.getLength());
     std::vector<float> buffer ((std::size_t) source.getChunkLength());
-    auto readyUntil = 0;
+    auto readyUntil = 0, soundEnd = 0;
 
     for (int start = 0; start < length; start += source.getChunkLength())
     {
         const auto chunk = std::span (buffer).first (std::min (buffer.size(), (std::size_t) (length - start)));
         source.readNext (chunk);
 
+        const auto end = soundEndOf (chunk);
+
         // Silence stays blank tape, which costs no memory.
-        if (std::ranges::none_of (chunk, [] (float sample) { return std::abs (sample) > 0.0f; }))
+        if (end == 0)
             continue;
+
+        soundEnd = start + end;
 
         if (start + (int) chunk.size() > readyUntil)
         {
@@ -134,7 +146,8 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
         tape.write (start, chunk);
     }
 
-    tape.setWrittenExtent (length);
+    // The writer adds a silent second to what was recorded, which must not count as recorded when it is saved again.
+    tape.setWrittenExtent (soundEnd);
     return lengthOnDisk (*reader, file) < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
 }
 

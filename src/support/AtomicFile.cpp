@@ -1,18 +1,50 @@
 #include "support/AtomicFile.h"
 
+#include "support/CommitJournal.h"
+
+#include <mutex>
+#include <set>
+
 namespace corvan
 {
 namespace
 {
 constexpr auto unfinishedPrefix = ".unfinished-";
 
-juce::File makeRoomBeside (const juce::File& target, const juce::File& draft = {})
+struct WritesInProgress
+{
+    std::mutex lock;
+    std::multiset<juce::String> paths;
+
+    static WritesInProgress& get()
+    {
+        static WritesInProgress writes;
+        return writes;
+    }
+
+    bool contains (const juce::File& file)
+    {
+        const std::scoped_lock locked (lock);
+        return paths.contains (file.getFullPathName());
+    }
+};
+
+/** A folder that cannot be made says why, where the file in it would only say that there is no such folder. */
+juce::Result makeFolderOf (const juce::File& target)
+{
+    if (target == juce::File())
+        return juce::Result::ok();
+
+    const auto made = target.getParentDirectory().createDirectory();
+    return made.wasOk() ? made : juce::Result::fail (made.getErrorMessage() + ".");
+}
+
+juce::File temporaryBeside (const juce::File& target, const juce::File& draft = {})
 {
     if (target == juce::File())
         return {};
 
-    target.getParentDirectory().createDirectory();
-    return draft != juce::File() ? draft : target.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
+    return draft != juce::File() ? draft : unfinishedNameBeside (target);
 }
 
 juce::Result notWritten (const juce::File& target, const juce::String& reason = {})
@@ -40,16 +72,31 @@ private:
 };
 } // namespace
 
+WriteInProgress::WriteInProgress (const juce::File& fileToKeep) : file (fileToKeep)
+{
+    auto& writes = WritesInProgress::get();
+    const std::scoped_lock locked (writes.lock);
+    writes.paths.insert (file.getFullPathName());
+}
+
+WriteInProgress::~WriteInProgress()
+{
+    auto& writes = WritesInProgress::get();
+    const std::scoped_lock locked (writes.lock);
+    writes.paths.erase (writes.paths.find (file.getFullPathName()));
+}
+
 AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
     : target (file),
-      temporary (makeRoomBeside (file, draft)),
+      folderMade (makeFolderOf (file)),
+      temporary (temporaryBeside (file, draft)),
       stream (temporary)
 {
 }
 
 AtomicFile::~AtomicFile()
 {
-    if (isUnfinishedWrite (temporary))
+    if (isUnfinishedWrite (temporary) && ! isJournalled)
         temporary.deleteFile();
 }
 
@@ -60,13 +107,24 @@ std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()
 
 juce::Result AtomicFile::getStatus() const
 {
-    return naming (target, stream.getStatus());
+    return naming (target, folderMade.failed() ? folderMade : stream.getStatus());
+}
+
+juce::Result AtomicFile::finish()
+{
+    if (! finished)
+    {
+        const auto written = stream.finish();
+        finished = folderMade.failed() ? getStatus() : naming (target, written);
+    }
+
+    return *finished;
 }
 
 juce::Result AtomicFile::commit()
 {
-    const auto finished = stream.finish();
-    return naming (target, finished.wasOk() ? renameOver (temporary, target) : finished);
+    const auto written = finish();
+    return written.wasOk() ? naming (target, renameOver (temporary, target)) : written;
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes)
@@ -100,7 +158,7 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
     return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
 }
 
-AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (makeRoomBeside (folder))
+AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
 {
     temporary.createDirectory();
 }
@@ -131,17 +189,24 @@ juce::Result createFolder (const juce::File& target, const std::function<juce::R
     return filled.wasOk() ? aside.commitAsNew() : filled;
 }
 
+juce::File unfinishedNameBeside (const juce::File& file)
+{
+    return file.getSiblingFile (unfinishedPrefix + juce::Uuid().toString());
+}
+
 bool isUnfinishedWrite (const juce::File& file)
 {
     return file.getFileName().startsWith (unfinishedPrefix);
 }
 
-void deleteUnfinishedWrites (const juce::File& folder, std::optional<juce::RelativeTime> untouchedFor)
+void deleteUnfinishedWrites (const juce::File& folder)
 {
-    const auto now = juce::Time::getCurrentTime();
+    // What a journal lists is all that is left of the files it moves.
+    if (finishInterruptedCommit (folder).failed())
+        return;
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
-        if (isUnfinishedWrite (child) && (! untouchedFor || now - child.getLastModificationTime() > *untouchedFor))
+        if (isUnfinishedWrite (child) && ! WritesInProgress::get().contains (child))
             child.deleteRecursively();
 }
 } // namespace corvan

@@ -4,9 +4,23 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace corvan
 {
+/** While it lives, sweeps leave the file or folder alone: this run is still writing it. */
+class WriteInProgress
+{
+public:
+    explicit WriteInProgress (const juce::File&);
+    ~WriteInProgress();
+
+private:
+    const juce::File file;
+
+    JUCE_DECLARE_NON_COPYABLE (WriteInProgress)
+};
+
 /** A file's next contents, written beside it under a hidden name. The target stays as it was until `commit` succeeds,
     whatever happens to the disk or the process. Missing parent folders are created.
 */
@@ -28,11 +42,23 @@ public:
     /** Lets a long job give up early. */
     [[nodiscard]] juce::Result getStatus() const;
 
+    /** The first half of `commit`: all of it is on the disk, and the target is still untouched. */
+    [[nodiscard]] juce::Result finish();
+
     [[nodiscard]] juce::Result commit();
 
 private:
-    const juce::File target, temporary;
+    friend juce::Result commitTogether (const std::vector<AtomicFile*>&);
+
+    const juce::File target;
+    const juce::Result folderMade;
+    const juce::File temporary;
+    const WriteInProgress inProgress { temporary };
     NewFileStream stream;
+    std::optional<juce::Result> finished;
+
+    /** Once a journal names it, it belongs to the commit, even one that fails. */
+    bool isJournalled = false;
 };
 
 [[nodiscard]] juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes);
@@ -61,6 +87,7 @@ public:
 
 private:
     const juce::File target, temporary;
+    const WriteInProgress inProgress { temporary };
 
     JUCE_DECLARE_NON_COPYABLE (AtomicFolder)
 };
@@ -72,6 +99,11 @@ private:
 /** True for the hidden files and folders of the two classes above, which a crash can leave behind. */
 bool isUnfinishedWrite (const juce::File&);
 
-/** Sweeps those out of a folder. Where others may be writing, give the time for which they must have lain untouched. */
-void deleteUnfinishedWrites (const juce::File& folder, std::optional<juce::RelativeTime> untouchedFor = {});
+/** A new name of that kind beside the file. */
+juce::File unfinishedNameBeside (const juce::File&);
+
+/** Sweeps those out of a folder, but for those that this run is writing. A commit that a crash cut short is finished
+    first; if that fails, nothing is swept.
+*/
+void deleteUnfinishedWrites (const juce::File& folder);
 } // namespace corvan

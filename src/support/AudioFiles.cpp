@@ -154,14 +154,20 @@ juce::Result AudioFileWriter::getStatus() const
     return juce::Result::fail ("The audio could not be written in that format.");
 }
 
-juce::Result AudioFileWriter::commit()
+juce::Result AudioFileWriter::close()
 {
     // The writer completes the header as it goes.
     writer.reset();
 
     const auto status = getStatus();
     isSound = false;
-    return status.wasOk() ? file.commit() : status;
+    return status;
+}
+
+juce::Result AudioFileWriter::commit()
+{
+    const auto closed = close();
+    return closed.wasOk() ? file.commit() : closed;
 }
 
 juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>& samples, double sampleRate,

@@ -72,6 +72,11 @@ public:
     /** Makes a WAV draft a valid file of all that has been written. False once anything has failed. */
     bool flush();
 
+    /** Ends the audio, for a file that is committed together with others through `getFile`. */
+    [[nodiscard]] juce::Result close();
+
+    AtomicFile& getFile() noexcept { return file; }
+
     [[nodiscard]] juce::Result commit();
 
 private:

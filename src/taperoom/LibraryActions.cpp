@@ -177,6 +177,11 @@ void LibraryActions::chooseLibraryFolder()
     fileChooser.chooseFolder ("Select New Library Folder", library.getLibraryFolder(), onChosen);
 }
 
+juce::String LibraryActions::titleOfRefusal (const ReelLibrary& library, const juce::String& name)
+{
+    return library.isTaken (name) ? nameTakenTitle : "Name Not Allowed";
+}
+
 bool LibraryActions::isTapeFile (const juce::String& path)
 {
     return path.endsWithIgnoreCase (pointerExtension) || path.endsWithIgnoreCase (".zip");
@@ -187,8 +192,7 @@ bool LibraryActions::acceptName (const juce::String& name) const
     const auto checked = library.checkNewName (name);
 
     if (checked.failed())
-        showTapeRoomWarning (library.folderOf (name).exists() ? nameTakenTitle : "Name Not Allowed",
-                             checked.getErrorMessage());
+        showTapeRoomWarning (titleOfRefusal (library, name), checked.getErrorMessage());
 
     return checked.wasOk();
 }

@@ -49,6 +49,9 @@ public:
     /** By its name alone. */
     static bool isTapeFile (const juce::String& path);
 
+    /** The title of the notice that refuses a name for a reel: whether another reel has it, or no reel may. */
+    static juce::String titleOfRefusal (const ReelLibrary&, const juce::String& name);
+
 private:
     using NameCallback = std::function<void (const juce::String&)>;
 

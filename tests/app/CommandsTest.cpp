@@ -3,7 +3,9 @@
 #include "appearance/skins/SkinLibrary.h"
 #include "appearance/themes/ThemeFile.h"
 #include "harness/ScratchHome.h"
+#include "platform/UserFolders.h"
 #include "settings/panel/SettingsPanel.h"
+#include "support/XmlFiles.h"
 
 namespace corvan::test
 {
@@ -47,6 +49,31 @@ TEST_F (Commands, EverySwitchOfTheMenusFlipsItsOwnTickAndNoOther)
     Machine nextRun;
     EXPECT_TRUE (nextRun.parameters.momentaryTransport.isOn() && nextRun.engine.settings.varispeedMusicalSnap);
     EXPECT_FALSE (nextRun.engine.settings.deviceBarLaunch);
+}
+
+TEST_F (Commands, AViewSwitchSavesEveryGeneralPreferenceAndKeepsTheOtherKeys)
+{
+    const auto file = settingsFolder().getChildFile ("global_settings.xml");
+
+    for (const int id :
+         std::initializer_list<int> { command::showClickOnWaveform, command::showNameOnWaveform,
+                                      command::playStartsDevices, command::devicesStartOnBar, themeMenu::analogVu })
+    {
+        ASSERT_TRUE (writeTextFile (file, R"(<SETTINGS stranger="kept" showTrackNameOnWave="0"/>)").wasOk());
+        commands.run (id);
+        settle();
+
+        const auto root = readXmlFile (file, "SETTINGS");
+        ASSERT_NE (root, nullptr);
+        EXPECT_EQ (root->getStringAttribute ("stranger"), "kept") << id;
+
+        for (const auto* key :
+             { "customFolder1", "customFolder2", "showClickOnWave", "showTrackNameOnWave", "exportAlignToInPoint",
+               "transportStartsDevices", "deviceBarLaunch", "minimalVuMeters", "shuttleVol" })
+            EXPECT_TRUE (root->hasAttribute (key)) << id << " " << key;
+    }
+
+    EXPECT_EQ (readXmlFile (file)->getStringAttribute ("showTrackNameOnWave"), "1");
 }
 
 TEST_F (Commands, GroupsAreCreatedFilledRenamedAndDeleted)

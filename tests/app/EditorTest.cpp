@@ -32,6 +32,7 @@ TEST_F (MainEditor, FirstStartChoosesTheSkinnedFaceWithTapeAndTheWideLayout)
     EXPECT_TRUE (editor->isShowingTapeRoom());
     EXPECT_TRUE (editor->getOption (FaceOption::maskingTape));
     EXPECT_EQ (minimalLook(), nullptr);
+    EXPECT_FALSE (engine.hasUnsavedChanges()) << "a default is no change";
 
     editor->setOption (FaceOption::maskingTape, false);
     restart();

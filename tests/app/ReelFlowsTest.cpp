@@ -2,6 +2,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/MainAppMenuBar.h"
 #include "harness/ScratchHome.h"
+#include "support/CommitJournal.h"
 
 namespace corvan::test
 {
@@ -130,6 +131,27 @@ TEST_F (ReelFlows, DiscardedWorkKeepsItsRecoveryCopyUntilAnotherReelHasOpened)
     EXPECT_FALSE (recovery.exists());
 }
 
+TEST_F (ReelFlows, ARecoveryCopyIsOfferedWhenItsFirstSaveWasCutShort)
+{
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery), crashed = scratchFile ("Crashed");
+    recordTake();
+
+    // The program dies just before the first file takes its place, when the copy has no settings yet.
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step == CommitStep::journalled)
+                ASSERT_TRUE (recovery.copyDirectoryTo (crashed));
+        });
+    crashWithATake();
+    setCommitProbe ({});
+    ASSERT_TRUE (recovery.deleteRecursively() && crashed.moveFileTo (recovery));
+
+    commands.openReel (song);
+    answer ("Crash Recovery", "Recover");
+    EXPECT_TRUE (hasTake());
+}
+
 TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
 {
     crashWithATake();
@@ -157,11 +179,14 @@ TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)
 {
     makeReel ("Other");
 
-    for (const auto* name : { "Other", "Untitled", "../Song", "Take (Recovered)" })
+    for (const auto& [name, refusal] : { std::pair { "Other", "Name Taken" },
+                                         { "Untitled", "Name Not Allowed" },
+                                         { "../Song", "Name Not Allowed" },
+                                         { "Take (Recovered)", "Name Not Allowed" } })
     {
         commands.run (command::saveReelAs);
         answerWithText ("Save As...", name, "Save");
-        answer ("Name Taken", "OK");
+        answer (refusal, "OK");
     }
 
     commands.keyPressed ({ 'S', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0 });

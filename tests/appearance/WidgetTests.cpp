@@ -1,9 +1,11 @@
+#include "appearance/widgets/Alerts.h"
 #include "appearance/widgets/Choosers.h"
 #include "appearance/widgets/HelpPage.h"
 #include "appearance/widgets/MidiGlassPane.h"
 #include "appearance/widgets/Sliders.h"
-#include "appearance/widgets/TypingKeys.h"
+#include "appearance/widgets/TypingKeyboard.h"
 #include "appearance/widgets/Windows.h"
+#include "harness/DesktopTools.h"
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
@@ -121,6 +123,25 @@ TEST (SaveChooser, AsksAboutTheFileThatWillReallyBeReplaced)
     EXPECT_EQ (saved, (std::vector { scratchFile ("take.wav"), chosen }));
 }
 
+TEST (Alerts, LeaveTheReturnKeyToTheirButtonWhenAListHasTheFocus)
+{
+    auto alert = showSafeMessageBox ("Route", "Where to?");
+    alert->addComboBox ("dest", { "Nowhere", "Track 1" }, "Destination:");
+    alert->addConfirmAndCancel ("Route");
+    auto& list = *alert->getComboBoxComponent ("dest");
+    showAlert (std::move (alert));
+    runPendingMessages();
+
+    list.grabKeyboardFocus();
+    ASSERT_TRUE (list.hasKeyboardFocus (false));
+    list.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (list.isPopupActive());
+
+    list.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::downKey));
+    EXPECT_EQ (list.getSelectedItemIndex(), 1);
+    answerAlert ("Cancel");
+}
+
 TEST (ToolWindows, TakeOnlyTheKeysOfTheirStyleAndPassOnTheRest)
 {
     const juce::KeyPress escape (juce::KeyPress::escapeKey), space (juce::KeyPress::spaceKey);
@@ -170,6 +191,63 @@ TEST (ToolWindows, ReturnToTheirLimitsAfterTheWindowManagerHasResizedThem)
     window.getPeer()->setBounds ({ 100, 100, 200, 100 }, false);
 
     EXPECT_TRUE (runMessagesUntil ([&] { return window.getWidth() > 350 && window.getHeight() > 250; }));
+}
+
+TEST (ToolWindows, KeepTheProportionsOfWhatTheyShowWhateverFrameTheWindowManagerGivesThem)
+{
+    ToolWindowSlot<EmptyWindow> slot;
+    auto& window = slot.raise();
+    window.setResizable (true, false);
+    window.getConstrainer()->setFixedAspectRatio (2.0);
+    window.setSize (400, 200);
+    settledBounds (window);
+    const auto size = [&] { return std::pair (window.getWidth(), window.getHeight()); };
+
+    window.setBoundsConstrained (window.getBounds().withSize (600, 300));
+    EXPECT_EQ (size(), std::pair (600, 300)) << "set by the program";
+
+    window.getPeer()->setBounds (window.getScreenBounds().withSize (500, 250), false);
+    settledBounds (window);
+    EXPECT_EQ (size(), std::pair (500, 250)) << "and by the window manager";
+}
+
+TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
+{
+    struct Floating : ToolWindow
+    {
+        Floating() : ToolWindow ({ .title = "Floating", .alwaysOnTop = true }) { setSize (400, 300); }
+    };
+
+    ToolWindowSlot<Floating> slot;
+    auto& window = slot.raise();
+    FilePicker picker;
+
+    const std::vector<std::pair<juce::String, std::function<void()>>> asks {
+        { "a question", [] { askToConfirm ("Sure?", "Go on?", "Go", [] {}); } },
+        { "a chooser", [&] { picker.chooseToOpen ("Pick", {}, "*", [] (auto&) {}); } },
+    };
+
+    for (const auto& [what, ask] : asks)
+    {
+        ASSERT_TRUE (runMessagesUntil ([&] { return window.isActiveWindow(); }));
+        ask();
+        auto* dialog = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (dialog, nullptr) << what;
+        const auto inFront = [&]
+        {
+            const auto stack = stackedWindows();
+            return stack.indexOf (idOfWindow (*dialog)) > stack.indexOf (idOfWindow (window));
+        };
+        EXPECT_TRUE (runMessagesUntil (inFront)) << what;
+
+        // As the window manager raises a window whose title bar is clicked.
+        runTool ("xdotool", { "windowraise", idOfWindow (window) });
+        (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+        EXPECT_TRUE (inFront()) << what;
+
+        dialog->exitModalState (0);
+        runPendingMessages();
+    }
 }
 
 TEST (HelpPages, OpenAtTheTopOfWhatWasWritten)
@@ -233,6 +311,38 @@ TEST (TypingKeys, PlayAnOctaveAndAHalfInEitherCase)
     EXPECT_EQ (noteOf ('z', 4), std::nullopt);
     EXPECT_EQ (noteForTypingKey (juce::KeyPress (juce::KeyPress::F1Key), 4), std::nullopt);
 }
+
+TEST (TypingKeys, AChordHeldAsTheFocusArrivesIsPlayedWholeAndOnce)
+{
+    ViewState view;
+    view.typingOctave = 3;
+    juce::MidiKeyboardState notes;
+    std::set<int> down { 48, 52, 55 };
+    TypingKeyboard typing (view, notes, [&] (int note, int) { return down.contains (note); });
+    const auto sounding = [&]
+    {
+        std::set<int> on;
+
+        for (int note = 0; note < 128; ++note)
+            if (notes.isNoteOn (typingChannel, note))
+                on.insert (note);
+
+        return on;
+    };
+
+    EXPECT_TRUE (typing.pickUpHeldKeys());
+    EXPECT_EQ (sounding(), down);
+    EXPECT_FALSE (typing.pickUpHeldKeys());
+
+    // The one key that repeats reaches the window, and plays nothing more.
+    EXPECT_TRUE (typing.keyPressed (juce::KeyPress ('g', {}, 'g')));
+    EXPECT_EQ (sounding(), down);
+
+    down.erase (52);
+    typing.releaseLiftedKeys();
+    EXPECT_EQ (sounding(), (std::set { 48, 55 }));
+}
+
 TEST (OnScreen, IsAControlVisibleAllTheWayUpToAWindowThatIsNotMinimised)
 {
     juce::Component window, panel, control;

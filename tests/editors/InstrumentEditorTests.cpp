@@ -326,6 +326,29 @@ TEST_F (SlideSynthEditor, TheSpaceBarHoldsTheGate)
     EXPECT_TRUE (sounds()) << "latched";
 }
 
+TEST_F (SlideSynthEditor, TakesTheSpaceBarFromTheMomentItsWindowOpens)
+{
+    auto& window = *editor->getTopLevelComponent();
+    ASSERT_TRUE (eventually ([&] { return editor->hasKeyboardFocus (false); }));
+
+    // As the window manager hands a key to the window that has the focus.
+    EXPECT_TRUE (window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::spaceKey)));
+    EXPECT_EQ (key ("GATE (HOLD SPACE)").getState(), juce::Button::buttonDown);
+    EXPECT_TRUE (sounds());
+}
+
+TEST_F (InstrumentEditors, EachThatPlaysFromTheKeysTakesThemWhenItsWindowOpens)
+{
+    for (const auto type : { InstrumentType::monoSynth, InstrumentType::polySynth, InstrumentType::stageKeyboard,
+                             InstrumentType::reedPiano, InstrumentType::tinePiano, InstrumentType::rhythmMachine,
+                             InstrumentType::arpSeq, InstrumentType::strumPlate })
+    {
+        auto& editor = open (type);
+        EXPECT_TRUE (eventually ([&] { return editor.hasKeyboardFocus (false); })) << (int) type;
+        closeAllToolWindows();
+    }
+}
+
 TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTheEditor)
 {
     click (*editor, "KBD");
@@ -470,6 +493,28 @@ TEST_F (InstrumentEditors, TheKeyboardAddsItsHeightAndStaysForTheNextEditor)
 
     closeAllToolWindows();
     EXPECT_EQ (open (InstrumentType::monoSynth).getHeight(), 555 + EmbeddedInstrumentKeyboard::height);
+}
+
+TEST_F (InstrumentEditors, TheirWindowsGrowAndShrinkByTheKeyboardAlone)
+{
+    for (const auto& [type, width, height] :
+         { std::tuple { InstrumentType::monoSynth, 1100, 555 }, { InstrumentType::stageKeyboard, 1350, 480 } })
+    {
+        auto& editor = open (type);
+        auto& window = *editor.getTopLevelComponent();
+        const auto sizeOnceSettled = [&]
+        {
+            const auto bounds = settledBounds (window);
+            return std::pair (bounds.getWidth(), bounds.getHeight());
+        };
+
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height));
+        click (editor, "KBD");
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height + EmbeddedInstrumentKeyboard::height));
+        click (editor, "KBD");
+        EXPECT_EQ (sizeOnceSettled(), std::pair (width, height));
+        closeAllToolWindows();
+    }
 }
 
 TEST_F (InstrumentEditors, TheComputerKeysPlayTheEditedInstrument)

@@ -149,31 +149,22 @@ TEST_F (RhythmEditor, TheMatrixWindowReopensAtItsLastSizeInTheMiddle)
         return editor->matrixWindow.get();
     };
 
-    // The window manager may still move a window that has just been shown.
-    const auto settledCentre = [] (const juce::Component& window)
-    {
-        auto centre = window.getBounds().getCentre();
-
-        for (int moves = 0; moves < 10
-                            && runMessagesUntil ([&] { return window.getBounds().getCentre() != centre; },
-                                                 std::chrono::milliseconds (300));
-             ++moves)
-            centre = window.getBounds().getCentre();
-
-        return centre;
-    };
-
     click (editor->matrixButton);
-    const auto middle = settledCentre (*editor->matrixWindow.get());
-    editor->matrixWindow.get()->setBounds (10, 10, 880, 560);
+    const auto middle = settledBounds (*editor->matrixWindow.get()).getCentre();
+
+    // As the window manager resizes it, with the frame known by then.
+    auto& resized = *editor->matrixWindow.get();
+    resized.getPeer()->setBounds (resized.getScreenBounds().withSize (800, 509), false);
+    settledBounds (resized);
+
     auto* window = reopen();
-    EXPECT_LE (settledCentre (*window).getDistanceFrom (middle), 1) << "only the size is remembered";
-    EXPECT_EQ (window->getWidth(), 880);
-    EXPECT_EQ (window->getHeight(), 560);
+    EXPECT_LE (settledBounds (*window).getCentre().getDistanceFrom (middle), 1) << "only the size is remembered";
+    EXPECT_EQ (window->getWidth(), 800);
+    EXPECT_EQ (window->getHeight(), 509);
 
     window->setSize (150, 95);
     window = reopen();
-    EXPECT_EQ (window->getWidth(), 880) << "a sliver of a window is not remembered";
+    EXPECT_EQ (window->getWidth(), 800) << "a sliver of a window is not remembered";
 }
 
 TEST_F (RhythmEditor, AStepEditSelectsCustomAndEveryViewFollowsTheSteps)

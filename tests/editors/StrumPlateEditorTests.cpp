@@ -1,6 +1,7 @@
 #include "editors/EditorChecks.h"
 #include "editors/instruments/InternalInstrumentWindow.h"
 #include "editors/strum/BuiltInStrumPlateEditor.h"
+#include "harness/DesktopTools.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
@@ -44,6 +45,24 @@ struct StrumPlateEditor : testing::Test, Machine
 
     std::shared_ptr<InstrumentPlugin> entry;
     BuiltInStrumPlateEditor* editor = nullptr;
+};
+
+/** Keys held down on the display's keyboard, as a player holds them, until this goes. */
+class HeldKeys
+{
+public:
+    explicit HeldKeys (const juce::StringArray& keysToHold) : keys (keysToHold) { run ("keydown"); }
+    ~HeldKeys() { run ("keyup"); }
+
+private:
+    void run (const juce::String& action) const
+    {
+        auto arguments = keys;
+        arguments.insert (0, action);
+        runTool ("xdotool", arguments);
+    }
+
+    const juce::StringArray keys;
 };
 
 TEST_F (StrumPlateEditor, EachControlReachesItsEngineFieldAndFollowsIt)
@@ -127,6 +146,40 @@ TEST_F (StrumPlateEditor, AtRestItDrawsNothingButTheMarkerFollowsThePitchWheel)
 
     params().spPlate.set (9000.0f);
     EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }, std::chrono::seconds (2)));
+}
+TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
+{
+    click (*editor, "KBD");
+    auto& window = *editor->getTopLevelComponent();
+    const auto& notes = engine.rack.instruments.keyboardState;
+    const auto sounding = [&] (int note) { return notes.isNoteOn (typingChannel, note); };
+
+    struct Elsewhere : juce::DocumentWindow
+    {
+        Elsewhere() : DocumentWindow ("Elsewhere", juce::Colours::black, 0) {}
+        bool keyPressed (const juce::KeyPress&) override { return ++keysSeen > 0; }
+        int keysSeen = 0;
+    } elsewhere;
+
+    elsewhere.setBounds (0, 0, 200, 100);
+    elsewhere.addToDesktop();
+    elsewhere.setVisible (true);
+    elsewhere.toFront (true);
+    ASSERT_TRUE (runMessagesUntil ([&] { return elsewhere.isActiveWindow(); }));
+
+    {
+        // C, E and G from octave 3, where the plate's keyboard starts, played while another window has the keys.
+        const HeldKeys chord ({ "a", "d", "g" });
+        ASSERT_TRUE (runMessagesUntil ([&] { return elsewhere.keysSeen >= 3; }));
+        EXPECT_FALSE (sounding (48) || sounding (52) || sounding (55));
+
+        window.toFront (true);
+        EXPECT_TRUE (runMessagesUntil ([&] { return sounding (48) && sounding (52) && sounding (55); },
+                                       std::chrono::seconds (5)));
+    }
+
+    EXPECT_TRUE (runMessagesUntil ([&] { return ! sounding (48) && ! sounding (52) && ! sounding (55); },
+                                   std::chrono::seconds (5)));
 }
 } // namespace
 } // namespace corvan

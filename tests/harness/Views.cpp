@@ -38,6 +38,30 @@ juce::MouseEvent mouseEventOn (juce::Component& target, juce::Point<float> posit
     return { mouse, position, keys, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &target, &target, time, position, time, 1, false };
 }
 
+juce::Rectangle<int> settledBounds (const juce::Component& window)
+{
+    constexpr auto stillFor = std::chrono::milliseconds (300);
+    constexpr int mostMoves = 10;
+
+    const auto framed = [&]
+    {
+        const auto* peer = window.getPeer();
+        const auto frame = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+        return frame && (*frame).getTopAndBottom() > 0;
+    };
+
+    if (! runMessagesUntil (framed))
+        throw std::runtime_error ("The window was never framed");
+
+    auto bounds = window.getBounds();
+
+    for (int moves = 0; moves < mostMoves && runMessagesUntil ([&] { return window.getBounds() != bounds; }, stillFor);
+         ++moves)
+        bounds = window.getBounds();
+
+    return bounds;
+}
+
 juce::Colour pixelOf (juce::Component& component, int x, int y)
 {
     return component.createComponentSnapshot (component.getLocalBounds()).getPixelAt (x, y);

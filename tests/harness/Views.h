@@ -50,6 +50,11 @@ void answerAlert (const juce::String& buttonName);
 juce::MouseEvent mouseEventOn (juce::Component&, juce::Point<float> position, juce::ModifierKeys,
                                juce::Time = juce::Time::getCurrentTime());
 
+/** Waits until the window manager has framed the window and the window has stopped moving, and returns its bounds.
+    Only then does a window learn the size of its frame, which its later changes of size have to leave out.
+*/
+juce::Rectangle<int> settledBounds (const juce::Component& window);
+
 /** The colour that the component paints there. */
 juce::Colour pixelOf (juce::Component&, int x, int y);
 } // namespace corvan::test

@@ -2,8 +2,10 @@
 #include "harness/ScratchHome.h"
 #include "hosting/HostingTest.h"
 #include "hosting/manager/PluginManagerWindow.h"
+#include "platform/UserFolders.h"
 #include "scanner/BlockList.h"
 #include "scanner/PluginSearch.h"
+#include "support/XmlFiles.h"
 
 #include <csignal>
 
@@ -187,6 +189,30 @@ TEST_F (PluginScan, TheManagerHandsOverWhatIsTickedEvenWhileItIsHidden)
 
     rescanPluginsFromManager (rack.host, { {}, applied->toRemove });
     EXPECT_EQ (list.getNumTypes(), 0);
+}
+
+TEST_F (PluginScan, TheFolderSwitchesSaveEveryGeneralPreferenceAndTheirOwn)
+{
+    const auto file = settingsFolder().getChildFile ("global_settings.xml");
+    ASSERT_TRUE (writeTextFile (file, R"(<SETTINGS stranger="kept"/>)").wasOk());
+    engine.settings.customFolder1 = makeBundle ("fx");
+
+    auto& window = *openToolWindow<PluginManagerWindow> (engine, [] (auto&, auto) {});
+
+    for (const auto& [button, customOnly] :
+         { std::pair { "Use Custom VST Folders Only", "1" }, { "Clear Folders", "0" } })
+    {
+        click (window, button);
+        const auto root = readXmlFile (file, "SETTINGS");
+        ASSERT_NE (root, nullptr);
+
+        EXPECT_EQ (root->getNumAttributes(), 1 + 9 + 1) << button;
+        EXPECT_EQ (root->getStringAttribute ("stranger"), "kept");
+        EXPECT_EQ (root->getStringAttribute ("useCustomFoldersOnly"), customOnly);
+        EXPECT_TRUE (root->hasAttribute ("showTrackNameOnWave") && root->hasAttribute ("shuttleVol"));
+    }
+
+    EXPECT_EQ (readXmlFile (file)->getStringAttribute ("customFolder1"), "");
 }
 
 TEST (Checklist, SortsByFormatAndNameAndExtendsAClickOverTheRowsShown)

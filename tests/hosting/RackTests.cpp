@@ -243,6 +243,7 @@ TEST_F (Hosting, DraggingARowSwapsTwoInsertsOfThatTrackAlone)
 
     auto& window = *openToolWindow<InsertWindow> (processor, SlotTarget { SlotKind::trackInsert, 0 });
     EXPECT_EQ (window.getName(), "Track 1 Inserts");
+    EXPECT_EQ (std::pair (window.getWidth(), window.getHeight()), std::pair (260, 320));
 
     const auto dragRow = [&slots = *window.getContentComponent()] (float fromY, float toY)
     {
@@ -253,7 +254,7 @@ TEST_F (Hosting, DraggingARowSwapsTwoInsertsOfThatTrackAlone)
         slots.mouseUp (moved);
     };
 
-    for (const auto nowhere : { 20.0f, 110.0f, 140.0f })
+    for (const auto nowhere : { 20.0f, 110.0f, 140.0f, 260.0f })
         dragRow (100.0f, nowhere);
 
     EXPECT_EQ (rack.effects.trackInserts, added);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+
 namespace corvan
 {
 namespace
@@ -394,7 +396,17 @@ TEST (EffectState, CarriesEverySettingButTakesTheAmpModelFromTheType)
     EXPECT_EQ (amp->settings.ampMode.getInt(), 1);
 }
 
-/** Plays a note whose second harmonic is stronger than its fundamental, as on a bass, until the tuner shows a reading. */
+/** Plays the tone into the tuner until it shows a reading. */
+std::optional<BasicTuner::Reading> tune (BasicTuner& tuner, Samples tone, double sampleRate = rate)
+{
+    auto audio = onBothChannels (tone);
+    tuner.prepare (sampleRate, audio.getNumSamples());
+    tuner.process (audio, 120.0);
+    EXPECT_TRUE (runMessagesUntil ([&] { return tuner.getReading().has_value(); }));
+    return tuner.getReading();
+}
+
+/** A note whose second harmonic is stronger than its fundamental, as on a bass. */
 std::optional<BasicTuner::Reading> tune (BasicTuner& tuner, double hz, double sampleRate = rate)
 {
     auto note = sine (hz, 1.0, sampleRate, 0.1f);
@@ -402,11 +414,7 @@ std::optional<BasicTuner::Reading> tune (BasicTuner& tuner, double hz, double sa
     for (auto [harmonic, amplitude] : { std::pair { 2, 0.2f }, { 3, 0.1f }, { 5, 0.04f } })
         std::ranges::transform (note, sine (hz * harmonic, 1.0, sampleRate, amplitude), note.begin(), std::plus());
 
-    auto audio = onBothChannels (note);
-    tuner.prepare (sampleRate, audio.getNumSamples());
-    tuner.process (audio, 120.0);
-    EXPECT_TRUE (runMessagesUntil ([&] { return tuner.getReading().has_value(); }));
-    return tuner.getReading();
+    return tune (tuner, note, sampleRate);
 }
 
 TEST (Tuner, ReadsWithinACentFromLowBassToHighGuitar)
@@ -417,6 +425,64 @@ TEST (Tuner, ReadsWithinACentFromLowBassToHighGuitar)
         {
             BasicTuner tuner;
             EXPECT_NEAR (centsBetween (tune (tuner, hz, sampleRate).value().hz, hz), 0.0, 1.0) << hz;
+        }
+    }
+}
+
+enum class Waveform
+{
+    sine,
+    saw,
+    pulse
+};
+
+/** Every harmonic up to 20 kHz, or to what the rate can carry, as loud as in the ideal waveform. */
+std::vector<float> toneOf (Waveform waveform, double hz, double seconds, double sampleRate)
+{
+    constexpr double pulseDuty = 0.25;
+    const auto amplitudeOf = [waveform] (int harmonic)
+    {
+        switch (waveform)
+        {
+            case Waveform::saw: return 1.0 / harmonic;
+            case Waveform::pulse: return std::sin (juce::MathConstants<double>::pi * harmonic * pulseDuty) / harmonic;
+            default: return harmonic == 1 ? 1.0 : 0.0;
+        }
+    };
+
+    std::vector<double> sum ((std::size_t) (seconds * sampleRate));
+
+    for (int harmonic = 1; harmonic * hz < std::min (20000.0, 0.5 * sampleRate); ++harmonic)
+    {
+        const auto step = std::polar (1.0, juce::MathConstants<double>::twoPi * harmonic * hz / sampleRate);
+        auto phasor = std::complex (amplitudeOf (harmonic), 0.0);
+
+        for (auto& sample : sum)
+            sample += (phasor *= step).imag();
+    }
+
+    const auto peak = std::abs (std::ranges::max (sum, {}, [] (double sample) { return std::abs (sample); }));
+    std::vector<float> tone (sum.size());
+    std::ranges::transform (sum, tone.begin(), [peak] (double sample) { return float (0.3 * sample / peak); });
+    return tone;
+}
+
+TEST (Tuner, ReadsEveryNoteOfThePianoAtItsOwnOctave)
+{
+    for (const auto sampleRate : { 44100.0, 48000.0, 96000.0 })
+    {
+        for (const auto waveform : { Waveform::sine, Waveform::saw, Waveform::pulse })
+        {
+            for (const auto hz : { 27.5, 41.2, 55.0, 110.0, 220.0, 440.0, 880.0, 1760.0, 2093.0, 2637.0, 3150.0, 3520.0,
+                                   3951.1, 4186.01 })
+            {
+                SCOPED_TRACE (testing::Message() << hz << " Hz, shape " << (int) waveform << ", " << sampleRate);
+                BasicTuner tuner;
+                const auto reading = tune (tuner, toneOf (waveform, hz, 0.6, sampleRate), sampleRate).value();
+
+                EXPECT_EQ (reading.midiNote, juce::roundToInt (69.0 + 12.0 * std::log2 (hz / 440.0)));
+                EXPECT_NEAR (centsBetween (reading.hz, hz), 0.0, 1.0);
+            }
         }
     }
 }

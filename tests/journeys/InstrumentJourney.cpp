@@ -22,7 +22,7 @@ constexpr int tinePiano = 10;
 constexpr int loadKeyMiddle = 47;
 
 /** Within the question that routes an instrument, and within the Musical Keyboard window from its right edge. */
-constexpr juce::Point destinationList (248, 118), routeKey (198, 171), globalTypingFromRight (-210, 22);
+constexpr juce::Point destinationList (248, 118), globalTypingFromRight (-210, 22);
 
 /** The typing keys start at the C of octave 4, and the seventh white key is B. */
 constexpr auto noteKey = "j";
@@ -93,11 +93,12 @@ TEST (InstrumentJourney, ABuiltInPianoPlayedOnTheComputerKeysIsRecordedAtThePitc
     program.press (keys);
     waitUntil ("the end of the list", [&] { return ! program.hasWindow ("menu"); });
 
-    // The list keeps the focus, and would open again at the Return key.
-    program.click (routeKey);
+    // The list keeps the focus, but the Return key answers the question and leaves the list shut.
+    program.press ({ "Return" });
     program.waitUntilGone ("Route Instrument");
 
     program.expectWindow ("QVZ Tessit Piano");
+    EXPECT_FALSE (program.hasWindow ("menu")) << program.describeWindows();
     program.closeWindow();
     program.waitUntilGone ("QVZ Tessit Piano");
 

@@ -1,7 +1,6 @@
 #include "journeys/Program.h"
 
 #include "harness/ScratchHome.h"
-#include "platform/ChildProcesses.h"
 #include "support/AudioFiles.h"
 
 #include <csignal>
@@ -37,13 +36,6 @@ void waitUntil (const juce::String& what, const std::function<bool()>& condition
 
         std::this_thread::sleep_for (50ms);
     }
-}
-
-juce::String runTool (const juce::String& name, const juce::StringArray& arguments)
-{
-    auto command = arguments;
-    command.insert (0, name);
-    return runProcess (juce::File ("/usr/bin/env"), command).output;
 }
 
 Program::Program (const juce::File& toOpen, Audio audio)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "harness/DesktopTools.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 #include <chrono>
@@ -14,9 +16,6 @@ using namespace std::chrono_literals;
 
 /** The time-out is long because only a failing test reaches it. */
 void waitUntil (const juce::String& what, const std::function<bool()>& condition, std::chrono::seconds timeout = 60s);
-
-/** Runs a tool to its end, and returns what it printed. */
-juce::String runTool (const juce::String& name, const juce::StringArray& arguments);
 
 enum class Audio
 {

@@ -304,6 +304,22 @@ TEST_F (BenchDesk, TheStatusLineCountsTheLoopOrTheCapture)
     EXPECT_EQ (keys.getStatusText(), "0:12.30  REC...");
 }
 
+TEST_F (BenchDesk, AShortenedLoopShowsItsHeadWithinTheLoop)
+{
+    auto& keys = keysOf (primary);
+    loadTone (primary, 4.0);
+    keys.pressPlay();
+    play (3.12);
+    keys.pressStop();
+    play (0.01);
+
+    primary.state.loopLength = (int) (2.0 * rate);
+    EXPECT_EQ (keys.getStatusText(), "0:01.12 / 0:02.00");
+
+    primary.state.loopLength = (int) (4.0 * rate);
+    EXPECT_EQ (keys.getStatusText(), "0:03.12 / 0:04.00");
+}
+
 TEST_F (BenchDesk, ACountInOverARollingLoopEndsOnOneOfItsBarLines)
 {
     auto& keys = keysOf (primary);

@@ -1,7 +1,10 @@
 #include "SavedReel.h"
 
 #include "harness/FullDisk.h"
+#include "harness/ReadOnlyFolder.h"
 #include "instruments/presets/PresetStore.h"
+#include "platform/UserFolders.h"
+#include "support/XmlFiles.h"
 
 namespace corvan::test
 {
@@ -101,11 +104,73 @@ TEST_F (AutoSaving, WarnsOnceForEachSpellOfFailuresButNotForASaveThatWasOvertake
     EXPECT_EQ (warnings, 2);
 }
 
+TEST_F (AutoSaving, GivesTheSameReasonForAFailureAsASaveOfTheReel)
+{
+    recordTake (0, 100.0);
+    juce::Result saved = juce::Result::ok();
+
+    {
+        const ReadOnlyFolder readOnly (song);
+        saved = session.saveReel();
+        letMinutesPass (1);
+    }
+
+    EXPECT_EQ (saved.getErrorMessage(), "\"track_1.wav\" could not be written. Permission denied.");
+    ASSERT_TRUE (wasNoticed ("Auto-Save Failed"));
+    EXPECT_TRUE (notices["Auto-Save Failed"].startsWith (saved.getErrorMessage() + "\n\n"))
+        << notices["Auto-Save Failed"];
+}
+
 TEST_F (AutoSaving, FinishesItsSaveBeforeItGoes)
 {
     recordTake (0, 100.0);
     AutoSaver (engine, session).minutePassed();
     EXPECT_TRUE (hasNewerRecovery (song));
+}
+
+TEST (StartUp, AFreshSessionIsNotSavedEvenWithPreferencesOfItsOwn)
+{
+    const auto preferences = R"(<SETTINGS shuttleVol="0.7" momentaryTransport="1" disableAutoDisarm="1"/>)";
+    ASSERT_TRUE (writeTextFile (settingsFolder().getChildFile ("global_settings.xml"), preferences).wasOk());
+
+    Machine machine;
+    auto& processor = machine.processor;
+    const auto start = juce::Time::getMillisecondCounter();
+
+    // Long enough for the parameter tree to catch up with the parameters.
+    std::ignore = runMessagesUntil ([&] { return juce::Time::getMillisecondCounter() > start + 500; });
+    EXPECT_FALSE (machine.engine.hasUnsavedChanges());
+
+    AutoSaver saver (machine.engine, processor.session);
+    saver.minutePassed();
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
+    EXPECT_FALSE (processor.library.folderOf (untitledName).exists());
+}
+
+TEST (StartUp, AnUnnamedSessionLeavesNothingOfItselfWhenItEnds)
+{
+    auto machine = std::make_unique<Machine>();
+    auto& library = machine->processor.library;
+    const auto untitled = library.folderOf (untitledName);
+    ASSERT_TRUE (library.createNewReel ("Song", { 2, machine->sampleRate, 60.0 }));
+
+    const auto autoSaveAfterATake = [&]
+    {
+        machine->putOnTape (0, sine (440.0, 0.5, machine->sampleRate));
+        AutoSaver saver (machine->engine, machine->processor.session);
+        saver.minutePassed();
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
+        EXPECT_TRUE (isReelFolder (slotFolderOf (untitled, ReelSaveSlot::recovery)));
+    };
+
+    autoSaveAfterATake();
+    ASSERT_TRUE (machine->processor.session.loadReel (library.folderOf ("Song")).wasOk());
+    EXPECT_FALSE (untitled.exists()) << "opening another reel";
+
+    machine->processor.session.resetSession();
+    autoSaveAfterATake();
+    machine.reset();
+    EXPECT_FALSE (untitled.exists()) << "quitting";
 }
 
 TEST (StartUp, LeavesTheFactoryContentBehindButNotTheSessionLock)

@@ -178,6 +178,21 @@ TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
     EXPECT_FALSE (session.isReadOnly());
 }
 
+TEST_F (Loading, ATrackIsRecordedUpToItsLastSoundEvenIfItsFileHasGrown)
+{
+    // Earlier versions added a silent second to the file at every save.
+    auto grown = sine (440.0, 2.0, rate);
+    grown.resize (grown.size() + 3 * 48000);
+    writeTrackFile (grown, rate);
+
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), 2 * 48000);
+    EXPECT_EQ (engine.reel.getLongestExtent(), 2 * 48000);
+
+    ASSERT_THAT (session.saveReelAs ("Trimmed"), Succeeded());
+    EXPECT_EQ (trackFileIn (library.folderOf ("Trimmed"), 0).getSize(), 104 + 2 * 3 * 48000);
+}
+
 TEST_F (Loading, ResamplesALongTrackWithoutASeam)
 {
     for (const auto fileRate : { 44100.0, 96000.0 })

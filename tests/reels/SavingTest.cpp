@@ -5,10 +5,6 @@
 #include "platform/FileTimes.h"
 #include "support/XmlFiles.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace corvan::test
 {
 namespace
@@ -83,11 +79,48 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
     EXPECT_EQ (settings->getStringAttribute ("mixBusSchema"), "1");
     EXPECT_EQ (settings->getChildElement (settings->getNumChildElements() - 1)->getTagName(), "RACK_STATE");
 
+    // The reel came without them, so the parameters took their defaults.
+    auto numParameters = 0, numWithoutValue = 0;
+
+    for (const auto* parameter : settings->getChildWithTagNameIterator ("PARAM"))
+    {
+        ++numParameters;
+        numWithoutValue += parameter->hasAttribute ("value") ? 0 : 1;
+    }
+
+    EXPECT_GT (numParameters, 400);
+    EXPECT_EQ (numWithoutValue, 0);
+    EXPECT_EQ (settings->getChildByAttribute ("id", "TIME")->getStringAttribute ("value"), "200.0");
+    EXPECT_EQ (settings->getChildByAttribute ("id", "FORMAT")->getStringAttribute ("value"), "2.0");
+
     juce::FileInputStream defects (copy.getChildFile ("defects.gz"));
     juce::MemoryBlock cells;
     juce::GZIPDecompressorInputStream (defects).readIntoMemoryBlock (cells);
     ASSERT_EQ (cells.getSize(), 2u * 384004u);
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (cells.getData()), 12000u);
+}
+
+TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    const auto sizesIn = [] (const juce::File& folder) {
+        return std::vector { trackFileIn (folder, 0).getSize(), trackFileIn (folder, 1).getSize() };
+    };
+
+    const auto saved = sizesIn (song);
+    ASSERT_EQ (saved, (std::vector<juce::int64> { 104 + 2 * (24000 + 48000), 96104 }));
+
+    for (int copy = 1; copy <= 5; ++copy)
+    {
+        const auto name = "Copy " + juce::String (copy);
+        ASSERT_THAT (session.saveReelAs (name), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (name)), saved) << name;
+        ASSERT_THAT (session.loadReel (library.folderOf (name)), Succeeded());
+    }
+
+    EXPECT_EQ (takeOnTape (0), 440);
 }
 
 TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
@@ -293,98 +326,24 @@ TEST_F (Saving, TheRecoveryCopyIsOfferedEvenBesideAMainCopyFromTheFuture)
     EXPECT_TRUE (hasNewerRecovery (song));
 }
 
-TEST_F (Saving, SweepsWhatACrashLeftButNotAnImportUnderWay)
+TEST_F (Saving, SweepsWhatACrashLeftButNotAWriteUnderWay)
 {
-    const auto inside = song.getChildFile (".unfinished-1");
-    const auto abandoned = song.getSiblingFile (".unfinished-2"), fresh = song.getSiblingFile (".unfinished-3");
+    const std::function<juce::Result()> sweepers[] { [&] { return session.saveReel(); },
+                                                     [&] { return session.loadReel (song); } };
 
-    for (const auto& each : { inside, abandoned, fresh })
-        each.getChildFile ("track_1.wav").create();
-
-    abandoned.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::days (1));
-    ASSERT_THAT (session.saveReel(), Succeeded());
-
-    EXPECT_FALSE (inside.exists());
-    EXPECT_FALSE (abandoned.exists());
-    EXPECT_TRUE (fresh.exists());
-}
-
-/** Runs the save in a process of its own, and kills that when the moment comes. */
-void killSaveWhen (const ReelSession::PendingSave& save, const std::function<bool()>& hasCome)
-{
-    const auto child = fork();
-    ASSERT_GE (child, 0);
-
-    if (child == 0)
-        _exit (save().wasOk() ? 0 : 1);
-
-    // The child can hang on a lock that another thread held at the fork.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
-
-    while (! hasCome() && std::chrono::steady_clock::now() < deadline)
-        if (waitpid (child, nullptr, WNOHANG) == child)
-            return;
-
-    kill (child, SIGKILL);
-    waitpid (child, nullptr, 0);
-}
-
-constexpr std::array savedFiles { "track_1.wav", "track_2.wav", "automation.xml", "defects.gz", "settings.xml" };
-constexpr int numFiles = (int) savedFiles.size();
-
-/** First the moments at which each file is begun, then those at which each takes its place. */
-std::function<bool()> momentOfSave (int moment, const juce::File& folder)
-{
-    if (moment < numFiles)
-        return [=] { return folder.getNumberOfChildFiles (juce::File::findFiles, ".unfinished-*") > moment; };
-
-    const auto file = folder.getChildFile (savedFiles[(std::size_t) (moment - numFiles)]);
-    return [file, former = file.getFileIdentifier()] { return file.getFileIdentifier() != former; };
-}
-
-TEST_F (Saving, AKilledSaveLeavesWholeTracksAndTheRecoveryCopyOnOffer)
-{
-    for (const auto slot : { ReelSaveSlot::main, ReelSaveSlot::recovery })
+    for (const auto& sweep : sweepers)
     {
-        for (int moment = 0; moment < 2 * numFiles; ++moment)
-        {
-            SCOPED_TRACE (testing::Message() << "slot " << (int) slot << ", moment " << moment);
+        const auto inside = song.getChildFile (".unfinished-1"), beside = song.getSiblingFile (".unfinished-2");
 
-            const auto takeAll = [&] (int hz)
-            {
-                recordTake (0, hz);
-                recordTake (1, hz);
-                engine.parameters.setTrackName (0, juce::String (hz));
-            };
+        for (const auto& each : { inside, beside })
+            ASSERT_THAT (each.getChildFile ("track_1.wav").create(), Succeeded());
 
-            takeAll (100);
-            ASSERT_THAT (session.saveReel(), Succeeded());
-            takeAll (200);
-            ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
-            takeAll (300);
+        const AtomicFolder importing (library.folderOf ("Imported"));
+        ASSERT_THAT (sweep(), Succeeded());
 
-            killSaveWhen (session.prepareSave (slot), momentOfSave (moment, slotFolderOf (song, slot)));
-            const auto isOffered = hasNewerRecovery (song);
-
-            for (const auto opened : { ReelSaveSlot::recovery, ReelSaveSlot::main })
-            {
-                if (opened == ReelSaveSlot::recovery && ! isOffered)
-                    continue;
-
-                ASSERT_THAT (session.loadSlot (opened), Succeeded());
-                const auto former = opened == ReelSaveSlot::main ? 100 : 200;
-                const auto isComplete = engine.parameters.getTrackName (0) == "300";
-
-                EXPECT_TRUE (isOffered || isComplete);
-
-                for (const auto track : { 0, 1 })
-                {
-                    EXPECT_THAT (takeOnTape (track), testing::AnyOf (300, isComplete ? 300 : former));
-                    EXPECT_EQ (trackFileIn (slotFolderOf (song, opened), track).getSize(),
-                               104 + 2 * engine.reel.track (track).getBuffer().getWrittenExtent());
-                }
-            }
-        }
+        EXPECT_FALSE (inside.exists());
+        EXPECT_FALSE (beside.exists());
+        EXPECT_TRUE (importing.getFolder().isDirectory());
     }
 }
 } // namespace

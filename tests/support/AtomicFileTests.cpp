@@ -1,6 +1,6 @@
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
-#include "support/AtomicFile.h"
+#include "support/CommitJournal.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
@@ -50,5 +50,57 @@ TEST (AtomicFolder, ReplacesAFolderWholeAndOnlyWhenAsked)
     EXPECT_TRUE (kit.getChildFile ("new").exists());
     EXPECT_FALSE (kit.getChildFile ("old").exists());
     EXPECT_EQ (countSiblingsAndSelf (kit), 1);
+}
+
+TEST (CommitJournal, FinishesACommitThatACrashCutShort)
+{
+    const auto folder = scratchFile ("Song"), crashed = scratchFile ("Crashed");
+    std::ranges::for_each (std::array { "a", "b" },
+                           [&] (auto name) { ASSERT_TRUE (writeTextFile (folder.getChildFile (name), "old")); });
+
+    AtomicFile a (folder.getChildFile ("a")), b (folder.getChildFile ("b"));
+    a.getStream() << "new a";
+    b.getStream() << "new b";
+
+    // What the disk holds when the power fails just before the first move.
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step == CommitStep::journalled)
+                ASSERT_TRUE (folder.copyDirectoryTo (crashed));
+        });
+    ASSERT_TRUE (commitTogether ({ &a, &b }));
+    setCommitProbe ({});
+
+    EXPECT_EQ (crashed.getChildFile ("a").loadFileAsString(), "old");
+    deleteUnfinishedWrites (crashed);
+    EXPECT_EQ (crashed.getChildFile ("a").loadFileAsString(), "new a");
+    EXPECT_EQ (crashed.getChildFile ("b").loadFileAsString(), "new b");
+    EXPECT_EQ (countSiblingsAndSelf (crashed.getChildFile ("a")), 2);
+}
+
+TEST (CommitJournal, MovesNothingButStagedFilesOntoNamesInItsFolder)
+{
+    const auto folder = scratchFile ("Reels/Song");
+    const auto outside = folder.getSiblingFile ("outside");
+
+    for (const auto* journal : { ".unfinished-1\t../outside", "../.unfinished-2\ta", "b\ta", ".unfinished-1\t.hidden",
+                                 ".unfinished-1\tfolder", ".unfinished-1\ta\r\n.unfinished-1\t/tmp/a" })
+    {
+        SCOPED_TRACE (journal);
+        ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), "a"));
+        ASSERT_TRUE (writeTextFile (folder.getChildFile ("b"), "b"));
+        ASSERT_TRUE (writeTextFile (folder.getChildFile (".unfinished-1"), "staged"));
+        ASSERT_TRUE (writeTextFile (folder.getSiblingFile (".unfinished-2"), "staged"));
+        ASSERT_TRUE (writeTextFile (folder.getChildFile (".journal"), journal));
+        ASSERT_TRUE (folder.getChildFile ("folder").createDirectory());
+
+        EXPECT_TRUE (finishInterruptedCommit (folder));
+
+        EXPECT_EQ (folder.getChildFile ("a").loadFileAsString(), "a");
+        EXPECT_EQ (folder.getChildFile ("b").loadFileAsString(), "b");
+        EXPECT_FALSE (outside.exists() || folder.getChildFile (".journal").exists());
+        EXPECT_TRUE (folder.getChildFile ("folder").isDirectory());
+    }
 }
 } // namespace corvan::test

@@ -147,6 +147,7 @@ TEST_F (TapeRoom, TheDeviceLineLeadsToTheDeviceWindowAndBack)
 TEST_F (TapeRoom, EveryDialogRefusesTakenReservedAndUnsafeNames)
 {
     ASSERT_TRUE (library.createNewReel ("Other", {}).wasOk());
+    ASSERT_TRUE (library.getLibraryFolder().getChildFile ("Untitled").createDirectory());
     search ("song");
     list().selectRow (0);
 

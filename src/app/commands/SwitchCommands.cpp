@@ -23,12 +23,12 @@ SwitchCommands::SwitchCommands (const CommandContext& context) : CommandFamily (
 
     addPreference (command::disableAutoDisarm, parameters.disableAutoDisarm);
     addPreference (command::momentaryWind, parameters.momentaryTransport);
-    addPreference (command::showClickOnWaveform, settings.showClickOnWave);
-    addPreference (command::showNameOnWaveform, settings.showTrackNameOnWave);
-    addPreference (command::playStartsDevices, settings.transportStartsDevices);
-    addPreference (command::devicesStartOnBar, settings.deviceBarLaunch);
     addPreference (command::snapVarispeed, settings.varispeedMusicalSnap);
-    addPreference (themeMenu::analogVu, settings.minimalVuMeters);
+    addGeneralPreference (command::showClickOnWaveform, settings.showClickOnWave);
+    addGeneralPreference (command::showNameOnWaveform, settings.showTrackNameOnWave);
+    addGeneralPreference (command::playStartsDevices, settings.transportStartsDevices);
+    addGeneralPreference (command::devicesStartOnBar, settings.deviceBarLaunch);
+    addGeneralPreference (themeMenu::analogVu, settings.minimalVuMeters);
 
     commands.add (command::clearLoopPoints, [this] { engine.loopPoints.clearLoop(); });
     commands.add (command::clearTapeDefects, [this] { clearTapeDefects(); });
@@ -71,10 +71,20 @@ void SwitchCommands::addPreference (int commandId, Parameter& parameter)
 
 void SwitchCommands::addPreference (int commandId, Relaxed<bool>& flag)
 {
-    const auto flip = [this, &flag]
+    addFlag (commandId, flag, [this, &flag] { engine.settings.save (&flag); });
+}
+
+void SwitchCommands::addGeneralPreference (int commandId, Relaxed<bool>& flag)
+{
+    addFlag (commandId, flag, [this] { engine.settings.saveGlobalSettings(); });
+}
+
+void SwitchCommands::addFlag (int commandId, Relaxed<bool>& flag, std::function<void()> save)
+{
+    const auto flip = [this, &flag, save]
     {
         flag = ! flag;
-        engine.settings.save (&flag);
+        save();
         editor.refreshFace();
     };
 

@@ -15,8 +15,13 @@ private:
     void addKey (int commandId, FaceKey);
     void addParameter (int commandId, Parameter&);
 
-    /** A parameter or a flag that is saved as a preference. */
+    /** A parameter or a flag that is saved as a preference, on its own. */
     void addPreference (int commandId, Parameter&);
     void addPreference (int commandId, Relaxed<bool>&);
+
+    /** A flag that is saved with the rest of GlobalSettings::saveGlobalSettings(). */
+    void addGeneralPreference (int commandId, Relaxed<bool>&);
+
+    void addFlag (int commandId, Relaxed<bool>&, std::function<void()> save);
 };
 } // namespace corvan

@@ -67,6 +67,8 @@ void ReelOpening::switchMicrophoneOff (const Request& request)
 
 void ReelOpening::checkForRecovery (const Request& request)
 {
+    finishInterruptedSaves (request.folder);
+
     if (request.folder == request.abandoned || ! hasNewerRecovery (request.folder))
         return load (request, ReelSaveSlot::main);
 

@@ -1,5 +1,6 @@
 #include "app/flows/ReelSaving.h"
 
+#include "taperoom/LibraryActions.h"
 #include "taperoom/ReelJobs.h"
 
 namespace corvan
@@ -85,7 +86,7 @@ void ReelSaving::saveAs (const juce::String& name)
         return;
 
     if (const auto check = session.checkSaveAsName (name); check.failed())
-        return reportFailure ("Name Taken", check);
+        return reportFailure (LibraryActions::titleOfRefusal (processor.library, name), check);
 
     saveAndSaySo (name);
 }

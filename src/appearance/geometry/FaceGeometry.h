@@ -125,7 +125,8 @@ inline FaceLayout minimalFaceLayout()
 {
     const auto tool = [] (int x, int width) { return FaceLayout::Box { x, 964, width, 28 }; };
 
-    return { .console = { 30, 30, 960, 1110 },
+    // The console ends with the tape strip, as in the wide layout, and its track names stay clear of the canvas's edge.
+    return { .console = { 30, 30, 960, 1080 },
              .masterFader = { 175, 90, 54, 150 },
              .legacyBadge = { 49, 79, 15, 15 },
              .masterFx = { 33, 260, 174, 28 },

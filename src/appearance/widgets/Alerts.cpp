@@ -1,5 +1,7 @@
 #include "appearance/widgets/Alerts.h"
 
+#include "appearance/widgets/Windows.h"
+
 namespace corvan
 {
 SafeAlertWindow::SafeAlertWindow (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon,
@@ -14,6 +16,20 @@ void SafeAlertWindow::setBodyText (const juce::String& message)
 {
     getProperties().set ("bodyText", message);
     setMessage (message);
+}
+
+bool SafeAlertWindow::ReturnToButtons::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    return key == juce::KeyPress::returnKey;
+}
+
+void SafeAlertWindow::childrenChanged()
+{
+    AlertWindow::childrenChanged();
+
+    for (auto* child : getChildren())
+        if (auto* list = dynamic_cast<juce::ComboBox*> (child))
+            list->addKeyListener (&returnToButtons);
 }
 
 void SafeAlertWindow::addConfirmAndCancel (const juce::String& confirm, const juce::String& cancel)
@@ -36,7 +52,10 @@ void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)
             child->setExplicitFocusOrder (1);
 
     auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
-    alert.release()->enterModalState (true, callback, true);
+    auto* opener = activeWindow();
+    auto& shown = *alert.release();
+    shown.enterModalState (true, callback, true);
+    keepInFrontOfOpener (shown, opener);
 }
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)

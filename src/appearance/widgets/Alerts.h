@@ -21,6 +21,17 @@ public:
 
     /** The usual pair: the first answers 1 and has the Return key, the second 0 and Escape. */
     void addConfirmAndCancel (const juce::String& confirm, const juce::String& cancel = "Cancel");
+
+private:
+    /** Keeps a list that has the focus from dropping open at the Return key, which answers for the window. */
+    struct ReturnToButtons : juce::KeyListener
+    {
+        bool keyPressed (const juce::KeyPress&, juce::Component*) override;
+    };
+
+    void childrenChanged() override;
+
+    ReturnToButtons returnToButtons;
 };
 
 /** Builds the window only: add its buttons, then pass it to `showAlert`. */

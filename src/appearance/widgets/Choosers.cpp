@@ -1,6 +1,7 @@
 #include "appearance/widgets/Choosers.h"
 
 #include "appearance/widgets/Alerts.h"
+#include "appearance/widgets/Windows.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -114,7 +115,12 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
     };
 
     chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
+    auto* opener = activeWindow();
     chooser->launchAsync (flags, onClosed);
+
+    // The framework's own chooser is modal as soon as it is shown.
+    if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+        keepInFrontOfOpener (*dialog, opener);
 }
 
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,

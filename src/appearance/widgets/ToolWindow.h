@@ -67,7 +67,7 @@ protected:
     void placeAsLastTime (int firstWidth, int firstHeight);
 
     /** Installed already; narrow it as needed. */
-    SafeWindowConstrainer limits;
+    SafeWindowConstrainer limits { *this };
 
 private:
     const Keys keys;

@@ -38,6 +38,22 @@ void TypingKeyboard::releaseAll()
         release (*heldNotes.begin());
 }
 
+bool TypingKeyboard::pickUpHeldKeys()
+{
+    auto pickedUp = false;
+
+    for (const auto note : typingNotesOf (view.typingOctave))
+    {
+        if (isKeyDown (note, view.typingOctave) && heldNotes.insert (note).second)
+        {
+            keyboard.noteOn (typingChannel, note, view.typingVelocity);
+            pickedUp = true;
+        }
+    }
+
+    return pickedUp;
+}
+
 void TypingKeyboard::release (int note)
 {
     heldNotes.erase (note);

@@ -26,6 +26,11 @@ public:
     /** For a window that loses the focus, and so will not see the keys go up. */
     void releaseAll();
 
+    /** For a window that has gained the focus: plays the keys that were held down already, which it is not told of.
+        True when it played any.
+    */
+    bool pickUpHeldKeys();
+
 private:
     void release (int note);
 

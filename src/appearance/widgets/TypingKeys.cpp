@@ -1,5 +1,7 @@
 #include "appearance/widgets/TypingKeys.h"
 
+#include <numeric>
+
 namespace corvan
 {
 namespace
@@ -22,6 +24,13 @@ std::optional<int> noteForTypingKey (const juce::KeyPress& key, int octave)
             return lowestNoteOf (octave) + (int) (found - row.begin());
 
     return {};
+}
+
+std::vector<int> typingNotesOf (int octave)
+{
+    std::vector<int> notes (rows.front().size());
+    std::iota (notes.begin(), notes.end(), lowestNoteOf (octave));
+    return notes;
 }
 
 bool isTypingKeyDown (int note, int octave)

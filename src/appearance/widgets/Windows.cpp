@@ -1,5 +1,7 @@
 #include "appearance/widgets/Windows.h"
 
+#include "platform/WindowStates.h"
+
 namespace corvan
 {
 namespace
@@ -26,12 +28,30 @@ void setKnownMinimised (juce::Component& window, bool minimised)
         window.getProperties().remove (minimisedProperty);
 }
 
-SafeWindowConstrainer::SafeWindowConstrainer()
+SafeWindowConstrainer::SafeWindowConstrainer (juce::Component& window) : owner (window)
 {
     constexpr int wholeHeight = 0x10000;
 
     setMinimumSize (150, 50);
     setMinimumOnscreenAmounts (wholeHeight, 64, 48, 64);
+}
+
+void SafeWindowConstrainer::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                                         const juce::Rectangle<int>& limits, bool isStretchingTop,
+                                         bool isStretchingLeft, bool isStretchingBottom, bool isStretchingRight)
+{
+    // The framework hands over the window with its native frame once the window manager has framed it, and without it
+    // before. Left in, the frame would be held to the proportions of the content, and the content come out too short.
+    auto frame = juce::BorderSize<int>();
+
+    if (const auto* peer = owner.getPeer(); peer != nullptr && owner.getParentComponent() == nullptr)
+        if (const auto known = peer->getFrameSizeIfPresent())
+            frame = *known;
+
+    auto content = frame.subtractedFrom (bounds);
+    ComponentBoundsConstrainer::checkBounds (content, frame.subtractedFrom (previous), frame.subtractedFrom (limits),
+                                             isStretchingTop, isStretchingLeft, isStretchingBottom, isStretchingRight);
+    bounds = frame.addedTo (content);
 }
 
 WindowSizeKeeper::WindowSizeKeeper (juce::ResizableWindow& owner) : window (owner)
@@ -75,6 +95,17 @@ void centreWindowOnMainDisplay (juce::Component& window)
     const auto area = mainDisplayArea();
     window.setBounds (area.withSizeKeepingCentre (juce::jmin (window.getWidth(), area.getWidth()),
                                                   juce::jmin (window.getHeight(), area.getHeight())));
+}
+
+juce::Component* activeWindow()
+{
+    return juce::TopLevelWindow::getActiveTopLevelWindow();
+}
+
+void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener)
+{
+    if (opener != nullptr && opener != &dialog && opener->isOnDesktop() && dialog.isOnDesktop())
+        setDialogOf (dialog, *opener);
 }
 
 void cycleTopLevelWindowFocus()

@@ -4,11 +4,20 @@
 
 namespace corvan
 {
-/** Keeps a window from being shrunk to nothing or dragged out of reach. */
+/** Keeps a window from being shrunk to nothing or dragged out of reach. Its sizes and proportions are those of what
+    the window shows, without the frame that the window manager puts round it.
+*/
 class SafeWindowConstrainer : public juce::ComponentBoundsConstrainer
 {
 public:
-    SafeWindowConstrainer();
+    explicit SafeWindowConstrainer (juce::Component& window);
+
+    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                      const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,
+                      bool isStretchingBottom, bool isStretchingRight) override;
+
+private:
+    juce::Component& owner;
 };
 
 /** Puts a window back within its constrainer's limits once the user has finished resizing it by a native frame. On X11
@@ -43,6 +52,14 @@ juce::Rectangle<int> mainDisplayArea();
 
 /** A window that is larger than the display shrinks to fit. */
 void centreWindowOnMainDisplay (juce::Component& window);
+
+/** The window that has the focus, which a question or a chooser about to be shown belongs to. */
+juce::Component* activeWindow();
+
+/** For a question or a chooser that has just been shown: keeps it in front of the window that was active as it was
+    asked for, which may stay on top itself, so that it is seen and gets the keys.
+*/
+void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener);
 
 /** Brings the window after the active one to the front. */
 void cycleTopLevelWindowFocus();

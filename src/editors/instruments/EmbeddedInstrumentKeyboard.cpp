@@ -116,6 +116,12 @@ bool EmbeddedInstrumentKeyboard::keyPressed (const juce::KeyPress& key)
     return ! appShortcutsEnabled && ! passesThrough (key);
 }
 
+void EmbeddedInstrumentKeyboard::pickUpHeldKeys()
+{
+    if (typing.pickUpHeldKeys())
+        aimNotesHere();
+}
+
 bool EmbeddedInstrumentKeyboard::keyStateChanged (bool)
 {
     typing.releaseLiftedKeys();

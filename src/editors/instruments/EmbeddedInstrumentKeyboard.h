@@ -32,6 +32,9 @@ public:
     /** When the editor loses the focus, and so will not see the keys go up. */
     void releaseAll() { typing.releaseAll(); }
 
+    /** When the editor gains the focus, and so was not told of the keys that are held already. */
+    void pickUpHeldKeys();
+
     void paint (juce::Graphics&) override;
     void resized() override;
 

@@ -291,6 +291,18 @@ bool InstrumentEditor::keyStateChanged (bool isKeyDown)
     return keyboard != nullptr && keyboard->keyStateChanged (isKeyDown);
 }
 
+void InstrumentEditor::focusGained (FocusChangeType)
+{
+    // The window learns which keys are down only just after it has gained the focus.
+    const auto pickUp = [editor = SafePointer (this)]
+    {
+        if (editor != nullptr && editor->keyboard != nullptr && editor->hasKeyboardFocus (false))
+            editor->keyboard->pickUpHeldKeys();
+    };
+
+    juce::MessageManager::callAsync (pickUp);
+}
+
 void InstrumentEditor::focusLost (FocusChangeType)
 {
     if (keyboard != nullptr)

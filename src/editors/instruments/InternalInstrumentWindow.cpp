@@ -115,6 +115,9 @@ InternalInstrumentWindow::InternalInstrumentWindow (SpoolvaneDelayAudioProcessor
 
     wrapper = new InstrumentScalingWrapper (std::move (editor));
     setContentOwned (wrapper, true);
+
+    // Whenever the window gets the keys, the editor takes them, so that they play it from the moment it opens.
+    setWantsKeyboardFocus (false);
     setResizable (true, false);
     fitToEditor();
     centreWindowOnMainDisplay (*this);

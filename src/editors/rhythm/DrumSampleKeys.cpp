@@ -151,14 +151,11 @@ void DrumSampleKeys::showMenu (int voice)
 
 void DrumSampleKeys::choose (int voice)
 {
-    chooser = std::make_unique<juce::FileChooser> ("Load Drum Sample", juce::File(), "*.wav;*.aiff");
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                          [self = juce::WeakReference (this), voice] (const juce::FileChooser& chosen)
-                          {
-                              const auto file = chosen.getResult();
-
-                              if (self != nullptr && file.existsAsFile())
-                                  self->load (voice, file);
-                          });
+    picker.chooseToOpen ("Load Drum Sample", juce::File(), "*.wav;*.aiff",
+                         [this, voice] (const juce::File& file)
+                         {
+                             if (file.existsAsFile())
+                                 load (voice, file);
+                         });
 }
 } // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/looks/SmallLooks.h"
+#include "appearance/widgets/Choosers.h"
 #include "engine/rack/InstrumentPlugin.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -46,7 +47,7 @@ private:
 
     RhythmLCDLook look;
     std::vector<std::unique_ptr<juce::TextButton>> keys;
-    std::unique_ptr<juce::FileChooser> chooser;
+    FilePicker picker;
     int dragOverVoice = -1;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (DrumSampleKeys)

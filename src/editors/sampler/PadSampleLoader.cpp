@@ -15,16 +15,12 @@ PadSampleLoader::PadSampleLoader (std::function<PadSamplerEngine*()> find, KitSa
 
 void PadSampleLoader::choose (int pad)
 {
-    chooser = std::make_unique<juce::FileChooser> ("Load Sample to Pad " + juce::String (pad + 1), juce::File(),
-                                                   "*.wav;*.aiff;*.aif;*.mp3");
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-                          [self = juce::WeakReference (this), pad] (const juce::FileChooser& chosen)
-                          {
-                              const auto file = chosen.getResult();
-
-                              if (self != nullptr && file != juce::File() && ! file.isDirectory())
-                                  self->load (pad, file);
-                          });
+    picker.chooseToOpen ("Load Sample to Pad " + juce::String (pad + 1), juce::File(), "*.wav;*.aiff;*.aif;*.mp3",
+                         [this, pad] (const juce::File& file)
+                         {
+                             if (! file.isDirectory())
+                                 load (pad, file);
+                         });
 }
 
 void PadSampleLoader::load (int pad, const juce::File& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/widgets/Choosers.h"
 #include "editors/sampler/KitSaver.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -27,7 +28,7 @@ private:
     const std::function<PadSamplerEngine*()> findSampler;
     KitSaver& kitSaver;
     const std::function<void (int)> onLoaded;
-    std::unique_ptr<juce::FileChooser> chooser;
+    FilePicker picker;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PadSampleLoader)
 };

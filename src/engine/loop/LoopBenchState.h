@@ -52,8 +52,10 @@ public:
     bool isCapturing() const noexcept { return capturing; }
     bool isCueing() const noexcept { return cueing; }
 
-    /** Of the record head, in frames. */
-    double getPosition() const noexcept { return position; }
+    /** Of the record head, in frames, within the loop: a loop shortened under a stopped head wraps it round, as the
+        next block of a rolling one does.
+    */
+    double getPosition() const noexcept { return wrapIntoLoop (position, lengthInUse()); }
 
     double getSampleRate() const noexcept { return sampleRate; }
     double getCapacitySeconds() const noexcept { return capacitySeconds; }

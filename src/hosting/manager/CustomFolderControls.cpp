@@ -17,7 +17,7 @@ CustomFolderControls::CustomFolderControls (GlobalSettings& globalSettings) : se
     clearButton.onClick = [this]
     {
         for (std::size_t index = 0; index < folderButtons.size(); ++index)
-            setFolder (index, {});
+            folderOf (index).clear();
 
         setCustomOnly (false);
     };
@@ -43,13 +43,14 @@ void CustomFolderControls::folderClicked (std::size_t index)
 void CustomFolderControls::setFolder (std::size_t index, const juce::String& path)
 {
     folderOf (index) = path;
-    settings.save (&folderOf (index));
+    settings.saveGlobalSettings();
     refresh();
 }
 
 void CustomFolderControls::setCustomOnly (bool customOnly)
 {
     settings.useCustomFoldersOnly = customOnly;
+    settings.saveGlobalSettings();
     settings.save (&settings.useCustomFoldersOnly);
     refresh();
 }

@@ -10,6 +10,16 @@ namespace
 constexpr double analysisRate = 12000.0;
 constexpr int analysisIntervalMs = 50;
 
+/** Keeps the rumble out, and what would fold down among the top notes once only every few samples are kept: a
+    sixth-order low pass that still passes the piano's top C.
+*/
+constexpr ToneFilter::Design filterDesigns[] = {
+    { ToneFilter::Shape::highPass, 20.0f },
+    { ToneFilter::Shape::lowPass, 4600.0f, 0.518f },
+    { ToneFilter::Shape::lowPass, 4600.0f, 0.707f },
+    { ToneFilter::Shape::lowPass, 4600.0f, 1.932f },
+};
+
 /** A bypassed tuner is fed nothing; after this many empty rounds it stops showing its last note. */
 constexpr int idleRoundsToForget = 40;
 
@@ -46,9 +56,11 @@ void BasicTuner::prepare (double sampleRate, int)
     decimation = std::max (1, juce::roundToInt (sampleRate / analysisRate));
     ringRate = sampleRate / decimation;
 
-    filters[0].set ({ ToneFilter::Shape::highPass, 20.0f }, sampleRate);
-    filters[1].set ({ ToneFilter::Shape::lowPass, 1800.0f, 0.54f }, sampleRate);
-    filters[2].set ({ ToneFilter::Shape::lowPass, 1800.0f, 1.31f }, sampleRate);
+    static_assert (std::size (filterDesigns) == std::tuple_size_v<decltype (filters)>);
+
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        filters[i].set (filterDesigns[i], sampleRate);
+
     reset();
 }
 

@@ -56,7 +56,7 @@ private:
     void run() override;
     int targetNoteFor (double note) const;
 
-    std::array<ToneFilter, 3> filters;
+    std::array<ToneFilter, 4> filters;
     int decimation = 1, samplesToSkip = 0;
 
     /** Twice a window, so that the audio thread does not write where the analysis reads. */

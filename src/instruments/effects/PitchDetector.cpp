@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace corvan
 {
 namespace
 {
-constexpr double lowestHz = 27.0, highestHz = 2000.0;
+constexpr double lowestHz = 27.0, highestHz = 4500.0;
 constexpr double quietestRms = 0.0007;
 constexpr double leastLikeness = 0.8;
 
 /** A period's multiples match as well as it does, so the shortest lag that comes this close to the best one wins. */
 constexpr double nearlyBest = 0.93;
+
+/** Lags read on either side of one read between them, and the steps between two whole lags. A top note spans barely
+    three samples, so its likeness must be read between them to find its peak at all.
+*/
+constexpr int kernelHalfWidth = 16, stepsPerLag = 4;
 
 struct Peak
 {
@@ -37,40 +42,84 @@ double likenessAt (std::span<const float> samples, std::size_t lag)
     return energy > 0.0 ? 2.0 * product / energy : 0.0;
 }
 
-std::optional<Peak> peakAround (std::size_t lag, double below, double at, double above)
+/** The likeness over a span of whole lags, and between them. It holds no higher frequencies than the signal, so a
+    windowed sinc reads it between the lags.
+*/
+class Likeness
 {
-    if (at <= below || at < above)
-        return std::nullopt;
-
-    const auto offset = 0.5 * (below - above) / (below - 2.0 * at + above);
-    return Peak { (double) lag + offset, at - 0.25 * (below - above) * offset };
-}
-
-std::vector<Peak> peaksBetween (std::span<const float> samples, std::size_t firstLag, std::size_t lastLag)
-{
-    std::vector<Peak> peaks;
-    auto below = likenessAt (samples, firstLag - 1), at = likenessAt (samples, firstLag);
-
-    for (auto lag = firstLag; lag <= lastLag; ++lag)
+public:
+    Likeness (std::span<const float> samples, std::size_t firstLag, std::size_t lastLag)
+        : first (firstLag - std::min<std::size_t> (firstLag, kernelHalfWidth))
     {
-        const auto above = likenessAt (samples, lag + 1);
-
-        if (const auto peak = peakAround (lag, below, at, above); peak && peak->likeness >= leastLikeness)
-            peaks.push_back (*peak);
-
-        below = std::exchange (at, above);
+        for (auto lag = first; lag <= lastLag + kernelHalfWidth; ++lag)
+            values.push_back (lag < samples.size() ? likenessAt (samples, lag) : 0.0);
     }
 
-    return peaks;
-}
+    double at (double lag) const
+    {
+        const auto whole = (long) std::floor (lag);
+        const auto fraction = lag - (double) whole;
+
+        if (fraction == 0.0)
+            return valueAt (whole);
+
+        auto sum = 0.0;
+        const auto sineOfFraction = std::sin (std::numbers::pi * fraction);
+
+        for (long offset = 1 - kernelHalfWidth; offset <= kernelHalfWidth; ++offset)
+        {
+            const auto distance = fraction - (double) offset;
+            const auto sign = offset % 2 == 0 ? 1.0 : -1.0;
+            const auto window = 0.5 + 0.5 * std::cos (std::numbers::pi * distance / kernelHalfWidth);
+            sum += valueAt (whole + offset) * sign * sineOfFraction / (std::numbers::pi * distance) * window;
+        }
+
+        return sum;
+    }
+
+    /** The peaks of at least the least likeness between the lags, each read between the steps. */
+    std::vector<Peak> peaksBetween (double firstLag, double lastLag) const
+    {
+        std::vector<Peak> peaks;
+        constexpr auto step = 1.0 / stepsPerLag;
+        auto below = at (firstLag - step), now = at (firstLag);
+
+        for (auto lag = firstLag; lag <= lastLag; lag += step)
+        {
+            const auto above = at (lag + step);
+
+            if (now > below && now >= above && now >= leastLikeness)
+            {
+                const auto offset = 0.5 * (below - above) / (below - 2.0 * now + above);
+                peaks.push_back ({ lag + offset * step, now - 0.25 * (below - above) * offset });
+            }
+
+            below = std::exchange (now, above);
+        }
+
+        return peaks;
+    }
+
+private:
+    /** A lag and its negative are alike. */
+    double valueAt (long lag) const
+    {
+        const auto index = std::abs (lag) - (long) first;
+        return index >= 0 && index < (long) values.size() ? values[(std::size_t) index] : 0.0;
+    }
+
+    std::size_t first;
+    std::vector<double> values;
+};
 
 /** Measures over ever more periods, which divides the error of reading between two samples. */
 double refine (std::span<const float> samples, double period)
 {
     for (auto count = 2.0; count * period < 0.5 * (double) samples.size(); count *= 2.0)
     {
-        const auto expected = (std::size_t) std::lround (count * period);
-        const auto peaks = peaksBetween (samples, expected - 2, expected + 2);
+        const auto expected = count * period;
+        const Likeness around (samples, (std::size_t) expected - 2, (std::size_t) expected + 3);
+        const auto peaks = around.peaksBetween (expected - 1.0, expected + 1.0);
 
         if (peaks.empty())
             break;
@@ -89,8 +138,10 @@ std::optional<double> detectPitch (std::span<const float> samples, double sample
     if (! (energy > quietestRms * quietestRms * (double) samples.size()))
         return std::nullopt;
 
-    const auto shortestLag = std::max<std::size_t> (2, (std::size_t) (sampleRate / highestHz));
-    const auto peaks = peaksBetween (samples, shortestLag, (std::size_t) (sampleRate / lowestHz));
+    const auto shortestLag = std::max (2.0, std::floor (sampleRate / highestHz));
+    const auto longestLag = std::ceil (sampleRate / lowestHz);
+    const auto peaks =
+        Likeness (samples, (std::size_t) shortestLag, (std::size_t) longestLag).peaksBetween (shortestLag, longestLag);
 
     if (peaks.empty())
         return std::nullopt;

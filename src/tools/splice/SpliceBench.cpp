@@ -53,7 +53,12 @@ void SpliceBench::followEngine()
 
 void SpliceBench::reconcileSegments()
 {
-    if (rowFitsTape())
+    reconcileSegments (false);
+}
+
+void SpliceBench::reconcileSegments (bool afterOwnEdit)
+{
+    if (rowFitsTape (afterOwnEdit))
         return;
 
     row.reset (usedLength);
@@ -61,14 +66,19 @@ void SpliceBench::reconcileSegments()
     clearSelection();
 }
 
-bool SpliceBench::rowFitsTape() const
+bool SpliceBench::rowFitsTape (bool afterOwnEdit) const
 {
     const auto total = row.getTotalLength(), tolerance = samplesIn (rowToleranceSeconds);
 
-    if (total == 0 || total - usedLength > tolerance)
+    if (total == 0)
         return false;
 
-    // Blank tape behind the row is no reason to lose it: every save and load adds a second to each track.
+    // Only the bench's own edits move audio along the tape. A row that otherwise runs on past the recorded audio ends
+    // in silence, which a take left, or which a track read from its file does not count as recorded.
+    if (total - usedLength > tolerance)
+        return ! afterOwnEdit && engine.reel.getLongestExtent() > 0 && total <= engine.reel.getLengthSamples();
+
+    // Nor is blank tape behind the row, such as the end of a take that was silent.
     const auto isBlankBehindRow = [&] (const TapeTrack& track)
     { return isBlankFrom (track.getBuffer(), total + samplesIn (marginSeconds)); };
 
@@ -301,7 +311,7 @@ void SpliceBench::measureTape()
 void SpliceBench::refreshAfterEdit()
 {
     measureTape();
-    reconcileSegments();
+    reconcileSegments (true);
     edits.segments.storeCollageSegments();
 }
 

@@ -46,7 +46,9 @@ public:
     /** Call often. Catches up with takes, prints and loads, and retires the history that a take has spoilt. */
     void followEngine();
 
-    /** A row that no longer fits the tape, to within a second, becomes one piece. */
+    /** A row that no longer fits the tape, to within a second, becomes one piece. One that runs on over blank tape
+        fits, unless the bench's own edit has just moved audio out from under it.
+    */
     void reconcileSegments();
 
     SpliceTool getTool() const noexcept { return tool; }
@@ -106,7 +108,8 @@ private:
     int samplesIn (double seconds) const noexcept { return (int) (seconds * getSampleRate()); }
     int seamFadeSamples() const noexcept;
     Range asRegion (Range) const noexcept;
-    bool rowFitsTape() const;
+    void reconcileSegments (bool afterOwnEdit);
+    bool rowFitsTape (bool afterOwnEdit) const;
     bool cutOut (Range);
 
     void measureTape();

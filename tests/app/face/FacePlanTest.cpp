@@ -2,6 +2,7 @@
 
 #include "app/face/DeckPainter.h"
 #include "app/face/Scenery.h"
+#include "appearance/geometry/ConsoleGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,36 @@ TEST (FacePlan, LetsNoControlsOverlapOrLeaveTheCanvas)
 
             for (auto box = boxes.begin(); box != boxes.end(); ++box)
             {
-                ASSERT_TRUE (! box->isEmpty() && (*box == plan.controls.console || plan.canvas.contains (*box)))
-                    << width << ": " << box->toString();
+                ASSERT_TRUE (! box->isEmpty() && plan.canvas.contains (*box)) << width << ": " << box->toString();
 
                 for (auto other = box + 1; other != boxes.end(); ++other)
                     ASSERT_FALSE (box->intersects (*other))
                         << width << ": " << box->toString() << " and " << other->toString();
+            }
+        }
+    }
+}
+
+TEST (FacePlan, KeepsTheTrackNamesClearOfTheEditorsEdges)
+{
+    constexpr float leastMargin = 6.0f;
+
+    for (auto [variant, strip] : { std::pair { FaceVariant::minimal, geometry::minimalStrip },
+                                   std::pair { FaceVariant::wide, geometry::wideStrip } })
+    {
+        for (const Box editor : { Box { 1920, 1037 }, Box { 1366, 720 }, Box { 1280, 1000 }, Box { 848, 517 },
+                                  Box { 2560, 1390 }, Box { 3440, 1390 } })
+        {
+            const auto plan = planFace (variant, editor, {});
+            const auto console = plan.controls.console;
+
+            for (const auto& bounds : geometry::consoleLayout (console.getWidth(), console.getHeight(), true).strips)
+            {
+                const auto name = geometry::stripLayout (bounds.getWidth(), bounds.getHeight(), strip).name
+                                  + bounds.getPosition() + console.getPosition();
+
+                EXPECT_TRUE (editor.toFloat().reduced (leastMargin).contains (inEditor (plan, name)))
+                    << (int) variant << " in " << editor.toString() << ": " << inEditor (plan, name).toString();
             }
         }
     }

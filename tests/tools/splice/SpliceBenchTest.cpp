@@ -237,6 +237,27 @@ TEST_F (SpliceEdits, ARunOfEditsSurvivesSaveAndLoadAndUndoingItRestoresTheTape)
     EXPECT_FALSE (engine.hasUnsavedChanges());
 }
 
+TEST_F (SpliceEdits, ARowOverSilenceAtTheEndOfTheTapeOutlastsSavingAndLoading)
+{
+    auto& session = machine.processor.session;
+
+    // As an instrument leaves it after its last note, or as earlier versions let every save add a second.
+    machine.putOnTape (0, Tape ((std::size_t) (3 * second), 0.0f), 10.0);
+    pieces.clear();
+    bench.followEngine();
+    splitAt ({ second, 12 * second });
+    const auto row = pieces;
+    ASSERT_EQ (row.size(), 3u);
+
+    for (int cycle = 0; cycle < 3; ++cycle)
+    {
+        ASSERT_TRUE (session.saveReelAs ("Collage " + juce::String (cycle)).wasOk());
+        ASSERT_TRUE (session.loadReel (machine.processor.library.folderOf ("Collage " + juce::String (cycle))).wasOk());
+        bench.followEngine();
+        EXPECT_EQ (pieces, row) << cycle;
+    }
+}
+
 TEST_F (SpliceEdits, TheStatusLineFollowsTheSelectionAndTellsOfARetiredHistory)
 {
     EXPECT_EQ (spliceStatusText (bench), "HAND  -  click a piece; drag to move");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/AtomicFile.h"
+
+/** Files of one folder that take their places together.
+
+    Each file is finished first, so that all of it is on the disk. Then a journal beside them lists the moves, and stays
+    there until every move has been made. After a crash at any moment the folder therefore holds all of the old files,
+    or a journal that finishInterruptedCommit() completes into all of the new ones.
+*/
+namespace corvan
+{
+/** The targets' names must not begin with a dot. */
+[[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&);
+
+/** Makes the moves that a journal in the folder still lists. Any thread, at any moment, as often as need be. */
+[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder);
+
+/** For tests that kill a commit part-way, and benchmarks that time it. Set it while nothing is being committed. */
+enum class CommitStep
+{
+    finished,
+    journalled,
+    moved
+};
+
+void setCommitProbe (std::function<void (CommitStep)>);
+} // namespace corvan

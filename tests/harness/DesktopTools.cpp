@@ -1,0 +1,26 @@
+#include "harness/DesktopTools.h"
+
+#include "platform/ChildProcesses.h"
+
+namespace corvan::test
+{
+juce::String runTool (const juce::String& name, const juce::StringArray& arguments)
+{
+    auto command = arguments;
+    command.insert (0, name);
+    return runProcess (juce::File ("/usr/bin/env"), command).output;
+}
+
+juce::StringArray stackedWindows()
+{
+    const auto listed =
+        runTool ("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" }).fromFirstOccurrenceOf ("#", false, false);
+    return juce::StringArray::fromTokens (listed.removeCharacters (","), false);
+}
+
+juce::String idOfWindow (const juce::Component& window)
+{
+    const auto* peer = window.getPeer();
+    return peer != nullptr ? "0x" + juce::String::toHexString ((juce::pointer_sized_int) peer->getNativeHandle()) : "";
+}
+} // namespace corvan::test
