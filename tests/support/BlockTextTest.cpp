@@ -4,6 +4,15 @@
 
 namespace corvan
 {
+namespace
+{
+/** JUCE compares two empty blocks by handing memcmp a null pointer. */
+std::string bytesOf (const juce::MemoryBlock& block)
+{
+    return { static_cast<const char*> (block.getData()), block.getSize() };
+}
+} // namespace
+
 TEST (BlockText, IsTheSameTextAsJucesAtEveryLength)
 {
     juce::Random random (7);
@@ -16,7 +25,7 @@ TEST (BlockText, IsTheSameTextAsJucesAtEveryLength)
             byte = (char) random.nextInt (256);
 
         EXPECT_EQ (toBlockText (block), block.toBase64Encoding()) << size;
-        EXPECT_TRUE (fromBlockText (block.toBase64Encoding()) == block) << size;
+        EXPECT_EQ (bytesOf (fromBlockText (block.toBase64Encoding()).value()), bytesOf (block)) << size;
     }
 }
 
@@ -26,7 +35,7 @@ TEST (BlockText, ReadsDamagedTextAsJuceDoes)
     {
         juce::MemoryBlock expected;
         ASSERT_TRUE (expected.fromBase64Encoding (text));
-        EXPECT_TRUE (fromBlockText (text, 16) == expected) << text;
+        EXPECT_EQ (bytesOf (fromBlockText (text, 16).value()), bytesOf (expected)) << text;
     }
 }
 
