@@ -194,7 +194,7 @@ TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)
     EXPECT_EQ (title(), "QVZ Corvan - Second Take");
 }
 
-TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRack)
+TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRackAndDrawsTheFaceAfresh)
 {
     const juce::StringArray loadSlot2 { "Edit", "Snapshots (Save States)", "Load Slot 2" };
     EXPECT_FALSE (itemAt (loadSlot2).isEnabled);
@@ -209,12 +209,22 @@ TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRack)
     answer ("Erase Track 1?", "ERASE");
     EXPECT_FALSE (hasTake());
 
+    // Sees the face brought up to date and drawn again, as it is after a save.
+    struct RefreshProbe : juce::Component
+    {
+        void lookAndFeelChanged() override { ++refreshes; }
+        int refreshes = 0;
+    } probe;
+
+    services.getEditor().addChildComponent (probe);
+
     const auto plain = SomeWindow::open(), ofRack = SomeWindow::open (SomeWindow::Kind::ofRack);
     choose (loadSlot2);
     answer ("Load Slot 2?", "Load State");
     answer ("State Loaded", "OK");
 
     EXPECT_TRUE (hasTake() && plain != nullptr && ofRack == nullptr);
+    EXPECT_GT (probe.refreshes, 0);
     EXPECT_EQ (title(), "QVZ Corvan - Song  [SLOT 2]*");
 
     commands.run (command::loadSlot3);

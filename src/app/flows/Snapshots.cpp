@@ -68,7 +68,9 @@ void Snapshots::load (ReelSaveSlot slot)
     if (const auto loaded = session.loadSlot (slot); loaded.failed())
         return reportFailure ("State Not Loaded", loaded);
 
+    // Drawn afresh from the reel's state, so that nothing of the question just closed stays on the face.
     editor.showLoadedReel();
+    editor.refreshFace();
     showNotice ("State Loaded", labelOf (slot) + " successfully loaded!");
 }
 } // namespace corvan
