@@ -99,7 +99,8 @@ void centreWindowOnMainDisplay (juce::Component& window)
 
 juce::Component* activeWindow()
 {
-    return juce::TopLevelWindow::getActiveTopLevelWindow();
+    // Not another question or chooser, which goes as soon as it has been answered.
+    return dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getActiveTopLevelWindow());
 }
 
 void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener)

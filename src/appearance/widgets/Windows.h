@@ -53,7 +53,9 @@ juce::Rectangle<int> mainDisplayArea();
 /** A window that is larger than the display shrinks to fit. */
 void centreWindowOnMainDisplay (juce::Component& window);
 
-/** The window that has the focus, which a question or a chooser about to be shown belongs to. */
+/** The window that has the focus, which a question or a chooser about to be shown belongs to; nullptr when that is
+    a question or a chooser itself.
+*/
 juce::Component* activeWindow();
 
 /** For a question or a chooser that has just been shown: keeps it in front of the window that was active as it was
