@@ -13,11 +13,6 @@ constexpr juce::int64 longestJournalBytes = 1 << 16;
 
 std::function<void (CommitStep)> commitProbe;
 
-void probe (CommitStep step)
-{
-    juce::NullCheckedInvocation::invoke (commitProbe, step);
-}
-
 struct Move
 {
     juce::File staged, target;
@@ -73,7 +68,7 @@ juce::Result makeMoves (const juce::File& folder, const std::vector<Move>& moves
             return juce::Result::fail (move.target.getFileName().quoted() + " could not be written. "
                                        + moved.getErrorMessage());
 
-        probe (CommitStep::moved);
+        reachCommitStep (CommitStep::moved);
     }
 
     // Until the disk knows of every move, the journal must stay to repeat them.
@@ -104,7 +99,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
         if (const auto finished = file->finish(); finished.failed())
             return finished;
 
-        probe (CommitStep::finished);
+        reachCommitStep (CommitStep::finished);
         moves.push_back ({ file->temporary, file->target });
         journal << journalLineOf (moves.back());
     }
@@ -116,7 +111,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
     for (auto* file : files)
         file->isJournalled = true;
 
-    probe (CommitStep::journalled);
+    reachCommitStep (CommitStep::journalled);
 
     // Freeing the space of a long take takes a while, which is better spent after the moves than between them.
     std::vector<juce::File> formerFiles;
@@ -148,5 +143,10 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
 void setCommitProbe (std::function<void (CommitStep)> onStep)
 {
     commitProbe = std::move (onStep);
+}
+
+void reachCommitStep (CommitStep step)
+{
+    juce::NullCheckedInvocation::invoke (commitProbe, step);
 }
 } // namespace corvan
