@@ -131,6 +131,10 @@ std::string_view PlainElement::operator[] (std::string_view attributeName) const
 
 std::optional<std::vector<PlainElement>> readPlainXml (std::string_view document)
 {
+    // The parser's text ends at the first zero byte, wherever it stands.
+    if (document.find ('\0') != document.npos)
+        return std::nullopt;
+
     Cursor cursor (document);
 
     if (cursor.take ("<?xml") && ! cursor.skipPast ("?>"))
