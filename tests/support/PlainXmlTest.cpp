@@ -89,4 +89,22 @@ TEST (PlainXml, ReadsACraftedDocumentAsTheParserDoesOrNotAtAll)
                 << testing::PrintToString (document);
     }
 }
+
+TEST (PlainXml, LeavesAnElementOfCountlessAttributesToTheParserAtOnce)
+{
+    std::string document = "<A><T";
+
+    for (int attribute = 0; attribute < 50000; ++attribute)
+        document += " a" + std::to_string (attribute) + "=''";
+
+    document += "/></A>";
+
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto plain = readPlainXml (document);
+
+    if (plain)
+        EXPECT_TRUE (isWhatTheParserReads (*plain, parsedAsAFile (document).get()));
+
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 1000.0);
+}
 } // namespace corvan
