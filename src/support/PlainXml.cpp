@@ -7,6 +7,9 @@ namespace corvan
 {
 namespace
 {
+/** More than a plain document gives an element, and few enough that looking for a repeated one costs nothing. */
+constexpr std::size_t mostAttributes = 16;
+
 bool isSpace (char character) noexcept
 {
     return character == ' ' || character == '\t' || character == '\r' || character == '\n';
@@ -87,7 +90,7 @@ public:
             const auto isRepeated = std::ranges::any_of (element.attributes, [&] (const auto& earlier)
                                                          { return earlier.first == attribute; });
 
-            if (! value || isRepeated)
+            if (! value || isRepeated || element.attributes.size() == mostAttributes)
                 return std::nullopt;
 
             element.attributes.emplace_back (attribute, *value);
@@ -131,6 +134,10 @@ std::string_view PlainElement::operator[] (std::string_view attributeName) const
 
 std::optional<std::vector<PlainElement>> readPlainXml (std::string_view document)
 {
+    // The parser's text ends at the first zero byte, wherever it stands.
+    if (document.find ('\0') != document.npos)
+        return std::nullopt;
+
     Cursor cursor (document);
 
     if (cursor.take ("<?xml") && ! cursor.skipPast ("?>"))

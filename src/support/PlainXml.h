@@ -18,8 +18,8 @@ struct PlainElement
 };
 
 /** The children of the root of a document that is plain enough to be read without the XML parser: a declaration
-    at most, then a root holding empty elements only, with attribute values in ASCII and without references.
-    Nothing for any other document, which is for the parser to read.
+    at most, then a root holding empty elements of a few attributes only, with attribute values in ASCII and without
+    references, and no zero byte anywhere. Nothing for any other document, which is for the parser to read.
 
     Values point into the text, so a long one costs no copy.
 */

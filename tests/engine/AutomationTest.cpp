@@ -233,6 +233,62 @@ TEST_F (Automation, ReadsItsFileAsTheParserReadsTheElement)
     EXPECT_FALSE (readAutomationFile (file.getSiblingFile ("missing.xml")).has_value());
 }
 
+TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseIsKept)
+{
+    const auto text = [] (std::vector<float> cells, int extraBytes = 0)
+    {
+        juce::MemoryBlock block (cells.data(), cells.size() * sizeof (float));
+        block.setSize (block.getSize() + (std::size_t) extraBytes, true);
+        return block.toBase64Encoding();
+    };
+
+    const auto hugeLane = juce::String ((juce::int64) (16 * AutomationLanes::laneLength * sizeof (float))) + ".";
+    juce::String document = "<AUTOMATION>";
+
+    for (const auto& [channel, mode, data] : { std::tuple { 0, 1, text ({ 0.9f, 0.9f, 0.9f, 0.9f }) },
+                                               { 0, 2, text ({ 0.2f, 0.3f }, 3) },
+                                               { aux1, 3, text ({ 0.4f }) },
+                                               { 0, 3, juce::String ("broken") },
+                                               { 30000, 1, text ({ 0.1f }) } })
+        document << "<TRACK id=\"" << channel << "\" mode=\"" << mode << "\" data=\"" << data << "\"/>";
+
+    // Each a claim of far more than a lane, which alone could be read.
+    for (int claim = 0; claim < 100; ++claim)
+        document << "<TRACK id=\"" << (claim % 2 == 0 ? 1 : -claim) << "\" data=\"" << hugeLane << "\"/>";
+
+    document << "</AUTOMATION>";
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("automation.xml");
+
+    // The comment leaves it to the XML parser.
+    for (const auto& variant : { document, document.replace ("<TRACK", "<!-- by hand --><TRACK") })
+    {
+        ASSERT_TRUE (file.replaceWithText (variant));
+        const auto stored = readAutomationFile (file);
+        ASSERT_TRUE (stored.has_value());
+
+        std::size_t keptBytes = 0;
+
+        for (const auto& channel : *stored)
+            keptBytes += channel.lane ? channel.lane->getSize() : 0;
+
+        EXPECT_LE (stored->size(), (std::size_t) numMixerChannels);
+        EXPECT_LE (keptBytes, numMixerChannels * AutomationLanes::laneLength * sizeof (float));
+
+        readAutomation (lanes, *stored);
+        const auto restored = std::array { lanes.copyLane (0), lanes.copyLane (1), lanes.copyLane (aux1) };
+        const std::array modes { lanes.getAutomationMode (0), lanes.getAutomationMode (1),
+                                 lanes.getAutomationMode (aux1) };
+
+        readAutomation (lanes, *juce::parseXML (variant));
+        EXPECT_TRUE (restored == (std::array { lanes.copyLane (0), lanes.copyLane (1), lanes.copyLane (aux1) }));
+        EXPECT_EQ (modes, (std::array { lanes.getAutomationMode (0), lanes.getAutomationMode (1),
+                                        lanes.getAutomationMode (aux1) }));
+        EXPECT_EQ (std::vector (restored[0].begin(), restored[0].begin() + 4),
+                   (std::vector { 0.2f, 0.3f, 0.9f, 0.9f }));
+        EXPECT_EQ (modes[0], AutomationMode::latch);
+    }
+}
+
 TEST_F (Automation, DamagedLanesAreHeldToLevelsOrLeftAlone)
 {
     const float wild[] = { std::nanf (""), 7.0f, -1.0f };

@@ -5,6 +5,7 @@
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
 
+#include <array>
 #include <bit>
 
 namespace corvan
@@ -46,20 +47,85 @@ StoredChannel storedChannelOf (const juce::XmlElement& track)
              fromBlockText (track.getStringAttribute ("data").toRawUTF8(), maxLaneBytes) };
 }
 
-/** What the XML parser would give, without its copies of 50 MB of text. */
-StoredAutomation readPlainDocument (const std::vector<PlainElement>& tracks)
+/** A TRACK element as it stands in the document, its lane still text. */
+struct TrackText
 {
-    StoredAutomation channels (tracks.size());
+    int channel = 0;
+    int mode = 0;
+    std::string_view data;
+};
 
-    runSideBySide ((int) tracks.size(),
+/** Whole cells of `newer`, no more than a lane holds, laid over the start of `lane` as filling it would. */
+void layOver (std::optional<juce::MemoryBlock>& lane, juce::MemoryBlock newer)
+{
+    constexpr auto laneBytes = AutomationLanes::laneLength * sizeof (float);
+    newer.setSize (std::min (newer.getSize() / sizeof (float) * sizeof (float), laneBytes));
+
+    if (lane && lane->getSize() > newer.getSize())
+        lane->copyFrom (newer.getData(), 0, newer.getSize());
+    else
+        lane = std::move (newer);
+}
+
+/** One entry for each channel that the document names, with its lanes decoded side by side. A channel named again
+    takes the later lane over the earlier and the later mode, as restoring them in turn would, and what is no channel
+    is left out: whatever a file holds, no more than a lane for each channel is kept.
+*/
+StoredAutomation decodeTracks (const std::vector<TrackText>& tracks)
+{
+    std::array<std::vector<const TrackText*>, numMixerChannels> namings;
+    StoredAutomation channels;
+
+    for (const auto& track : tracks)
+    {
+        if (! channelExists (track.channel, maxTracks))
+            continue;
+
+        auto& naming = namings[(std::size_t) track.channel];
+
+        if (naming.empty())
+            channels.push_back ({ track.channel, 0, std::nullopt });
+
+        naming.push_back (&track);
+    }
+
+    runSideBySide ((int) channels.size(),
                    [&] (int index)
                    {
-                       const auto& track = tracks[(std::size_t) index];
-                       channels[(std::size_t) index] = { intValueOf (track["id"]), intValueOf (track["mode"]),
-                                                         fromBlockText (track["data"], maxLaneBytes) };
+                       auto& stored = channels[(std::size_t) index];
+
+                       for (const auto* track : namings[(std::size_t) stored.channel])
+                       {
+                           stored.mode = track->mode;
+
+                           if (auto lane = fromBlockText (track->data, maxLaneBytes))
+                               layOver (stored.lane, std::move (*lane));
+                       }
                    });
 
     return channels;
+}
+
+/** What the XML parser would give, without its copies of 50 MB of text. */
+StoredAutomation readPlainDocument (const std::vector<PlainElement>& tracks)
+{
+    std::vector<TrackText> texts;
+
+    for (const auto& track : tracks)
+        texts.push_back ({ intValueOf (track["id"]), intValueOf (track["mode"]), track["data"] });
+
+    return decodeTracks (texts);
+}
+
+StoredAutomation readParsedDocument (const juce::XmlElement& automation)
+{
+    std::vector<TrackText> texts;
+
+    for (const auto* track : automation.getChildIterator())
+        texts.push_back ({ track->getIntAttribute ("id"), track->getIntAttribute ("mode"),
+                           track->getStringAttribute ("data").toRawUTF8() });
+
+    return decodeTracks (texts);
 }
 
 void restoreChannels (AutomationLanes& lanes, const StoredAutomation& channels)
@@ -120,12 +186,7 @@ std::optional<StoredAutomation> readAutomationFile (const juce::File& file)
     if (automation == nullptr)
         return std::nullopt;
 
-    StoredAutomation channels;
-
-    for (const auto* track : automation->getChildIterator())
-        channels.push_back (storedChannelOf (*track));
-
-    return channels;
+    return readParsedDocument (*automation);
 }
 
 void readAutomation (AutomationLanes& lanes, const juce::XmlElement& automation)

@@ -20,8 +20,8 @@ struct StoredChannel
 
 using StoredAutomation = std::vector<StoredChannel>;
 
-/** Any thread. The whole document as a file holds it, with its lanes decoded side by side; nothing when the file is
-    missing, or is not XML.
+/** Any thread. Each channel that the document names, with the mode and lane that restoring its elements in turn
+    would leave, decoded side by side; nothing when the file is missing, or is not XML.
 */
 std::optional<StoredAutomation> readAutomationFile (const juce::File&);
 
