@@ -123,8 +123,14 @@ juce::Result AtomicFile::finish()
 
 juce::Result AtomicFile::commit()
 {
-    const auto written = finish();
-    return written.wasOk() ? naming (target, renameOver (temporary, target)) : written;
+    if (const auto written = finish(); written.failed())
+        return written;
+
+    if (const auto renamed = renameOver (temporary, target); renamed.failed())
+        return notWritten (target, renamed.getErrorMessage());
+
+    reachCommitStep (CommitStep::committedAlone);
+    return juce::Result::ok();
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes)

@@ -2,6 +2,9 @@
 
 #include "support/SafeNames.h"
 
+#include <memory>
+#include <mutex>
+
 namespace corvan
 {
 namespace
@@ -11,12 +14,9 @@ constexpr auto journalName = ".journal";
 /** Far more than the moves of the largest reel, which are about 30. */
 constexpr juce::int64 longestJournalBytes = 1 << 16;
 
-std::function<void (CommitStep)> commitProbe;
-
-void probe (CommitStep step)
-{
-    juce::NullCheckedInvocation::invoke (commitProbe, step);
-}
+/** Any file's commit asks for it, on whichever thread writes that file. */
+std::mutex probeLock;
+std::shared_ptr<std::function<void (CommitStep)>> commitProbe;
 
 struct Move
 {
@@ -73,7 +73,7 @@ juce::Result makeMoves (const juce::File& folder, const std::vector<Move>& moves
             return juce::Result::fail (move.target.getFileName().quoted() + " could not be written. "
                                        + moved.getErrorMessage());
 
-        probe (CommitStep::moved);
+        reachCommitStep (CommitStep::moved);
     }
 
     // Until the disk knows of every move, the journal must stay to repeat them.
@@ -104,7 +104,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
         if (const auto finished = file->finish(); finished.failed())
             return finished;
 
-        probe (CommitStep::finished);
+        reachCommitStep (CommitStep::finished);
         moves.push_back ({ file->temporary, file->target });
         journal << journalLineOf (moves.back());
     }
@@ -116,7 +116,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
     for (auto* file : files)
         file->isJournalled = true;
 
-    probe (CommitStep::journalled);
+    reachCommitStep (CommitStep::journalled);
 
     // Freeing the space of a long take takes a while, which is better spent after the moves than between them.
     std::vector<juce::File> formerFiles;
@@ -147,6 +147,19 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
 
 void setCommitProbe (std::function<void (CommitStep)> onStep)
 {
-    commitProbe = std::move (onStep);
+    const std::scoped_lock locked (probeLock);
+    commitProbe = onStep != nullptr ? std::make_shared<std::function<void (CommitStep)>> (std::move (onStep)) : nullptr;
+}
+
+void reachCommitStep (CommitStep step)
+{
+    const auto probe = []
+    {
+        const std::scoped_lock locked (probeLock);
+        return commitProbe;
+    }();
+
+    if (probe != nullptr)
+        (*probe) (step);
 }
 } // namespace corvan

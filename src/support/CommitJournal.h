@@ -21,8 +21,14 @@ enum class CommitStep
 {
     finished,
     journalled,
-    moved
+    moved,
+
+    /** A file that took its place by itself, as AtomicFile::commit() does it, outside any journal. */
+    committedAlone
 };
 
 void setCommitProbe (std::function<void (CommitStep)>);
+
+/** Tells the probe, if there is one. */
+void reachCommitStep (CommitStep);
 } // namespace corvan
