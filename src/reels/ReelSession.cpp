@@ -3,6 +3,7 @@
 #include "platform/FileTimes.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
+#include "support/CommitJournal.h"
 
 namespace corvan
 {
@@ -105,6 +106,12 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
 {
     finishInterruptedSaves (reelFolder);
     deleteUnfinishedWrites (library.getLibraryFolder());
+
+    // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
+    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
+        return juce::Result::fail ("'" + reelFolder.getFileName()
+                                   + "' cannot be opened, because a save that was cut short cannot be completed. "
+                                   + finished.getErrorMessage());
 
     const ReelReader reader (reelFolder, slot);
 

@@ -2,6 +2,9 @@
 
 #include "support/SafeNames.h"
 
+#include <memory>
+#include <mutex>
+
 namespace corvan
 {
 namespace
@@ -11,7 +14,9 @@ constexpr auto journalName = ".journal";
 /** Far more than the moves of the largest reel, which are about 30. */
 constexpr juce::int64 longestJournalBytes = 1 << 16;
 
-std::function<void (CommitStep)> commitProbe;
+/** Any file's commit asks for it, on whichever thread writes that file. */
+std::mutex probeLock;
+std::shared_ptr<std::function<void (CommitStep)>> commitProbe;
 
 struct Move
 {
@@ -142,11 +147,19 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
 
 void setCommitProbe (std::function<void (CommitStep)> onStep)
 {
-    commitProbe = std::move (onStep);
+    const std::scoped_lock locked (probeLock);
+    commitProbe = onStep != nullptr ? std::make_shared<std::function<void (CommitStep)>> (std::move (onStep)) : nullptr;
 }
 
 void reachCommitStep (CommitStep step)
 {
-    juce::NullCheckedInvocation::invoke (commitProbe, step);
+    const auto probe = []
+    {
+        const std::scoped_lock locked (probeLock);
+        return commitProbe;
+    }();
+
+    if (probe != nullptr)
+        (*probe) (step);
 }
 } // namespace corvan

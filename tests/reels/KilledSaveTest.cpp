@@ -1,5 +1,7 @@
 #include "SavedReel.h"
 
+#include "harness/ReadOnlyFolder.h"
+
 #include "reels/Shelf.h"
 #include "reels/TrackFiles.h"
 #include "support/BlockText.h"
@@ -188,6 +190,40 @@ TEST_F (KilledSave, LeavesTheMainAndTheRecoveryCopyEachWholeAtEveryMoment)
             }
         }
     }
+}
+TEST_F (KilledSave, AnOpenRefusesACopyWhoseCutShortSaveCannotBeCompleted)
+{
+    const auto crashed = song.getSiblingFile ("Crashed");
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    makeVersion (300);
+
+    // What the disk holds when the power fails after the first file has taken its place.
+    setCommitProbe (
+        [&, isCopied = false] (CommitStep step) mutable
+        {
+            if (step == CommitStep::moved && ! std::exchange (isCopied, true))
+                ASSERT_TRUE (song.copyDirectoryTo (crashed));
+        });
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    setCommitProbe ({});
+    ASSERT_TRUE (song.deleteRecursively() && crashed.moveFileTo (song));
+    ASSERT_EQ (versionsInFiles (ReelSaveSlot::main)[0], 300);
+    ASSERT_EQ (versionsInFiles (ReelSaveSlot::main)[1], 100);
+
+    makeVersion (500);
+
+    {
+        // As on a disk that comes back read-only after the crash.
+        const ReadOnlyFolder readOnly (song);
+        const auto opened = session.loadReel (song);
+        EXPECT_FALSE (opened.wasOk());
+        EXPECT_THAT (opened.getErrorMessage().toStdString(), testing::HasSubstr ("Permission denied"));
+        EXPECT_EQ (takeOnTape (0), 500);
+        EXPECT_EQ (takeOnTape (1), 500);
+    }
+
+    EXPECT_THAT (versionsOnOpen (ReelSaveSlot::main), wholly (100, 300));
 }
 } // namespace
 } // namespace corvan::test
