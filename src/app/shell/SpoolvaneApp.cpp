@@ -9,6 +9,7 @@
 #include "app/shell/UpdateCheck.h"
 #include "appearance/skins/FactorySkins.h"
 #include "appearance/widgets/ProgressJob.h"
+#include "platform/WindowEvents.h"
 
 #include <iostream>
 
@@ -39,6 +40,7 @@ public:
     SpoolvaneDelayAudioProcessorEditor& editor = makeEditor();
     MainWindow window { processor.getName(), std::unique_ptr<juce::AudioProcessorEditor> (&editor) };
     MainAppMenuBar menuBar { processor, editor, editor.commands, window };
+    WaitingWindowEvents waitingEvents;
     std::optional<UpdateCheck> updateCheck;
 
 private:
