@@ -14,23 +14,11 @@ namespace corvan
 {
 namespace
 {
-constexpr int checkIntervalMs = 100;
-
 /** The wake-up's type, which the framework ignores. */
 constexpr auto wakeAtomName = "CORVAN_READ_QUEUED_EVENTS";
 } // namespace
 
-WaitingWindowEvents::WaitingWindowEvents()
-{
-    startTimer (checkIntervalMs);
-}
-
-WaitingWindowEvents::~WaitingWindowEvents()
-{
-    stopTimer();
-}
-
-void WaitingWindowEvents::timerCallback()
+void readQueuedWindowEvents()
 {
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
     auto* display = system != nullptr ? system->getDisplay() : nullptr;
@@ -44,15 +32,14 @@ void WaitingWindowEvents::timerCallback()
     if (XEventsQueued (display, QueuedAlready) == 0)
         return;
 
-    if (wakeType == 0)
-        wakeType = XInternAtom (display, wakeAtomName, False);
+    static const auto wakeType = XInternAtom (display, wakeAtomName, False);
 
     // A message to one of our windows comes back on the connection, which then has something new to read.
     XEvent event {};
     auto& message = event.xclient;
     message.type = ClientMessage;
     message.window = reinterpret_cast<Window> (peer->getNativeHandle());
-    message.message_type = (Atom) wakeType;
+    message.message_type = wakeType;
     message.format = 32;
 
     XSendEvent (display, message.window, False, NoEventMask, &event);

@@ -1,5 +1,6 @@
 #include "harness/Messages.h"
 #include "platform/WindowEvents.h"
+#include "support/SharedTimer.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -48,7 +49,7 @@ void fetchWithoutReading (const juce::ComponentPeer& peer)
     ASSERT_GT (XEventsQueued (display, QueuedAlready), 0);
 }
 
-TEST (WaitingWindowEvents, AKeyThatWasFetchedAlreadyIsHandledWithoutAnotherEvent)
+TEST (QueuedWindowEvents, AKeyThatWasFetchedAlreadyIsHandledWithoutAnotherEvent)
 {
     CountsKeys window;
     window.setSize (40, 40);
@@ -59,7 +60,8 @@ TEST (WaitingWindowEvents, AKeyThatWasFetchedAlreadyIsHandledWithoutAnotherEvent
     // The window's own events (mapping, exposure) have come and gone.
     std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (500));
 
-    const WaitingWindowEvents waiting;
+    SharedTimer check { readQueuedWindowEvents };
+    check.start (100);
     fetchWithoutReading (*window.getPeer());
 
     EXPECT_TRUE (runMessagesUntil ([&] { return window.presses == 1; }, std::chrono::seconds (5)));

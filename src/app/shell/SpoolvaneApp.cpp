@@ -10,11 +10,18 @@
 #include "appearance/skins/FactorySkins.h"
 #include "appearance/widgets/ProgressJob.h"
 #include "platform/WindowEvents.h"
+#include "support/SharedTimer.h"
 
 #include <iostream>
 
 namespace corvan
 {
+namespace
+{
+/** How long a key that the framework has fetched but not read may wait at the most. */
+constexpr int queuedEventsCheckMs = 100;
+} // namespace
+
 /** All that only the one running instance has. It is taken down in the reverse of this order. */
 class SpoolvaneApp::Studio
 {
@@ -24,6 +31,7 @@ public:
         processor.engine.notices.onNotice = showWarning;
         processor.installFirstRunContent();
         window.onCloseRequested = [&application] { application.systemRequestedQuit(); };
+        queuedEventsCheck.start (queuedEventsCheckMs);
 
         if (const auto& host = processor.engine.settings.updateHost; host.isNotEmpty())
             updateCheck.emplace (host, [this] (const juce::String& notes) { processor.view.updateNotes = notes; });
@@ -40,7 +48,7 @@ public:
     SpoolvaneDelayAudioProcessorEditor& editor = makeEditor();
     MainWindow window { processor.getName(), std::unique_ptr<juce::AudioProcessorEditor> (&editor) };
     MainAppMenuBar menuBar { processor, editor, editor.commands, window };
-    WaitingWindowEvents waitingEvents;
+    SharedTimer queuedEventsCheck { readQueuedWindowEvents };
     std::optional<UpdateCheck> updateCheck;
 
 private:
