@@ -132,8 +132,13 @@ TEST (Alerts, LeaveTheReturnKeyToTheirButtonWhenAListHasTheFocus)
     showAlert (std::move (alert));
     runPendingMessages();
 
-    list.grabKeyboardFocus();
-    ASSERT_TRUE (list.hasKeyboardFocus (false));
+    // The window manager hands the new window the focus a moment later on a loaded machine.
+    ASSERT_TRUE (runMessagesUntil (
+        [&]
+        {
+            list.grabKeyboardFocus();
+            return list.hasKeyboardFocus (false);
+        }));
     list.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_FALSE (list.isPopupActive());
 
