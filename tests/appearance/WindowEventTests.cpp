@@ -64,7 +64,7 @@ TEST (QueuedWindowEvents, AKeyThatWasFetchedAlreadyIsHandledWithoutAnotherEvent)
     check.start (100);
     fetchWithoutReading (*window.getPeer());
 
-    EXPECT_TRUE (runMessagesUntil ([&] { return window.presses == 1; }, std::chrono::seconds (5)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return window.presses == 1; }));
 }
 } // namespace
 } // namespace corvan::test

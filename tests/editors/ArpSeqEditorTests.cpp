@@ -132,8 +132,7 @@ TEST_F (ArpSeqEditor, EachControlReachesItsEngineFieldAndFollowsIt)
         EXPECT_TRUE (engine.changes.isDirty()) << test.name << " leaves the reel unchanged";
 
         test.setSetting (*this, test.engineGives);
-        EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shownBy (control) - test.engineGives) < 1.0e-3f; },
-                                       std::chrono::seconds (2)))
+        EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shownBy (control) - test.engineGives) < 1.0e-3f; }))
             << test.name << " does not follow its engine";
     }
 }
@@ -196,7 +195,7 @@ TEST_F (ArpSeqEditor, EachPageHasItsPresetsAndDefaultKeepsWhatThePagesShare)
     EXPECT_TRUE (outlineOf (editor->makePresetMenu()).contains ("Delete Current Preset"));
 
     click (*editor, "ARPEGGIATOR");
-    EXPECT_TRUE (runMessagesUntil ([&] { return presetKeyReads ("PRESET"); }, std::chrono::seconds (2)))
+    EXPECT_TRUE (runMessagesUntil ([&] { return presetKeyReads ("PRESET"); }))
         << "the arpeggiator's own name is still the default";
 }
 
@@ -214,7 +213,7 @@ TEST_F (ArpSeqEditor, OnlyTheRateThatCountsIsShown)
     preset.setAttribute ("arpMode", 0);
     preset.setAttribute ("tempoSync", 0);
     editor->applyPreset (preset);
-    EXPECT_TRUE (runMessagesUntil ([&] { return shows (false); }, std::chrono::seconds (2)))
+    EXPECT_TRUE (runMessagesUntil ([&] { return shows (false); }))
         << "a preset that turns sync off brings FREE RATE back";
 }
 
@@ -224,7 +223,7 @@ TEST_F (ArpSeqEditor, ASyncedStartWaitsForTheBarLine)
     params().tempoSync.set (1);
     params().enabled.set (0);
     engine.settings.deviceBarLaunch = true;
-    ASSERT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "OFF"; }, std::chrono::seconds (2)));
+    ASSERT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "OFF"; }));
 
     power.triggerClick();
     runPendingMessages();
@@ -236,14 +235,13 @@ TEST_F (ArpSeqEditor, ASyncedStartWaitsForTheBarLine)
     runPendingMessages();
     EXPECT_FALSE (arp().startPending);
     EXPECT_FALSE (params().enabled.isOn());
-    EXPECT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "OFF"; }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "OFF"; }));
 
     power.triggerClick();
     runPendingMessages();
     params().enabled.set (1);
     arp().startPending = false;
-    EXPECT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "ON"; }, std::chrono::seconds (2)))
-        << "the bar line came";
+    EXPECT_TRUE (runMessagesUntil ([&] { return power.getButtonText() == "ON"; })) << "the bar line came";
 }
 
 TEST_F (ArpSeqEditor, TheGridEditsStepsAndMarksTheReelChanged)
@@ -358,7 +356,7 @@ TEST_F (ArpSeqEditor, SendToListsTheOtherInstrumentsAndTheQuestionAsksOnce)
     synth->name.clear();
     editor = open (false);
 
-    ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr; }, std::chrono::seconds (2)));
+    ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr; }));
     auto* destination = openAlert()->getComboBoxComponent ("dest");
     ASSERT_NE (destination, nullptr);
     EXPECT_EQ (destination->getItemText (0), "Slot 1");
@@ -392,8 +390,7 @@ TEST_F (ArpSeqEditor, AtRestItDrawsNothing)
     EXPECT_EQ (counter.paintsAtRest(), 0);
 
     arp().playingStep = 5;
-    EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }, std::chrono::seconds (2)))
-        << "the playing step is followed";
+    EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; })) << "the playing step is followed";
 }
 } // namespace
 } // namespace corvan

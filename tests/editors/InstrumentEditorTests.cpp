@@ -131,7 +131,7 @@ TEST_F (InstrumentEditors, SustainLatchesThePianoAndFollowsIt)
         EXPECT_TRUE (engine.changes.isDirty());
 
         latch.set (0.0f);
-        EXPECT_TRUE (runMessagesUntil ([&] { return ! sustain.getToggleState(); }, std::chrono::seconds (2)));
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! sustain.getToggleState(); }));
 
         latch.set (1.0f);
         const auto preset = editor.savePreset();
@@ -366,10 +366,10 @@ TEST_F (SlideSynthEditor, ThePerformanceKeyboardPlaysTheSameSlideAndClosesWithTh
     content.slideSlider.setValue (72.0, juce::sendNotificationSync);
     EXPECT_FLOAT_EQ (synth().params.slidePitch.get(), 72.0f);
     auto& slide = *controlsOf (*editor).at ("SLIDE");
-    EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (slide) - 72.0) < 1.0e-3; }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shown (slide) - 72.0) < 1.0e-3; }));
 
     click (*editor, "TOUCH");
-    EXPECT_TRUE (runMessagesUntil ([&] { return content.touchButton.getToggleState(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return content.touchButton.getToggleState(); }));
 
     content.onButton.setState (juce::Button::buttonDown);
     EXPECT_TRUE (sounds());
@@ -423,8 +423,7 @@ TEST_F (InstrumentEditors, AnEditorAtRestDrawsNothing)
         EXPECT_TRUE (fallsQuiet()) << (int) type;
 
         entry->engine->getControls().findByLearnId (changed)->set (value);
-        EXPECT_TRUE (runMessagesUntil ([&] { return look.knobsDrawn > 0; }, std::chrono::seconds (2)))
-            << "a change is drawn";
+        EXPECT_TRUE (runMessagesUntil ([&] { return look.knobsDrawn > 0; })) << "a change is drawn";
 
         editor.setLookAndFeel (nullptr);
         closeAllToolWindows();

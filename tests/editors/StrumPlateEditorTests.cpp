@@ -95,8 +95,7 @@ TEST_F (StrumPlateEditor, EachControlReachesItsEngineFieldAndFollowsIt)
         EXPECT_TRUE (engine.changes.isDirty()) << test.name << " leaves the reel unchanged";
 
         field.set (test.engineGives);
-        EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shownBy (control) - test.engineGives) < 1.0e-3f; },
-                                       std::chrono::seconds (2)))
+        EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (shownBy (control) - test.engineGives) < 1.0e-3f; }))
             << test.name << " does not follow its engine";
     }
 }
@@ -126,7 +125,7 @@ TEST_F (StrumPlateEditor, MidiOutListsTheOtherInstrumentsAndFollowsTheRack)
 
     const auto synth = engine.rack.createBuiltInInstrument (InstrumentType::monoSynth);
     synth->name = "Bass";
-    ASSERT_TRUE (runMessagesUntil ([&] { return midiOut.getNumItems() == 2; }, std::chrono::seconds (2)));
+    ASSERT_TRUE (runMessagesUntil ([&] { return midiOut.getNumItems() == 2; }));
     EXPECT_EQ (midiOut.getItemText (1), "2: Bass");
 
     engine.changes.clear();
@@ -135,7 +134,7 @@ TEST_F (StrumPlateEditor, MidiOutListsTheOtherInstrumentsAndFollowsTheRack)
     EXPECT_TRUE (engine.changes.isDirty());
 
     synth->name = "Lead";
-    EXPECT_TRUE (runMessagesUntil ([&] { return midiOut.getItemText (1) == "2: Lead"; }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return midiOut.getItemText (1) == "2: Lead"; }));
     EXPECT_EQ (midiOut.getSelectedId(), 3);
 }
 
@@ -145,7 +144,7 @@ TEST_F (StrumPlateEditor, AtRestItDrawsNothingButTheMarkerFollowsThePitchWheel)
     EXPECT_EQ (counter.paintsAtRest(), 0);
 
     params().spPlate.set (9000.0f);
-    EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return counter.paints > 0; }));
 }
 TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
 {
@@ -174,12 +173,10 @@ TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
         EXPECT_FALSE (sounding (48) || sounding (52) || sounding (55));
 
         window.toFront (true);
-        EXPECT_TRUE (runMessagesUntil ([&] { return sounding (48) && sounding (52) && sounding (55); },
-                                       std::chrono::seconds (5)));
+        EXPECT_TRUE (runMessagesUntil ([&] { return sounding (48) && sounding (52) && sounding (55); }));
     }
 
-    EXPECT_TRUE (runMessagesUntil ([&] { return ! sounding (48) && ! sounding (52) && ! sounding (55); },
-                                   std::chrono::seconds (5)));
+    EXPECT_TRUE (runMessagesUntil ([&] { return ! sounding (48) && ! sounding (52) && ! sounding (55); }));
 }
 } // namespace
 } // namespace corvan

@@ -62,7 +62,7 @@ TEST_F (BenchWindow, AFailedSaveKeepsTheWindowAndItsLoop)
     EXPECT_TRUE (primary.state.hasLoop());
 
     window.answerClose (LoopBenchWindow::CloseAnswer::keepRunning);
-    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }));
     EXPECT_TRUE (primary.isEnabled());
 
     window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
@@ -185,12 +185,12 @@ TEST_F (BenchWindow, TheToolsCommandTogglesTheOneWindowAndExtraBenchesOpenTheirO
     togglePrimaryLoopBench (machine.processor);
     runPendingMessages();
     auto& window = *showPrimaryLoopBench (machine.processor);
-    ASSERT_TRUE (runMessagesUntil ([&window] { return window.isActiveWindow(); }, std::chrono::seconds (2)));
+    ASSERT_TRUE (runMessagesUntil ([&window] { return window.isActiveWindow(); }));
 
     togglePrimaryLoopBench (machine.processor);
-    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }));
     togglePrimaryLoopBench (machine.processor);
-    EXPECT_TRUE (runMessagesUntil ([&window] { return ! window.isMinimised(); }, std::chrono::seconds (2)));
+    EXPECT_TRUE (runMessagesUntil ([&window] { return ! window.isMinimised(); }));
     EXPECT_EQ (showPrimaryLoopBench (machine.processor), &window);
 
     // The window's own file side opens the help page.

@@ -103,8 +103,7 @@ TEST_F (LoungeRoom, WindsBackAndShowsStopOnceATapeHasRunOut)
                 return ! room->getPlayer().isPlaying() && room->getPlayer().getPositionSeconds() == 0.0
                        && deckKey (*room, "stop_button").getToggleState()
                        && ! deckKey (*room, "play_button").getToggleState();
-            },
-            std::chrono::seconds (5));
+            });
     };
 
     playHum (*room);
