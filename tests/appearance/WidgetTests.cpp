@@ -234,7 +234,7 @@ TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreR
 
     for (const auto& [what, ask] : asks)
     {
-        ASSERT_TRUE (runMessagesUntil ([&] { return window.isActiveWindow(); }));
+        ASSERT_TRUE (bringToFront (window));
         ask();
         auto* dialog = juce::Component::getCurrentlyModalComponent();
         ASSERT_NE (dialog, nullptr) << what;

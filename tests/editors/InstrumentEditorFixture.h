@@ -47,11 +47,8 @@ struct InstrumentEditors : testing::Test, Machine
         return file;
     }
 
-    /** Runs the message loop until the condition holds, for at most two seconds. */
-    static bool eventually (std::function<bool()> condition)
-    {
-        return runMessagesUntil (std::move (condition), std::chrono::seconds (2));
-    }
+    /** Runs the message loop until the condition holds. */
+    static bool eventually (std::function<bool()> condition) { return runMessagesUntil (std::move (condition)); }
 
     /** The editor's knobs and lists, by the learn id of their control. */
     static std::map<juce::String, juce::Component*> controlsOf (const InstrumentEditor& editor)

@@ -1,6 +1,7 @@
 #include "editors/EditorChecks.h"
 #include "editors/InstrumentEditorFixture.h"
 #include "editors/sampler/BuiltInSamplerEditor.h"
+#include "harness/DesktopTools.h"
 #include "harness/ScratchHome.h"
 #include "instruments/sampler/KitLibrary.h"
 #include "platform/UserFolders.h"
@@ -298,7 +299,8 @@ TEST_F (SamplerEditor, OnlyAMovedTrimMarkerRewritesTheKit)
 
     ASSERT_TRUE (kitFile().deleteFile());
     press (flag);
-    EXPECT_FALSE (eventually ([] { return kitFile().exists(); })) << "a marker that was only pressed";
+    EXPECT_FALSE (runMessagesUntil ([] { return kitFile().exists(); }, std::chrono::seconds (2)))
+        << "a marker that was only pressed";
 
     press (flag + juce::Point<float> (60.0f, 0.0f));
     EXPECT_GT (pad.trimStart.get(), 0.0f);
@@ -337,8 +339,7 @@ TEST_F (SamplerEditor, TheKeysPlayThePadsOnlyWhileKbdIsOn)
 TEST_F (SamplerEditor, KbdTakesTheKeysOnlyWhileItsWindowIsInFrontAndNothingModalIsUp)
 {
     auto& window = dynamic_cast<juce::TopLevelWindow&> (*editor->getTopLevelComponent());
-    window.toFront (true);
-    ASSERT_TRUE (eventually ([&] { return window.isActiveWindow(); }));
+    ASSERT_TRUE (bringToFront (window));
 
     click (editor->kbdButton);
     juce::TextEditor elsewhere;

@@ -149,7 +149,7 @@ TEST_F (StrumPlateEditor, AtRestItDrawsNothingButTheMarkerFollowsThePitchWheel)
 TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
 {
     click (*editor, "KBD");
-    auto& window = *editor->getTopLevelComponent();
+    auto& window = dynamic_cast<juce::TopLevelWindow&> (*editor->getTopLevelComponent());
     const auto& notes = engine.rack.instruments.keyboardState;
     const auto sounding = [&] (int note) { return notes.isNoteOn (typingChannel, note); };
 
@@ -163,8 +163,7 @@ TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
     elsewhere.setBounds (0, 0, 200, 100);
     elsewhere.addToDesktop();
     elsewhere.setVisible (true);
-    elsewhere.toFront (true);
-    ASSERT_TRUE (runMessagesUntil ([&] { return elsewhere.isActiveWindow(); }));
+    ASSERT_TRUE (bringToFront (elsewhere));
 
     {
         // C, E and G from octave 3, where the plate's keyboard starts, played while another window has the keys.
@@ -172,7 +171,7 @@ TEST_F (StrumPlateEditor, AChordHeldOnTheKeysAsItsWindowComesForwardSoundsWhole)
         ASSERT_TRUE (runMessagesUntil ([&] { return elsewhere.keysSeen >= 3; }));
         EXPECT_FALSE (sounding (48) || sounding (52) || sounding (55));
 
-        window.toFront (true);
+        ASSERT_TRUE (bringToFront (window));
         EXPECT_TRUE (runMessagesUntil ([&] { return sounding (48) && sounding (52) && sounding (55); }));
     }
 

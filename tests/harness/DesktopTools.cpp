@@ -1,5 +1,6 @@
 #include "harness/DesktopTools.h"
 
+#include "harness/Messages.h"
 #include "platform/ChildProcesses.h"
 
 namespace corvan::test
@@ -22,5 +23,26 @@ juce::String idOfWindow (const juce::Component& window)
 {
     const auto* peer = window.getPeer();
     return peer != nullptr ? "0x" + juce::String::toHexString ((juce::pointer_sized_int) peer->getNativeHandle()) : "";
+}
+
+bool bringToFront (juce::TopLevelWindow& window)
+{
+    constexpr juce::uint32 askEveryMs = 250;
+    auto askedAt = juce::Time::getMillisecondCounter() - askEveryMs;
+
+    return runMessagesUntil (
+        [&]
+        {
+            if (window.isActiveWindow())
+                return true;
+
+            if (juce::Time::getMillisecondCounter() - askedAt >= askEveryMs)
+            {
+                window.toFront (true);
+                askedAt = juce::Time::getMillisecondCounter();
+            }
+
+            return false;
+        });
 }
 } // namespace corvan::test

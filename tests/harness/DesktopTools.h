@@ -12,4 +12,9 @@ juce::StringArray stackedWindows();
 
 /** The id by which the desktop's tools know the window. */
 juce::String idOfWindow (const juce::Component& window);
+
+/** Brings the window to the front until it is the active one; false if it never is. The tests share one display, so
+    another test's new window may take the focus at any moment, and the window then asks for it again.
+*/
+[[nodiscard]] bool bringToFront (juce::TopLevelWindow& window);
 } // namespace corvan::test

@@ -1,3 +1,4 @@
+#include "harness/DesktopTools.h"
 #include "loopbench/FaceDesk.h"
 #include "loopbench/window/LoopBenchWindow.h"
 
@@ -185,7 +186,7 @@ TEST_F (BenchWindow, TheToolsCommandTogglesTheOneWindowAndExtraBenchesOpenTheirO
     togglePrimaryLoopBench (machine.processor);
     runPendingMessages();
     auto& window = *showPrimaryLoopBench (machine.processor);
-    ASSERT_TRUE (runMessagesUntil ([&window] { return window.isActiveWindow(); }));
+    ASSERT_TRUE (bringToFront (window));
 
     togglePrimaryLoopBench (machine.processor);
     EXPECT_TRUE (runMessagesUntil ([&window] { return window.isMinimised(); }));
