@@ -101,8 +101,8 @@ double millisecondsOf (const std::function<void()>& work)
 
 /** From the tape room's request to open a reel until the face answers the mouse, through the one path that replaces
     the open reel; and, as the counter ejectMs, from EJECT until the tape room answers. The counter firstMs is the
-    first opening, which is kept out of the time: it is the first of the process, as after a start, only when the
-    benchmark runs alone. Argument 0: 24 tracks of an hour, blank; 1: 24 tracks of ten minutes, recorded to their
+    first opening, which is kept out of the time: it is the first of the process only when the benchmark runs alone,
+    and even then it follows the making of the reel, so it is not quite an opening after a start. Argument 0: 24 tracks of an hour, blank; 1: 24 tracks of ten minutes, recorded to their
     ends; 2: the Demo. Run it with a display, one argument at a time.
 */
 void openReel (benchmark::State& state)
