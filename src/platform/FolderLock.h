@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+namespace corvan
+{
+/** Keeps a folder to one holder at a time. Other threads, and other copies of the program that share the folder, wait
+    until it is let go; the thread that holds it may take it again.
+
+    The lock is the system's own lock on the folder, so nothing is added to the folder. A folder that does not exist
+    yet, or one on a file system that cannot lock, is kept from the other threads of this program only.
+
+    Any thread. Whoever holds one never waits for the message thread, nor takes the engine's save lock. A holder that
+    needs several takes a reel's folder before its sub-folders.
+*/
+class FolderLock
+{
+public:
+    explicit FolderLock (const juce::File& folder);
+    ~FolderLock();
+
+private:
+    const std::string path;
+
+    JUCE_DECLARE_NON_COPYABLE (FolderLock)
+};
+} // namespace corvan
