@@ -145,6 +145,11 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
     return juce::Result::ok();
 }
 
+bool isCommitJournal (const juce::File& file)
+{
+    return file.getFileName() == journalName;
+}
+
 void setCommitProbe (std::function<void (CommitStep)> onStep)
 {
     const std::scoped_lock locked (probeLock);

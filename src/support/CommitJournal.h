@@ -16,6 +16,9 @@ namespace corvan
 /** Makes the moves that a journal in the folder still lists. Any thread, at any moment, as often as need be. */
 [[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder);
 
+/** True for the journal of a commit under way or cut short, which a copy of the folder must not take along. */
+bool isCommitJournal (const juce::File&);
+
 /** For tests that kill a commit part-way, and benchmarks that time it. Set it while nothing is being committed. */
 enum class CommitStep
 {
