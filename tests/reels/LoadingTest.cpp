@@ -180,20 +180,22 @@ TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
 
 TEST_F (Loading, ATrackFileFromElsewhereIsSavedAtLeastAsLongAsItWas)
 {
-    // Seconds of tone, then of the whole file; what counts as recorded; and the length of the file saved next.
+    // Seconds of tone, then of the whole file, at the file's rate; what counts as recorded; and the length of the file
+    // saved next, in seconds of the reel.
     const struct
     {
-        double tone, file, recorded, saved;
-    } cases[] { { 3.0, 8.0, 7.0, 8.0 }, // another program's take that ends in silence
-                { 2.0, 5.0, 4.0, 5.0 }, // grown by earlier versions, which added a silent second at every save
-                { 0.5, 0.5, 0.5, 1.5 }, // shorter than the second that a save adds
-                { 0.0, 0.3, 0.0, 1.0 } };
+        double tone, file, fileRate, recorded, saved;
+    } cases[] { { 3.0, 8.0, rate, 7.0, 8.0 }, // another program's take that ends in silence
+                { 3.0, 8.0, 44100.0, 7.0, 8.0 },
+                { 2.0, 5.0, rate, 4.0, 5.0 }, // grown by earlier versions, which added a silent second at every save
+                { 0.5, 0.5, rate, 0.5, 1.5 }, // shorter than the second that a save adds
+                { 0.0, 0.3, rate, 0.0, 1.0 } };
 
-    for (int index = 0; const auto& [tone, file, recorded, saved] : cases)
+    for (int index = 0; const auto& [tone, file, fileRate, recorded, saved] : cases)
     {
-        auto samples = tone > 0.0 ? sine (440.0, tone, rate) : std::vector<float>();
-        samples.resize ((std::size_t) juce::roundToInt (file * rate));
-        writeTrackFile (samples, rate);
+        auto samples = tone > 0.0 ? sine (440.0, tone, fileRate) : std::vector<float>();
+        samples.resize ((std::size_t) juce::roundToInt (file * fileRate));
+        writeTrackFile (samples, fileRate);
 
         ASSERT_THAT (session.loadReel (song), Succeeded());
         EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), juce::roundToInt (recorded * rate)) << file;
