@@ -301,7 +301,7 @@ TEST_F (SpliceEdits, ARowThatRunsOnOverBlankTapeIsKeptThroughReopeningAndTheBenc
 
         ASSERT_TRUE (session.loadReel (library.folderOf (name)).wasOk());
         bench.followEngine();
-        ASSERT_GT (row.back().lengthSamples, bench.getUsedLength() - 8 * second + second) << name;
+        ASSERT_GT (8 * second + row.back().lengthSamples - bench.getUsedLength(), second) << name;
         EXPECT_EQ (pieces, row) << name;
 
         // Nothing is left to undo after an opening.
