@@ -189,7 +189,8 @@ TEST_F (Loading, ATrackFileFromElsewhereIsSavedAtLeastAsLongAsItWas)
                 { 3.0, 8.0, 44100.0, 7.0, 8.0 },
                 { 2.0, 5.0, rate, 4.0, 5.0 }, // grown by earlier versions, which added a silent second at every save
                 { 0.5, 0.5, rate, 0.5, 1.5 }, // shorter than the second that a save adds
-                { 0.0, 0.3, rate, 0.0, 1.0 } };
+                { 0.0, 0.3, rate, 0.0, 1.0 },
+                { 1.0, 62.0, rate, 60.0, 60.0 } }; // cut at the end of the tape
 
     for (int index = 0; const auto& [tone, file, fileRate, recorded, saved] : cases)
     {
