@@ -146,8 +146,10 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
         tape.write (start, chunk);
     }
 
-    // The writer adds a silent second to what was recorded, which must not count as recorded when it is saved again.
-    tape.setWrittenExtent (soundEnd);
+    // The writer adds a second to what was recorded, which must not count again when the track is saved next. A file
+    // from elsewhere may be shorter, or end in a silence of its own; neither may shrink at a save.
+    const auto beforeLastSecond = std::clamp<double> (source.getLength() + 1.0e-3 - (int) sampleRate, 0.0, length);
+    tape.setWrittenExtent (std::max (soundEnd, (int) beforeLastSecond));
     return lengthOnDisk (*reader, file) < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
 }
 

@@ -20,7 +20,8 @@ enum class TrackFileState
 };
 
 /** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
-    unreadable leaves it blank.
+    unreadable leaves it blank. What is read counts as recorded up to a second before its end, or to its last sound if
+    that is later, so that writeTrack() gives back a file of the same length, or longer when it was short.
 */
 TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate);
 

@@ -178,19 +178,34 @@ TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
     EXPECT_FALSE (session.isReadOnly());
 }
 
-TEST_F (Loading, ATrackIsRecordedUpToItsLastSoundEvenIfItsFileHasGrown)
+TEST_F (Loading, ATrackFileFromElsewhereIsSavedAtLeastAsLongAsItWas)
 {
-    // Earlier versions added a silent second to the file at every save.
-    auto grown = sine (440.0, 2.0, rate);
-    grown.resize (grown.size() + 3 * 48000);
-    writeTrackFile (grown, rate);
+    // Seconds of tone, then of the whole file, at the file's rate; what counts as recorded; and the length of the file
+    // saved next, in seconds of the reel.
+    const struct
+    {
+        double tone, file, fileRate, recorded, saved;
+    } cases[] { { 3.0, 8.0, rate, 7.0, 8.0 }, // another program's take that ends in silence
+                { 3.0, 8.0, 44100.0, 7.0, 8.0 },
+                { 2.0, 5.0, rate, 4.0, 5.0 }, // grown by earlier versions, which added a silent second at every save
+                { 0.5, 0.5, rate, 0.5, 1.5 }, // shorter than the second that a save adds
+                { 0.0, 0.3, rate, 0.0, 1.0 },
+                { 1.0, 62.0, rate, 60.0, 60.0 } }; // cut at the end of the tape
 
-    ASSERT_THAT (session.loadReel (song), Succeeded());
-    EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), 2 * 48000);
-    EXPECT_EQ (engine.reel.getLongestExtent(), 2 * 48000);
+    for (int index = 0; const auto& [tone, file, fileRate, recorded, saved] : cases)
+    {
+        auto samples = tone > 0.0 ? sine (440.0, tone, fileRate) : std::vector<float>();
+        samples.resize ((std::size_t) juce::roundToInt (file * fileRate));
+        writeTrackFile (samples, fileRate);
 
-    ASSERT_THAT (session.saveReelAs ("Trimmed"), Succeeded());
-    EXPECT_EQ (trackFileIn (library.folderOf ("Trimmed"), 0).getSize(), 104 + 2 * 3 * 48000);
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), juce::roundToInt (recorded * rate)) << file;
+
+        const auto copy = "Copy " + juce::String (++index);
+        ASSERT_THAT (session.saveReelAs (copy), Succeeded());
+        EXPECT_EQ (trackFileIn (library.folderOf (copy), 0).getSize(), 104 + 2 * juce::roundToInt (saved * rate))
+            << file;
+    }
 }
 
 TEST_F (Loading, ResamplesALongTrackWithoutASeam)

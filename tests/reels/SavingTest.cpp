@@ -102,7 +102,9 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
 
 TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain)
 {
-    recordTake (0, 440.0);
+    // A take that ends in silence, as a player leaves it who waits for the room to die away.
+    machine.putOnTape (0, sine (440.0, 3.0, rate));
+    machine.putOnTape (0, std::vector<float> (5 * 48000), 3.0);
     ASSERT_THAT (session.saveReel(), Succeeded());
 
     const auto sizesIn = [] (const juce::File& folder) {
@@ -110,17 +112,48 @@ TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain
     };
 
     const auto saved = sizesIn (song);
-    ASSERT_EQ (saved, (std::vector<juce::int64> { 104 + 2 * (24000 + 48000), 96104 }));
+    ASSERT_EQ (saved, (std::vector<juce::int64> { 104 + 2 * (8 + 1) * 48000, 96104 }));
 
-    for (int copy = 1; copy <= 5; ++copy)
+    const auto recorded = engine.reel.getLongestExtent();
+    const auto expectReopened = [&] (const juce::String& step)
     {
-        const auto name = "Copy " + juce::String (copy);
-        ASSERT_THAT (session.saveReelAs (name), Succeeded());
-        EXPECT_EQ (sizesIn (library.folderOf (name)), saved) << name;
-        ASSERT_THAT (session.loadReel (library.folderOf (name)), Succeeded());
-    }
+        EXPECT_EQ (engine.reel.track (0).getBuffer().getWrittenExtent(), recorded) << step;
+        EXPECT_EQ (engine.reel.track (1).getBuffer().getWrittenExtent(), 0) << step;
+        EXPECT_EQ (takeOnTape (0), 440) << step;
+    };
 
-    EXPECT_EQ (takeOnTape (0), 440);
+    // Each step rewrites every track file of one copy of the reel and opens that copy.
+    for (int cycle = 1; cycle <= 3; ++cycle)
+    {
+        const auto copy = "Copy " + juce::String (cycle);
+        ASSERT_THAT (session.saveReelAs (copy), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (copy)), saved) << copy;
+        ASSERT_THAT (session.loadReel (library.folderOf (copy)), Succeeded());
+        expectReopened (copy);
+
+        ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+        EXPECT_EQ (sizesIn (slotFolderOf (session.getReelFolder(), ReelSaveSlot::snapshot2)), saved) << copy;
+        ASSERT_THAT (session.loadSlot (ReelSaveSlot::snapshot2), Succeeded());
+        expectReopened (copy + ", snapshot");
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        EXPECT_EQ (sizesIn (session.getReelFolder()), saved) << copy << ", after the snapshot";
+
+        ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+        EXPECT_EQ (sizesIn (slotFolderOf (session.getReelFolder(), ReelSaveSlot::recovery)), saved) << copy;
+        ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+        expectReopened (copy + ", recovery");
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (copy)), saved) << copy << ", recovered";
+        ASSERT_THAT (session.loadReel (library.folderOf (copy)), Succeeded());
+
+        ASSERT_TRUE (engine.swapper.swapTracks (0, 1));
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        EXPECT_EQ (sizesIn (library.folderOf (copy)), (std::vector { saved[1], saved[0] })) << copy << ", swapped";
+        ASSERT_TRUE (engine.swapper.swapTracks (0, 1));
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        ASSERT_THAT (session.loadReel (library.folderOf (copy)), Succeeded());
+        expectReopened (copy + ", swapped back");
+    }
 }
 
 TEST_F (Saving, RewritesOnlyTheTracksThatChanged)

@@ -53,12 +53,12 @@ void SpliceBench::followEngine()
 
 void SpliceBench::reconcileSegments()
 {
-    reconcileSegments (false);
+    reconcileSegments (std::nullopt);
 }
 
-void SpliceBench::reconcileSegments (bool afterOwnEdit)
+void SpliceBench::reconcileSegments (std::optional<int> overhangBeforeEdit)
 {
-    if (rowFitsTape (afterOwnEdit))
+    if (rowFitsTape (overhangBeforeEdit))
         return;
 
     row.reset (usedLength);
@@ -66,17 +66,22 @@ void SpliceBench::reconcileSegments (bool afterOwnEdit)
     clearSelection();
 }
 
-bool SpliceBench::rowFitsTape (bool afterOwnEdit) const
+bool SpliceBench::rowFitsTape (std::optional<int> overhangBeforeEdit) const
 {
     const auto total = row.getTotalLength(), tolerance = samplesIn (rowToleranceSeconds);
 
     if (total == 0)
         return false;
 
-    // Only the bench's own edits move audio along the tape. A row that otherwise runs on past the recorded audio ends
-    // in silence, which a take left, or which a track read from its file does not count as recorded.
+    // Only the bench's own edits move audio along the tape, and when the row did not move with it, it no longer tells
+    // where the audio lies.
+    if (overhangBeforeEdit.has_value() && std::abs (total - usedLength - *overhangBeforeEdit) > tolerance)
+        return false;
+
+    // A row that otherwise runs on past the recorded audio ends over blank tape, such as that of an erased track, or
+    // the silence at the end of a take that another version left out of the track's file.
     if (total - usedLength > tolerance)
-        return ! afterOwnEdit && engine.reel.getLongestExtent() > 0 && total <= engine.reel.getLengthSamples();
+        return engine.reel.getLongestExtent() > 0 && total <= engine.reel.getLengthSamples();
 
     // Nor is blank tape behind the row, such as the end of a take that was silent.
     const auto isBlankBehindRow = [&] (const TapeTrack& track)
@@ -168,8 +173,8 @@ void SpliceBench::cut()
 
     if (selectedPiece.has_value())
         liftOutPiece (*selectedPiece);
-    else if (cutOut (region))
-        refreshAfterEdit();
+    else if (const auto overhang = getOverhang(); cutOut (region))
+        refreshAfterEdit (overhang);
 }
 
 bool SpliceBench::cutOut (Range range)
@@ -185,6 +190,7 @@ void SpliceBench::spliceIn()
 {
     reconcileSegments();
 
+    const auto overhang = getOverhang();
     const auto clipLength = (int) edits.source.getClipboard().size();
     const auto place = getRegion().isEmpty() ? Range::emptyRange ((int) engine.reel.getPositionSamples()) : region;
     const auto start = secondsAt (place.getStart()), end = secondsAt (place.getEnd());
@@ -201,12 +207,12 @@ void SpliceBench::spliceIn()
 
         row.insertSplicedSegment (place.getStart(), clipLength);
 
-        // The clip may have pushed the end of the row off the reel, or out over blank tape.
-        row.trimTo (usedLength);
+        // The clip may have pushed the end of the row off the reel, or further out over blank tape than it ran before.
+        row.trimTo (std::min (usedLength + std::max (overhang, 0), engine.reel.getLengthSamples()));
     }
 
     clearSelection();
-    refreshAfterEdit();
+    refreshAfterEdit (overhang);
 }
 
 void SpliceBench::scramble (ScrambleOptions options)
@@ -214,17 +220,19 @@ void SpliceBench::scramble (ScrambleOptions options)
     if (getRegion().isEmpty())
         return setTool (SpliceTool::select);
 
+    const auto overhang = getOverhang();
     options.fadeSamples = seamFadeSamples();
     edits.scrambleRange (secondsAt (region.getStart()), secondsAt (region.getEnd()), options);
     deselect();
-    refreshAfterEdit();
+    refreshAfterEdit (overhang);
 }
 
 juce::Result SpliceBench::undo()
 {
+    // The row comes back with the tape it was made on.
     const auto result = edits.undoLastEdit();
     clearSelection();
-    refreshAfterEdit();
+    refreshAfterEdit (std::nullopt);
     return result;
 }
 
@@ -298,20 +306,30 @@ SpliceBench::Range SpliceBench::asRegion (Range range) const noexcept
     return secondsAt (range.getLength()) > shortestRegionSeconds ? range : Range();
 }
 
+int SpliceBench::measureUsedLength() const noexcept
+{
+    const auto recorded = engine.reel.getLongestExtent();
+
+    return std::max (samplesIn (shortestUsedSeconds),
+                     std::min (recorded + samplesIn (marginSeconds), engine.reel.getLengthSamples()));
+}
+
+int SpliceBench::getOverhang() const
+{
+    return row.getTotalLength() - measureUsedLength();
+}
+
 void SpliceBench::measureTape()
 {
     knownTape = currentTapeState();
-    const auto recorded = engine.reel.getLongestExtent();
-
-    usedLength = std::max (samplesIn (shortestUsedSeconds),
-                           std::min (recorded + samplesIn (marginSeconds), engine.reel.getLengthSamples()));
+    usedLength = measureUsedLength();
     ++timesMeasured;
 }
 
-void SpliceBench::refreshAfterEdit()
+void SpliceBench::refreshAfterEdit (std::optional<int> overhangBeforeEdit)
 {
     measureTape();
-    reconcileSegments (true);
+    reconcileSegments (overhangBeforeEdit);
     edits.segments.storeCollageSegments();
 }
 

@@ -47,7 +47,7 @@ public:
     void followEngine();
 
     /** A row that no longer fits the tape, to within a second, becomes one piece. One that runs on over blank tape
-        fits, unless the bench's own edit has just moved audio out from under it.
+        fits, unless the bench's own edit has moved the audio more than a second along it.
     */
     void reconcileSegments();
 
@@ -108,12 +108,18 @@ private:
     int samplesIn (double seconds) const noexcept { return (int) (seconds * getSampleRate()); }
     int seamFadeSamples() const noexcept;
     Range asRegion (Range) const noexcept;
-    void reconcileSegments (bool afterOwnEdit);
-    bool rowFitsTape (bool afterOwnEdit) const;
+    void reconcileSegments (std::optional<int> overhangBeforeEdit);
+    bool rowFitsTape (std::optional<int> overhangBeforeEdit) const;
     bool cutOut (Range);
 
+    /** How far the row runs on past the used tape as it is now, which the last measurement may not have seen. */
+    int getOverhang() const;
+    int measureUsedLength() const noexcept;
+
     void measureTape();
-    void refreshAfterEdit();
+
+    /** With the overhang from before an edit that may move the audio without the row. */
+    void refreshAfterEdit (std::optional<int> overhangBeforeEdit);
     void refreshAfterPieceEdit();
 
     /** All that the selection and the measurement depend on. */

@@ -258,6 +258,84 @@ TEST_F (SpliceEdits, ARowOverSilenceAtTheEndOfTheTapeOutlastsSavingAndLoading)
     }
 }
 
+TEST_F (SpliceEdits, ARowThatRunsOnOverBlankTapeIsKeptThroughReopeningAndTheBenchsOwnEdits)
+{
+    auto& session = machine.processor.session;
+    auto& library = machine.processor.library;
+
+    // Two ways for a row to run on past the audio: a track erased behind it, and a take that ended in silence, in a
+    // reel saved by a version that left that silence out of the track's file.
+    for (const auto isErased : { true, false })
+    {
+        ASSERT_TRUE (session.loadReel (library.folderOf ("Collage")).wasOk());
+        machine.putOnTape (0, ramp (1, recorded));
+        machine.putOnTape (1, ramp (-6 * second, 6 * second));
+
+        if (! isErased)
+            machine.putOnTape (0, Tape ((std::size_t) (3 * second), 0.0f), 10.0);
+
+        pieces.clear();
+        bench.followEngine();
+        splitAt ({ second, 3 * second, 8 * second });
+
+        if (isErased)
+            engine.eraseTrack (0);
+
+        bench.followEngine();
+        const auto row = pieces;
+        ASSERT_EQ (row.size(), 4u);
+
+        const auto name = juce::String (isErased ? "Erased" : "Trimmed");
+        ASSERT_TRUE (session.saveReelAs (name).wasOk());
+
+        if (! isErased)
+        {
+            const auto file = trackFileIn (library.folderOf (name), 0);
+            const auto saved = readAudioFile (file);
+            ASSERT_TRUE (saved.has_value());
+            const auto* start = saved->samples.getReadPointer (0);
+            Tape samples (start, start + recorded + second);
+            auto* channel = samples.data();
+            ASSERT_TRUE (writeWavFile (file, { &channel, 1, (int) samples.size() }, second, 16).wasOk());
+        }
+
+        ASSERT_TRUE (session.loadReel (library.folderOf (name)).wasOk());
+        bench.followEngine();
+        ASSERT_GT (8 * second + row.back().lengthSamples - bench.getUsedLength(), second) << name;
+        EXPECT_EQ (pieces, row) << name;
+
+        // Nothing is left to undo after an opening.
+        EXPECT_TRUE (bench.undo().wasOk());
+        EXPECT_EQ (pieces, row) << name;
+
+        bench.selectRegion ({ 0, 3 * second });
+        bench.scramble ({ .pieces = 4 });
+        const auto lastOf = [&] (int count) { return std::vector (pieces.end() - count, pieces.end()); };
+        ASSERT_GT (pieces.size(), 4u) << name;
+        EXPECT_THAT (lastOf (2), ElementsAre (row[2], row[3])) << name;
+
+        // A cut of less than a second leaves the row as it was.
+        const auto scrambled = pieces;
+        bench.selectRegion ({ 4 * second, 4 * second + second / 2 });
+        bench.cut();
+        EXPECT_EQ (pieces, scrambled) << name;
+
+        grabClip (bench, { 0, second });
+        bench.locate (5 * second);
+        bench.spliceIn();
+        ASSERT_EQ (pieces.size(), scrambled.size() + 2) << name;
+        EXPECT_THAT (lastOf (4),
+                     ElementsAre (Segment { 2 * second }, Segment { .lengthSamples = second, .splicedIn = true },
+                                  Segment { row[2].lengthSamples - 2 * second }, row[3]))
+            << name;
+
+        // One of more than a second does not, as the row no longer tells where the audio lies.
+        bench.selectRegion ({ 0, 2 * second });
+        bench.cut();
+        EXPECT_THAT (lengths(), ElementsAre (bench.getUsedLength())) << name;
+    }
+}
+
 TEST_F (SpliceEdits, TheStatusLineFollowsTheSelectionAndTellsOfARetiredHistory)
 {
     EXPECT_EQ (spliceStatusText (bench), "HAND  -  click a piece; drag to move");
