@@ -166,7 +166,7 @@ TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
 
     commands.openReel (song);
     answer ("Crash Recovery", "Recover");
-    EXPECT_EQ (title(), "QVZ Corvan - Song (Recovered)*");
+    EXPECT_EQ (title(), "QVZ Corvan - Song (Recovered)");
     EXPECT_TRUE (hasTake());
 
     commands.run (command::saveReel);
