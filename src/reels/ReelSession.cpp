@@ -172,6 +172,11 @@ void ReelSession::becomeLoaded (const juce::File& reelFolder, ReelSaveSlot slot)
         return;
     }
 
+    // Nothing has changed since the recovery copy, which stays until the session is saved or discarded. Its main save
+    // writes every track all the same.
+    if (slot == ReelSaveSlot::recovery)
+        return markUnchanged();
+
     // Even a blank track may differ from the main copy's.
     for (auto& track : engine.reel.tracks())
         track.getBuffer().markChanged ({});
@@ -232,7 +237,8 @@ ReelSession::PendingSave ReelSession::prepare (const juce::File& reelFolder, Ree
                       .settingsRevision = engine.changes.getRevision(),
                       .generation = generation,
                       .libraryFolder = library.getLibraryFolder(),
-                      .throwawayFolder = getThrowawayFolder() };
+                      .throwawayFolder = getThrowawayFolder(),
+                      .rewritesEveryTrack = isRecovered() };
 
     return [this, save, write] { return run (save, write); };
 }
@@ -252,7 +258,7 @@ juce::Result ReelSession::run (const Save& save, Write write)
 
     StoredRevisions stored;
 
-    if (save.slot == ReelSaveSlot::main)
+    if (save.slot == ReelSaveSlot::main && ! save.rewritesEveryTrack)
         for (int index = 0; index < engine.reel.getNumTracks(); ++index)
             if (const auto& tape = engine.reel.track (index).getBuffer(); ! tape.isDirty())
                 stored[(std::size_t) index] = tape.getRevision();

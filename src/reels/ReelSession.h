@@ -103,6 +103,11 @@ private:
         int generation;
         juce::File libraryFolder;
         std::optional<juce::File> throwawayFolder;
+
+        /** A recovered session's tracks came from its recovery copy, so even one that has not changed since may differ
+            from the track file of the main copy.
+        */
+        bool rewritesEveryTrack = false;
     };
 
     using Write = juce::Result (ReelSession::*) (const Save&, StoredRevisions&) const;

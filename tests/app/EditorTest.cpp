@@ -60,9 +60,19 @@ TEST_F (MainEditor, TakesItsSettingsFromTheThemeFileWithinTheirLimits)
 
 TEST_F (MainEditor, RemembersTheDustCoverHoweverItWasMoved)
 {
+    const auto isStoredDown = [] { return readThemeFile().getBoolAttribute ("showDustCover", true); };
     restart();
+
+    // Turned back half-way, and then lifted for good: only a cover that has gone is remembered as gone.
     clickCover();
+    EXPECT_TRUE (isStoredDown());
+    cover().lowerDustCover();
+    EXPECT_FALSE (runMessagesUntil ([&] { return ! isStoredDown(); }, std::chrono::seconds (2)));
+
+    clickCover();
+    EXPECT_TRUE (isStoredDown());
     ASSERT_TRUE (runMessagesUntil ([this] { return ! cover().isVisible(); }));
+    EXPECT_FALSE (isStoredDown());
 
     restart();
     editor->setOption (FaceOption::minimalInterface, true);

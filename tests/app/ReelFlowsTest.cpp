@@ -166,7 +166,7 @@ TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
 
     commands.openReel (song);
     answer ("Crash Recovery", "Recover");
-    EXPECT_EQ (title(), "QVZ Corvan - Song (Recovered)*");
+    EXPECT_EQ (title(), "QVZ Corvan - Song (Recovered)");
     EXPECT_TRUE (hasTake());
 
     commands.run (command::saveReel);
@@ -282,10 +282,27 @@ TEST_F (ReelFlows, TheCommandLineNamesAReelByPathOrUrl)
     const auto path = pointer.getFullPathName();
 
     for (const auto& text : { path, " " + path.quoted(), "file://" + path.replace (" ", "%20") })
-        EXPECT_EQ (reelFileNamedBy (text), pointer) << text;
+        EXPECT_EQ (reelPathNamedBy (text), pointer) << text;
 
     for (const auto& text : { juce::String(), path + "x.reel", settingsFileIn (song).getFullPathName() })
-        EXPECT_FALSE (reelFileNamedBy (text)) << text;
+        EXPECT_FALSE (reelPathNamedBy (text)) << text;
+}
+
+TEST_F (ReelFlows, AFolderOnTheCommandLineIsNotOpenedButTellsWhatToName)
+{
+    const auto reel = makeReel ("Ten Minutes"), plain = scratchFile ("Photos");
+    ASSERT_TRUE (plain.createDirectory());
+
+    for (const auto& [folder, named] : { std::pair { reel, reel.getChildFile ("Ten Minutes.reel") }, { plain, plain } })
+    {
+        ASSERT_EQ (reelPathNamedBy (folder.getFullPathName().quoted()), folder);
+        handOver (folder, [] { return openAlert() != nullptr; });
+
+        EXPECT_THAT (openAlert()->getProperties()["bodyText"].toString().toStdString(),
+                     testing::HasSubstr ("'" + named.getFullPathName().toStdString() + "'"));
+        answer ("Folder Not Opened", "OK");
+        EXPECT_EQ (title(), "QVZ Corvan - Song");
+    }
 }
 } // namespace
 } // namespace corvan::test

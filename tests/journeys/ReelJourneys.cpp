@@ -130,7 +130,7 @@ TEST_F (Journey, WorkIsRecoveredAfterTheProgramIsKilled)
 
     Program program (pointerOf ("Song"));
     program.answer ("Crash Recovery", 0);
-    program.expectWindow ("QVZ Corvan - Song (Recovered)*");
+    program.expectWindow ("QVZ Corvan - Song (Recovered)");
     program.press ({ "ctrl+s" });
     program.answer ("Save Recovered Reel", 0);
     program.expectWindow ("QVZ Corvan - Song");

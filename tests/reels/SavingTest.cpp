@@ -168,7 +168,7 @@ TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
     EXPECT_EQ (takeInFile (1), 440);
 }
 
-TEST_F (Saving, EachSlotKeepsItsOwnTakeAndLoadsAsAChange)
+TEST_F (Saving, EachSlotKeepsItsOwnTakeAndLoadsAsAChangeButTheRecoveryCopy)
 {
     const std::map<ReelSaveSlot, int> takes { { ReelSaveSlot::recovery, 200 },
                                               { ReelSaveSlot::autoSave, 300 },
@@ -192,7 +192,7 @@ TEST_F (Saving, EachSlotKeepsItsOwnTakeAndLoadsAsAChange)
     {
         ASSERT_THAT (session.loadSlot (slot), Succeeded());
         EXPECT_EQ (takeOnTape (0), hz);
-        EXPECT_TRUE (engine.hasUnsavedChanges());
+        EXPECT_EQ (engine.hasUnsavedChanges(), slot != ReelSaveSlot::recovery);
         EXPECT_EQ (session.getReelName(), slot == ReelSaveSlot::recovery ? "Song (Recovered)" : "Song");
     }
 
@@ -214,6 +214,7 @@ TEST_F (Saving, ARecoveredSessionReplacesEveryTrackOfItsOwnReel)
     engine.reel.clearTrack (1);
     ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
     ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_FALSE (engine.hasUnsavedChanges());
     ASSERT_THAT (session.saveReelAs ("Song"), Succeeded());
 
     EXPECT_EQ (session.getReelName(), "Song");

@@ -31,7 +31,10 @@ void DustCoverComponent::moveTo (bool up)
     height.setTargetValue (up ? 1.0f : 0.0f);
     updateVisibility();
     startTimer (stepMs);
-    juce::NullCheckedInvocation::invoke (onMoved, isDown());
+
+    // A lift is told once it has ended; one that is turned back half-way leaves the cover where it was.
+    if (! up)
+        juce::NullCheckedInvocation::invoke (onMoved, true);
 }
 
 void DustCoverComponent::timerCallback()
@@ -40,8 +43,13 @@ void DustCoverComponent::timerCallback()
     repaint (glassArea().withTrimmedTop (-travel));
     updateVisibility();
 
-    if (! height.isSmoothing())
-        stopTimer();
+    if (height.isSmoothing())
+        return;
+
+    stopTimer();
+
+    if (! isDown())
+        juce::NullCheckedInvocation::invoke (onMoved, false);
 }
 
 juce::Rectangle<int> DustCoverComponent::glassArea() const

@@ -25,7 +25,7 @@ public:
     /** Clicks do not lift a locked cover. */
     bool locked = false;
 
-    /** Called as it sets off. */
+    /** Called as it sets off down, and once it is out of sight after a lift. */
     std::function<void (bool down)> onMoved;
 
     void paint (juce::Graphics&) override;

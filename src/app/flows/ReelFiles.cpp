@@ -1,5 +1,6 @@
 #include "app/flows/ReelFiles.h"
 
+#include "support/SafeNames.h"
 #include "taperoom/LibraryActions.h"
 #include "taperoom/ReelJobs.h"
 
@@ -66,6 +67,21 @@ void ReelFiles::timerCallback()
 
     if (const auto file = handedOver.removeAndReturn (0); isReelFile (file))
         openFile (file, file.isAChildOf (juce::File::getSpecialLocation (juce::File::tempDirectory)));
+    else if (file.isDirectory())
+        explainFolder (file);
+}
+
+void ReelFiles::explainFolder (const juce::File& folder)
+{
+    constexpr auto title = "Folder Not Opened";
+    constexpr auto rule = "A reel is opened from the command line by its .reel file or a .zip backup";
+
+    if (const auto pointer = childNamed (folder, folder.getFileName() + pointerExtension);
+        isReelFolder (folder) && pointer && isReelFile (*pointer))
+        return showWarning (title, juce::String (rule) + ", not by its folder: name '" + pointer->getFullPathName()
+                                       + "' instead.");
+
+    showWarning (title, juce::String (rule) + ", and '" + folder.getFullPathName() + "' is a folder.");
 }
 
 void ReelFiles::openFile (const juce::File& file, bool deleteArchive)

@@ -12,7 +12,8 @@ public:
     ~ReelFiles() override;
 
     /** Waits until no dialog is open. An archive in the system's temporary folder is a copy that another program
-        made for this, and is deleted once it has been imported.
+        made for this, and is deleted once it has been imported. A folder is not opened, and the user is told what to
+        name instead.
     */
     void openHandedOver (const juce::File&);
 
@@ -20,6 +21,7 @@ private:
     void openChosen (const juce::File&);
     void openFile (const juce::File&, bool deleteArchive);
     void importAndOpen (const juce::File& archive, bool deleteArchive);
+    void explainFolder (const juce::File&);
     void changeLibraryTo (const juce::File&);
     void timerCallback() override;
 

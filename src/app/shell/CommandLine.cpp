@@ -4,16 +4,19 @@
 
 namespace corvan
 {
-std::optional<juce::File> reelFileNamedBy (const juce::String& commandLine)
+std::optional<juce::File> reelPathNamedBy (const juce::String& commandLine)
 {
     auto text = commandLine.trim();
 
     if (text.startsWithChar ('"') && text.endsWithChar ('"'))
         text = text.unquoted();
 
+    if (text.isEmpty())
+        return std::nullopt;
+
     const auto file = text.startsWith ("file://") ? juce::URL (text).getLocalFile()
                                                   : juce::File::getCurrentWorkingDirectory().getChildFile (text);
 
-    return isReelFile (file) ? std::optional (file) : std::nullopt;
+    return isReelFile (file) || file.isDirectory() ? std::optional (file) : std::nullopt;
 }
 } // namespace corvan

@@ -65,7 +65,7 @@ SpoolvaneApp::~SpoolvaneApp() = default;
 
 void SpoolvaneApp::initialise (const juce::String& commandLine)
 {
-    const auto fullPath = reelFileNamedBy (commandLine).value_or (juce::File()).getFullPathName();
+    const auto fullPath = reelPathNamedBy (commandLine).value_or (juce::File()).getFullPathName();
     instance.emplace ([this] (const juce::String& handedOver) { anotherInstanceStarted (handedOver); });
 
     if (const auto claim = instance->claim (fullPath); claim != SingleInstance::Claim::granted)
@@ -112,7 +112,7 @@ void SpoolvaneApp::resumed()
 
 void SpoolvaneApp::openReelFile (const juce::String& commandLine)
 {
-    if (const auto file = reelFileNamedBy (commandLine); file && studio != nullptr)
+    if (const auto file = reelPathNamedBy (commandLine); file && studio != nullptr)
         studio->editor.commands.openReelFile (*file);
 }
 } // namespace corvan
