@@ -1,5 +1,6 @@
 #include "reels/ReelFolder.h"
 
+#include "platform/FileKinds.h"
 #include "platform/FileTimes.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
@@ -65,7 +66,7 @@ juce::File trackFileIn (const juce::File& slotFolder, int trackIndex)
 
 bool isReelFolder (const juce::File& folder)
 {
-    return folder.isDirectory() && settingsFileIn (folder).existsAsFile();
+    return folder.isDirectory() && isOrdinaryFile (settingsFileIn (folder));
 }
 
 juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)

@@ -1,5 +1,7 @@
 #include "reels/TrackFiles.h"
 
+#include "platform/FileKinds.h"
+
 #include <juce_events/juce_events.h>
 
 #include <bit>
@@ -180,9 +182,12 @@ void writeDefects (const Reel& reel, juce::OutputStream& destination)
 
 void readDefects (const juce::File& file, Reel& reel)
 {
+    if (! isOrdinaryFile (file))
+        return;
+
     juce::FileInputStream source (file);
 
-    if (! file.existsAsFile() || source.failedToOpen())
+    if (source.failedToOpen())
         return;
 
     juce::GZIPDecompressorInputStream in (source);

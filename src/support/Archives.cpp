@@ -1,5 +1,6 @@
 #include "support/Archives.h"
 
+#include "platform/FileKinds.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
 
@@ -117,7 +118,8 @@ juce::Result checkPackable (const juce::File& target, const std::vector<ArchiveE
 }
 } // namespace
 
-Archive::Archive (const juce::File& file) : zip (file) {}
+// JUCE opens the file at once, and a FIFO would keep it waiting. Nothing else is an archive either.
+Archive::Archive (const juce::File& file) : zip (isOrdinaryFile (file) ? file : juce::File()) {}
 
 Archive::Archive (const void* data, std::size_t numBytes)
     : zip (new juce::MemoryInputStream (data, numBytes, false), true)
