@@ -102,18 +102,18 @@ void ReelReader::restore (Engine& engine) const
     else
         engine.rackState.resetToEmptyStudio();
 
-    const auto lanes = automation.get();
+    const auto stored = automation.get();
 
-    if (lanes)
-        readAutomation (engine.automation, *lanes);
+    if (stored.channels)
+        readAutomation (engine.automation, *stored.channels);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
 
     engine.deck.prepare();
     engine.output.restartFadeIn();
 
-    if (! lanes && automationFileIn (folder).exists())
-        damage.add ("The automation could not be read, and is switched off.");
+    if (stored.status.failed())
+        damage.add (stored.status.getErrorMessage());
 
     if (! damage.isEmpty())
         engine.notices.show ("Reel Damaged", damage.joinIntoString ("\n"));
