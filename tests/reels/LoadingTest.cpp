@@ -167,6 +167,34 @@ TEST_F (Loading, FitsDefectMapsOfOtherSizes)
     EXPECT_EQ (engine.reel.track (3).getDefects().get (0, 0), 0.0f);
 }
 
+TEST_F (Loading, ATrackThatClaimsMoreCellsThanAnyMapEndsTheDefects)
+{
+    writeSettings ("sampleRate='48000' numTracks='3'");
+
+    // No more than the count of the second track could make the reading skip gigabytes out of a small file.
+    const auto writeMaps = [] (juce::OutputStream& file)
+    {
+        juce::GZIPCompressorOutputStream out (file, 1);
+
+        for (const auto& [numCells, value] : { std::pair { 12000, 0.25f }, { 16 * 12000 + 1, 0.5f }, { 12000, 0.75f } })
+        {
+            out.writeInt (numCells);
+
+            for (int i = 0; i < 8 * numCells; ++i)
+                out.writeFloat (value);
+        }
+
+        return true;
+    };
+
+    ASSERT_THAT (writeFile (defectsFileIn (song), writeMaps), Succeeded());
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+
+    EXPECT_EQ (engine.reel.track (0).getDefects().get (11999, 7), 0.25f);
+    EXPECT_EQ (engine.reel.track (1).getDefects().get (11999, 7), 0.5f);
+    EXPECT_EQ (engine.reel.track (2).getDefects().get (0, 0), 0.0f);
+}
+
 TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
 {
     machine.startDevice (44100.0, 256);
