@@ -230,7 +230,7 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
 
         if (child.isDirectory())
             std::ranges::move (entriesOfFolder (child, name + "/"), std::back_inserter (entries));
-        else
+        else if (isOrdinaryFile (child)) // A FIFO would keep the reading waiting, and a device might never end.
             entries.push_back ({ .name = name, .file = child });
     }
 

@@ -5,7 +5,6 @@
 #include "support/XmlFiles.h"
 
 #include <filesystem>
-#include <future>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -224,24 +223,9 @@ bool makeUnreadable (const juce::String& kind, const juce::File& place)
         return mknod (path, S_IFCHR | 0600, makedev (1, 5)) == 0;
 
     if (kind == "link to a device")
-        return place.createSymbolicLink (juce::File ("/dev/zero"), false);
+        return juce::File ("/dev/zero").createSymbolicLink (place, false);
 
     return place.createDirectory().wasOk();
-}
-
-/** On a thread of its own, which is left behind when it takes longer. */
-bool endsWithin (std::chrono::seconds limit, std::function<void()> work)
-{
-    auto ended = std::make_shared<std::promise<void>>();
-    auto future = ended->get_future();
-    std::thread (
-        [work, ended]
-        {
-            work();
-            ended->set_value();
-        })
-        .detach();
-    return future.wait_for (limit) == std::future_status::ready;
 }
 
 TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsForIt)
@@ -264,8 +248,12 @@ TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsFor
 
         for (const auto* kind : { "FIFO", "device", "link to a device", "folder" })
         {
+            // Only the superuser may make a device.
             if (! makeUnreadable (kind, place))
+            {
+                EXPECT_EQ (juce::String (kind), "device") << place.getFileName();
                 continue;
+            }
 
             const auto what = place.getRelativePathFrom (song) + " as a " + kind;
 
