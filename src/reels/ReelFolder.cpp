@@ -1,7 +1,7 @@
 #include "reels/ReelFolder.h"
 
-#include "platform/FileKinds.h"
 #include "platform/FileTimes.h"
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
 #include "support/SafeNames.h"

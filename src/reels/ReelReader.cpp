@@ -2,7 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
-#include "platform/FileKinds.h"
+#include "platform/OrdinaryFiles.h"
 #include "reels/TrackFiles.h"
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
@@ -28,7 +28,7 @@ juce::Result ReelReader::readSettings()
     if (! settingsFile.exists())
     {
         settings.setAttribute (reelKeys::mixBusSchema, 1);
-        return folder == reelFolder ? checkFileKinds() : juce::Result::fail (reel + " has no such saved state.");
+        return folder == reelFolder ? checkFilesAreOrdinary() : juce::Result::fail (reel + " has no such saved state.");
     }
 
     if (! isOrdinaryFile (settingsFile))
@@ -43,13 +43,13 @@ juce::Result ReelReader::readSettings()
         return juce::Result::fail (reel + " has an impossible length, sample rate or number of tracks.");
 
     settings = std::move (*parsed);
-    return checkFileKinds();
+    return checkFilesAreOrdinary();
 }
 
 /** Opening a FIFO waits for a writer, and a device may never end, so a reel that has one in the place of a file is
     refused before anything is read.
 */
-juce::Result ReelReader::checkFileKinds() const
+juce::Result ReelReader::checkFilesAreOrdinary() const
 {
     juce::Array<juce::File> files { automationFileIn (folder), defectsFileIn (folder) };
 

@@ -30,7 +30,7 @@ public:
 
 private:
     juce::Result readSettings();
-    juce::Result checkFileKinds() const;
+    juce::Result checkFilesAreOrdinary() const;
     juce::Result refusalOf (const juce::File&) const;
     juce::StringArray restoreTapes (Reel&, float age) const;
     juce::String restoreTrack (Reel&, int index) const;

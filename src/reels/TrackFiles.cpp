@@ -1,6 +1,6 @@
 #include "reels/TrackFiles.h"
 
-#include "platform/FileKinds.h"
+#include "platform/OrdinaryFiles.h"
 
 #include <juce_events/juce_events.h>
 

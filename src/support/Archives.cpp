@@ -1,6 +1,6 @@
 #include "support/Archives.h"
 
-#include "platform/FileKinds.h"
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
 

@@ -1,6 +1,6 @@
 #include "support/AudioFiles.h"
 
-#include "platform/FileKinds.h"
+#include "platform/OrdinaryFiles.h"
 #include "support/Mp3Padding.h"
 
 namespace corvan

@@ -1,6 +1,6 @@
 #include "support/XmlFiles.h"
 
-#include "platform/FileKinds.h"
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 
 #include <mutex>
