@@ -51,11 +51,17 @@ juce::ValueTree Parameters::flush()
     list.announceChanges();
     auto copy = parameterTree.copyState();
 
-    // The tree writes no value that a new state left at the default, and a reel must not depend on the defaults.
+    // The tree writes no value that a new state left at the default, and a reel must not depend on the defaults. An
+    // entry that no parameter takes, as older versions kept, travels on with the 0 that its missing value read as.
     for (auto child : copy)
-        if (auto* parameter = parameterTree.getParameter (child[idProperty].toString());
-            parameter != nullptr && child.hasType (parameterType) && ! child.hasProperty (valueProperty))
-            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getValue()), nullptr);
+    {
+        if (! child.hasType (parameterType) || child.hasProperty (valueProperty))
+            continue;
+
+        const auto* parameter = parameterTree.getParameter (child[idProperty].toString());
+        const auto value = parameter != nullptr ? parameter->convertFrom0to1 (parameter->getValue()) : 0.0f;
+        child.setProperty (valueProperty, value, nullptr);
+    }
 
     return copy;
 }

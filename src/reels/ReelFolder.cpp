@@ -1,6 +1,7 @@
 #include "reels/ReelFolder.h"
 
 #include "platform/FileTimes.h"
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
 #include "support/SafeNames.h"
@@ -65,7 +66,7 @@ juce::File trackFileIn (const juce::File& slotFolder, int trackIndex)
 
 bool isReelFolder (const juce::File& folder)
 {
-    return folder.isDirectory() && settingsFileIn (folder).existsAsFile();
+    return folder.isDirectory() && isOrdinaryFile (settingsFileIn (folder));
 }
 
 juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)

@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
+#include "platform/OrdinaryFiles.h"
 #include "reels/TrackFiles.h"
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
@@ -19,17 +20,21 @@ ReelReader::ReelReader (const juce::File& folderOfReel, ReelSaveSlot slotToRead)
 juce::Result ReelReader::readSettings()
 {
     const auto reel = "'" + reelFolder.getFileName() + "'";
+    const auto settingsFile = settingsFileIn (folder);
 
     if (! reelFolder.isDirectory())
         return juce::Result::fail ("The folder of the reel " + reel + " could not be found.");
 
-    if (! settingsFileIn (folder).exists())
+    if (! settingsFile.exists())
     {
         settings.setAttribute (reelKeys::mixBusSchema, 1);
-        return folder == reelFolder ? juce::Result::ok() : juce::Result::fail (reel + " has no such saved state.");
+        return folder == reelFolder ? checkFilesAreOrdinary() : juce::Result::fail (reel + " has no such saved state.");
     }
 
-    const auto parsed = readXmlFile (settingsFileIn (folder), reelKeys::root);
+    if (! isOrdinaryFile (settingsFile))
+        return refusalOf (settingsFile);
+
+    const auto parsed = readXmlFile (settingsFile, reelKeys::root);
 
     if (parsed == nullptr)
         return juce::Result::fail ("The settings of " + reel + " are damaged or could not be read.");
@@ -38,7 +43,30 @@ juce::Result ReelReader::readSettings()
         return juce::Result::fail (reel + " has an impossible length, sample rate or number of tracks.");
 
     settings = std::move (*parsed);
+    return checkFilesAreOrdinary();
+}
+
+/** Opening a FIFO waits for a writer, and a device may never end, so a reel that has one in the place of a file is
+    refused before anything is read.
+*/
+juce::Result ReelReader::checkFilesAreOrdinary() const
+{
+    juce::Array<juce::File> files { automationFileIn (folder), defectsFileIn (folder) };
+
+    for (int index = 0; index < ReelFormat::from (settings).numTracks; ++index)
+        files.add (trackFileIn (folder, index));
+
+    for (const auto& file : files)
+        if (file.exists() && ! isOrdinaryFile (file))
+            return refusalOf (file);
+
     return juce::Result::ok();
+}
+
+juce::Result ReelReader::refusalOf (const juce::File& file) const
+{
+    return juce::Result::fail ("'" + reelFolder.getFileName() + "' cannot be opened, because its '"
+                               + file.getRelativePathFrom (reelFolder) + "' is not an ordinary file.");
 }
 
 double ReelReader::getReelSampleRate() const
@@ -74,18 +102,18 @@ void ReelReader::restore (Engine& engine) const
     else
         engine.rackState.resetToEmptyStudio();
 
-    const auto lanes = automation.get();
+    const auto stored = automation.get();
 
-    if (lanes)
-        readAutomation (engine.automation, *lanes);
+    if (stored.channels)
+        readAutomation (engine.automation, *stored.channels);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
 
     engine.deck.prepare();
     engine.output.restartFadeIn();
 
-    if (! lanes && automationFileIn (folder).exists())
-        damage.add ("The automation could not be read, and is switched off.");
+    if (stored.status.failed())
+        damage.add (stored.status.getErrorMessage());
 
     if (! damage.isEmpty())
         engine.notices.show ("Reel Damaged", damage.joinIntoString ("\n"));

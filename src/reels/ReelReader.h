@@ -30,6 +30,8 @@ public:
 
 private:
     juce::Result readSettings();
+    juce::Result checkFilesAreOrdinary() const;
+    juce::Result refusalOf (const juce::File&) const;
     juce::StringArray restoreTapes (Reel&, float age) const;
     juce::String restoreTrack (Reel&, int index) const;
     void restoreCounter (Engine&) const;

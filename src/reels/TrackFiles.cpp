@@ -1,5 +1,7 @@
 #include "reels/TrackFiles.h"
 
+#include "platform/OrdinaryFiles.h"
+
 #include <juce_events/juce_events.h>
 
 #include <bit>
@@ -20,6 +22,9 @@ constexpr int prefaultSamples = 1 << 22;
 constexpr int chunksBetweenPauses = 30;
 
 using StoredCell = std::array<float, numTapeBands>;
+
+/** Far more cells than a map holds. A track that claims more ends the maps. */
+constexpr int mostStoredCells = 16 * DefectMap::numCells;
 
 /** Just past the last sample that is not silent; 0 when there is none. */
 int soundEndOf (std::span<const float> samples)
@@ -180,9 +185,12 @@ void writeDefects (const Reel& reel, juce::OutputStream& destination)
 
 void readDefects (const juce::File& file, Reel& reel)
 {
+    if (! isOrdinaryFile (file))
+        return;
+
     juce::FileInputStream source (file);
 
-    if (! file.existsAsFile() || source.failedToOpen())
+    if (source.failedToOpen())
         return;
 
     juce::GZIPDecompressorInputStream in (source);
@@ -197,11 +205,15 @@ void readDefects (const juce::File& file, Reel& reel)
         if (numKept > 0)
             in.read (cells.data(), (int) std::span (cells).size_bytes());
 
-        in.skipNextBytes ((numStored - numKept) * (juce::int64) sizeof (StoredCell));
-
         for (int cell = 0; cell < numKept; ++cell)
             for (int band = 0; band < numTapeBands; ++band)
                 track.getDefects().set (cell, band, cells[(std::size_t) cell][(std::size_t) band]);
+
+        // Skipping what such a count claims could mean gigabytes out of a small file.
+        if (numStored > mostStoredCells)
+            return;
+
+        in.skipNextBytes ((numStored - numKept) * (juce::int64) sizeof (StoredCell));
     }
 }
 } // namespace corvan

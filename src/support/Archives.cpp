@@ -1,5 +1,6 @@
 #include "support/Archives.h"
 
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
 
@@ -117,7 +118,8 @@ juce::Result checkPackable (const juce::File& target, const std::vector<ArchiveE
 }
 } // namespace
 
-Archive::Archive (const juce::File& file) : zip (file) {}
+// JUCE opens the file at once, and a FIFO would keep it waiting. Nothing else is an archive either.
+Archive::Archive (const juce::File& file) : zip (isOrdinaryFile (file) ? file : juce::File()) {}
 
 Archive::Archive (const void* data, std::size_t numBytes)
     : zip (new juce::MemoryInputStream (data, numBytes, false), true)
@@ -228,7 +230,7 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
 
         if (child.isDirectory())
             std::ranges::move (entriesOfFolder (child, name + "/"), std::back_inserter (entries));
-        else
+        else if (isOrdinaryFile (child)) // A FIFO would keep the reading waiting, and a device might never end.
             entries.push_back ({ .name = name, .file = child });
     }
 

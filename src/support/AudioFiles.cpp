@@ -1,5 +1,6 @@
 #include "support/AudioFiles.h"
 
+#include "platform/OrdinaryFiles.h"
 #include "support/Mp3Padding.h"
 
 namespace corvan
@@ -63,7 +64,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (file.existsAsFile() ? formats.createReaderFor (file) : nullptr);
+    std::unique_ptr<juce::AudioFormatReader> reader (isOrdinaryFile (file) ? formats.createReaderFor (file) : nullptr);
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)

@@ -1,5 +1,6 @@
 #include "support/BlockText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -33,12 +34,21 @@ void encodeThreeBytes (const std::uint8_t* bytes, char* characters) noexcept
         characters[i] = alphabet[(bits >> (i * bitsPerCharacter)) & 63];
 }
 
-void decodeInto (std::string_view characters, juce::MemoryBlock& block) noexcept
+/** Leaves out the first `skip` bytes of the block, and stops once `destination` is full. */
+void decodeInto (std::string_view characters, std::size_t skip, std::span<std::uint8_t> destination) noexcept
 {
-    auto* next = static_cast<std::uint8_t*> (block.getData());
-    const auto* const end = next + block.getSize();
+    auto* next = destination.data();
+    const auto* const end = next + destination.size();
     std::uint32_t bits = 0;
     int numBits = 0;
+
+    const auto put = [&] (std::uint32_t byte)
+    {
+        if (skip > 0)
+            --skip;
+        else
+            *next++ = (std::uint8_t) byte;
+    };
 
     for (auto at = characters.begin(); at != characters.end() && next != end; ++at)
     {
@@ -56,9 +66,9 @@ void decodeInto (std::string_view characters, juce::MemoryBlock& block) noexcept
 
             if ((strangers & ~63u) == 0)
             {
-                *next++ = (std::uint8_t) group;
-                *next++ = (std::uint8_t) (group >> 8);
-                *next++ = (std::uint8_t) (group >> 16);
+                put (group);
+                put (group >> 8);
+                put (group >> 16);
                 at += 3;
                 continue;
             }
@@ -74,13 +84,13 @@ void decodeInto (std::string_view characters, juce::MemoryBlock& block) noexcept
 
         if (numBits >= 8)
         {
-            *next++ = (std::uint8_t) bits;
+            put (bits);
             bits >>= 8;
             numBits -= 8;
         }
     }
 
-    if (next != end)
+    if (next != end && skip == 0)
         *next = (std::uint8_t) bits;
 }
 } // namespace
@@ -123,17 +133,35 @@ juce::String toBlockText (const juce::MemoryBlock& block)
     return toBlockText (block.getData(), block.getSize());
 }
 
-std::optional<juce::MemoryBlock> fromBlockText (std::string_view characters, std::size_t maxBytes)
+std::optional<std::size_t> claimedSizeOf (std::string_view text)
 {
-    const auto stop = characters.find ('.');
+    const auto stop = text.find ('.');
     std::size_t numBytes = 0;
 
-    if (stop == characters.npos || std::from_chars (characters.data(), &characters[stop], numBytes).ec != std::errc {}
-        || numBytes > maxBytes)
+    if (stop == text.npos || std::from_chars (text.data(), text.data() + stop, numBytes).ec != std::errc {})
         return std::nullopt;
 
-    juce::MemoryBlock block (numBytes, true);
-    decodeInto (characters.substr (stop + 1), block);
+    return numBytes;
+}
+
+void decodeBlockText (std::string_view text, std::size_t from, std::span<std::uint8_t> destination)
+{
+    std::ranges::fill (destination, std::uint8_t {});
+
+    if (const auto numBytes = claimedSizeOf (text); numBytes && *numBytes > from)
+        decodeInto (text.substr (text.find ('.') + 1), from,
+                    destination.first (std::min (destination.size(), *numBytes - from)));
+}
+
+std::optional<juce::MemoryBlock> fromBlockText (std::string_view text, std::size_t maxBytes)
+{
+    const auto numBytes = claimedSizeOf (text);
+
+    if (! numBytes || *numBytes > maxBytes)
+        return std::nullopt;
+
+    juce::MemoryBlock block (*numBytes, true);
+    decodeInto (text.substr (text.find ('.') + 1), 0, { static_cast<std::uint8_t*> (block.getData()), *numBytes });
     return block;
 }
 

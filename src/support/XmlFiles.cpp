@@ -1,5 +1,6 @@
 #include "support/XmlFiles.h"
 
+#include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
 
 #include <mutex>
@@ -94,7 +95,7 @@ std::optional<juce::MemoryBlock> readFileBytes (const juce::File& file, juce::in
 {
     juce::MemoryBlock bytes;
 
-    if (file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
+    if (! isOrdinaryFile (file) || file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
         return std::nullopt;
 
     return bytes;

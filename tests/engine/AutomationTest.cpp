@@ -220,7 +220,7 @@ TEST_F (Automation, ReadsItsFileAsTheParserReadsTheElement)
         ASSERT_TRUE (file.replaceWithText (text));
         lanes.flattenAndSwitchOff (2);
 
-        const auto stored = readAutomationFile (file);
+        const auto stored = readAutomationFile (file).channels;
         ASSERT_TRUE (stored.has_value());
         readAutomation (lanes, *stored);
         EXPECT_TRUE (lanes.copyLane (aux1) == saved);
@@ -229,9 +229,44 @@ TEST_F (Automation, ReadsItsFileAsTheParserReadsTheElement)
     }
 
     ASSERT_TRUE (file.replaceWithText ("<AUTOMATION><TRACK id=\"1\""));
-    EXPECT_FALSE (readAutomationFile (file).has_value());
-    EXPECT_FALSE (readAutomationFile (file.getSiblingFile ("missing.xml")).has_value());
+    EXPECT_FALSE (readAutomationFile (file).channels.has_value());
+    EXPECT_TRUE (readAutomationFile (file).status.failed());
+    EXPECT_FALSE (readAutomationFile (file.getSiblingFile ("missing.xml")).channels.has_value());
+    EXPECT_TRUE (readAutomationFile (file.getSiblingFile ("missing.xml")).status.wasOk());
 }
+
+/** Each element in turn, decoded by JUCE and laid over a cleared lane: what reading a document must leave. */
+struct InTurn
+{
+    std::array<std::vector<float>, numMixerChannels> lanes;
+    std::array<int, numMixerChannels> modes {};
+
+    explicit InTurn (const juce::String& document)
+    {
+        constexpr auto laneBytes = AutomationLanes::laneLength * sizeof (float);
+        lanes.fill (std::vector (AutomationLanes::laneLength, 0.0f));
+
+        const auto automation = juce::parseXML (document);
+
+        for (const auto* track : automation->getChildIterator())
+        {
+            const auto channel = track->getIntAttribute ("id");
+            const auto data = track->getStringAttribute ("data");
+            juce::MemoryBlock block;
+
+            if (! juce::isPositiveAndBelow (channel, numMixerChannels))
+                continue;
+
+            modes[(std::size_t) channel] = track->getIntAttribute ("mode");
+
+            // A claim of more than sixteen lanes leaves the lane alone.
+            if (data.upToFirstOccurrenceOf (".", false, false).getLargeIntValue() <= 16 * (juce::int64) laneBytes
+                && block.fromBase64Encoding (data))
+                std::memcpy (lanes[(std::size_t) channel].data(), block.getData(),
+                             std::min (block.getSize() / sizeof (float) * sizeof (float), laneBytes));
+        }
+    }
+};
 
 TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseIsKept)
 {
@@ -242,6 +277,7 @@ TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseI
         return block.toBase64Encoding();
     };
 
+    const auto wholeLane = juce::String ((juce::int64) (AutomationLanes::laneLength * sizeof (float))) + ".";
     const auto hugeLane = juce::String ((juce::int64) (16 * AutomationLanes::laneLength * sizeof (float))) + ".";
     juce::String document = "<AUTOMATION>";
 
@@ -249,7 +285,12 @@ TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseI
                                                { 0, 2, text ({ 0.2f, 0.3f }, 3) },
                                                { aux1, 3, text ({ 0.4f }) },
                                                { 0, 3, juce::String ("broken") },
-                                               { 30000, 1, text ({ 0.1f }) } })
+                                               { 30000, 1, text ({ 0.1f }) },
+                                               { 2, 1, text (std::vector (100, 0.7f)) },
+                                               { 2, 4, wholeLane },
+                                               { 2, 2, text ({ 0.6f, 0.5f }) },
+                                               { 2, 3, text ({ 0.8f }, 4) },
+                                               { 3, 2, hugeLane + "1" } })
         document << "<TRACK id=\"" << channel << "\" mode=\"" << mode << "\" data=\"" << data << "\"/>";
 
     // Each a claim of far more than a lane, which alone could be read.
@@ -257,13 +298,24 @@ TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseI
         document << "<TRACK id=\"" << (claim % 2 == 0 ? 1 : -claim) << "\" data=\"" << hugeLane << "\"/>";
 
     document << "</AUTOMATION>";
+    const InTurn expected (document);
     const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("automation.xml");
+
+    const auto expectAsInTurn = [&] (const juce::String& how)
+    {
+        for (const auto channel : { 0, 1, 2, 3, aux1 })
+        {
+            EXPECT_TRUE (lanes.copyLane (channel) == expected.lanes[(std::size_t) channel]) << how << channel;
+            EXPECT_EQ ((int) lanes.getAutomationMode (channel), expected.modes[(std::size_t) channel])
+                << how << channel;
+        }
+    };
 
     // The comment leaves it to the XML parser.
     for (const auto& variant : { document, document.replace ("<TRACK", "<!-- by hand --><TRACK") })
     {
         ASSERT_TRUE (file.replaceWithText (variant));
-        const auto stored = readAutomationFile (file);
+        const auto stored = readAutomationFile (file).channels;
         ASSERT_TRUE (stored.has_value());
 
         std::size_t keptBytes = 0;
@@ -275,18 +327,63 @@ TEST_F (Automation, AChannelNamedAgainInItsFileIsRestoredAsInTurnAndNothingElseI
         EXPECT_LE (keptBytes, numMixerChannels * AutomationLanes::laneLength * sizeof (float));
 
         readAutomation (lanes, *stored);
-        const auto restored = std::array { lanes.copyLane (0), lanes.copyLane (1), lanes.copyLane (aux1) };
-        const std::array modes { lanes.getAutomationMode (0), lanes.getAutomationMode (1),
-                                 lanes.getAutomationMode (aux1) };
+        expectAsInTurn ("from the file, channel ");
+
+        const auto cells = lanes.copyLane (0);
+        EXPECT_EQ (std::vector (cells.begin(), cells.begin() + 4), (std::vector { 0.2f, 0.3f, 0.9f, 0.9f }));
+        EXPECT_EQ (lanes.getAutomationMode (0), AutomationMode::latch);
 
         readAutomation (lanes, *juce::parseXML (variant));
-        EXPECT_TRUE (restored == (std::array { lanes.copyLane (0), lanes.copyLane (1), lanes.copyLane (aux1) }));
-        EXPECT_EQ (modes, (std::array { lanes.getAutomationMode (0), lanes.getAutomationMode (1),
-                                        lanes.getAutomationMode (aux1) }));
-        EXPECT_EQ (std::vector (restored[0].begin(), restored[0].begin() + 4),
-                   (std::vector { 0.2f, 0.3f, 0.9f, 0.9f }));
-        EXPECT_EQ (modes[0], AutomationMode::latch);
+        expectAsInTurn ("from the element, channel ");
     }
+}
+
+TEST_F (Automation, AFileOfAnySizeIsReadOrRefusedInMoments)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("automation.xml");
+
+    // The comment leaves it to the XML parser.
+    const auto repeated = [] (std::string_view element, std::size_t numBytes, bool byHand)
+    {
+        std::string document = byHand ? "<AUTOMATION><!-- by hand -->" : "<AUTOMATION>";
+
+        while (document.size() < numBytes)
+            document.append (element);
+
+        return document + "</AUTOMATION>";
+    };
+
+    // Each of these once cost a zeroed block of sixteen lanes before it was cut to one.
+    const std::string claim = R"(<T id="0" data="23040000."/>)";
+    const std::string wholeLane = "<T id=\"0\" data=\"" + std::to_string (AutomationLanes::laneLength * 4) + "."
+                                  + std::string (20000, 'A') + "\"/>";
+
+    for (const auto byHand : { false, true })
+    {
+        for (const auto& document : { repeated (claim, 32 << 20, byHand), repeated (wholeLane, 64 << 20, byHand) })
+        {
+            ASSERT_TRUE (file.replaceWithData (document.data(), document.size()));
+
+            const auto started = Clock::now();
+            const auto stored = readAutomationFile (file);
+            const auto seconds = std::chrono::duration<double> (Clock::now() - started).count();
+
+            EXPECT_LT (seconds, 20.0) << document.substr (0, 60);
+            EXPECT_NE (stored.channels.has_value(), stored.status.failed());
+        }
+    }
+
+    // Beyond all that any reel's lanes can come to.
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk() && out.setPosition (256 << 20)
+                     && out.writeText ("<AUTOMATION/>", false, false, {}));
+    }
+
+    const auto stored = readAutomationFile (file);
+    EXPECT_FALSE (stored.channels.has_value());
+    EXPECT_EQ (stored.status.getErrorMessage(), "The automation holds more than any reel's can, and is switched off.");
 }
 
 TEST_F (Automation, DamagedLanesAreHeldToLevelsOrLeftAlone)

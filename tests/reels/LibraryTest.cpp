@@ -6,6 +6,8 @@
 #include "reels/Shelf.h"
 #include "support/XmlFiles.h"
 
+#include <sys/stat.h>
+
 namespace corvan::test
 {
 namespace
@@ -92,6 +94,28 @@ TEST_F (Library, DuplicatesRenamesAndDeletesWholeReels)
 
     ASSERT_THAT (library.deleteReelFolder ("Copy"), Succeeded());
     EXPECT_THAT (listed(), ElementsAre ("Song 2"));
+}
+
+TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeRead)
+{
+    ASSERT_EQ (mkfifo (song.getChildFile ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (song.getChildFile ("zero"), false));
+    const auto backup = scratchFile ("Song.zip");
+
+    auto copied = false;
+    ASSERT_TRUE (endsWithin (std::chrono::seconds (20),
+                             [&] {
+                                 copied = library.duplicateTapeFolder ("Song", "Copy").wasOk()
+                                          && library.zipTapeFolder ("Song", backup).wasOk();
+                             }));
+    EXPECT_TRUE (copied);
+
+    for (const auto& copy : { library.folderOf ("Copy"), library.folderOf (library.importZipReel (backup).name) })
+    {
+        EXPECT_TRUE (isReelFolder (copy));
+        EXPECT_FALSE (copy.getChildFile ("pipe").exists());
+        EXPECT_FALSE (copy.getChildFile ("zero").exists());
+    }
 }
 
 TEST_F (Library, ABackupImportsAsTheSameReelAndSurvivesAFailedSuccessor)

@@ -1,9 +1,12 @@
 #include "SavedReel.h"
 
 #include "harness/FullDisk.h"
+#include "reels/Shelf.h"
 #include "support/XmlFiles.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace corvan::test
 {
@@ -163,6 +166,34 @@ TEST_F (Loading, FitsDefectMapsOfOtherSizes)
     EXPECT_EQ (engine.reel.track (3).getDefects().get (0, 0), 0.0f);
 }
 
+TEST_F (Loading, ATrackThatClaimsMoreCellsThanAnyMapEndsTheDefects)
+{
+    writeSettings ("sampleRate='48000' numTracks='3'");
+
+    // No more than the count of the second track could make the reading skip gigabytes out of a small file.
+    const auto writeMaps = [] (juce::OutputStream& file)
+    {
+        juce::GZIPCompressorOutputStream out (file, 1);
+
+        for (const auto& [numCells, value] : { std::pair { 12000, 0.25f }, { 16 * 12000 + 1, 0.5f }, { 12000, 0.75f } })
+        {
+            out.writeInt (numCells);
+
+            for (int i = 0; i < 8 * numCells; ++i)
+                out.writeFloat (value);
+        }
+
+        return true;
+    };
+
+    ASSERT_THAT (writeFile (defectsFileIn (song), writeMaps), Succeeded());
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+
+    EXPECT_EQ (engine.reel.track (0).getDefects().get (11999, 7), 0.25f);
+    EXPECT_EQ (engine.reel.track (1).getDefects().get (11999, 7), 0.5f);
+    EXPECT_EQ (engine.reel.track (2).getDefects().get (0, 0), 0.0f);
+}
+
 TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
 {
     machine.startDevice (44100.0, 256);
@@ -176,6 +207,85 @@ TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
     EXPECT_EQ (engine.parameters.drive.get(), 1.0f);
     EXPECT_TRUE (engine.parameters.isUnityGain());
     EXPECT_FALSE (session.isReadOnly());
+}
+
+/** What JUCE takes for a file, and a folder, which cannot be read either: a FIFO waits for a writer, and a device may
+    never end. False where this machine does not let the test make it.
+*/
+bool makeUnreadable (const juce::String& kind, const juce::File& place)
+{
+    const auto path = place.getFullPathName().toRawUTF8();
+
+    if (kind == "FIFO")
+        return mkfifo (path, 0600) == 0;
+
+    if (kind == "device")
+        return mknod (path, S_IFCHR | 0600, makedev (1, 5)) == 0;
+
+    if (kind == "link to a device")
+        return juce::File ("/dev/zero").createSymbolicLink (place, false);
+
+    return place.createDirectory().wasOk();
+}
+
+TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsForIt)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    recordTake (0, 660.0);
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_TRUE (hasNewerRecovery (song));
+
+    const auto libraryFolder = library.getLibraryFolder();
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery);
+
+    for (const auto& place :
+         { settingsFileIn (song), automationFileIn (song), defectsFileIn (song), trackFileIn (song, 0),
+           trackFileIn (song, 1), settingsFileIn (recovery), song.getChildFile ("Song.reel") })
+    {
+        const auto original = place.getSiblingFile ("original");
+        ASSERT_TRUE (! place.exists() || place.moveFileTo (original)) << place.getFileName();
+
+        for (const auto* kind : { "FIFO", "device", "link to a device", "folder" })
+        {
+            // Only the superuser may make a device.
+            if (! makeUnreadable (kind, place))
+            {
+                EXPECT_EQ (juce::String (kind), "device") << place.getFileName();
+                continue;
+            }
+
+            const auto what = place.getRelativePathFrom (song) + " as a " + kind;
+
+            EXPECT_TRUE (endsWithin (std::chrono::seconds (20),
+                                     [libraryFolder] { std::ignore = buildReelInfoCards (libraryFolder); }))
+                << what;
+
+            if (place.isAChildOf (recovery))
+            {
+                EXPECT_FALSE (hasNewerRecovery (song)) << what;
+                EXPECT_THAT (session.loadReel (song, ReelSaveSlot::recovery), Not (Succeeded())) << what;
+            }
+            else if (place.hasFileExtension (pointerExtension))
+            {
+                EXPECT_FALSE (ReelLibrary::isArchive (place)) << what;
+            }
+            else
+            {
+                const auto loaded = session.loadReel (song);
+                EXPECT_THAT (loaded, Not (Succeeded())) << what;
+                EXPECT_TRUE (loaded.getErrorMessage().contains (place.getFileName())) << loaded.getErrorMessage();
+            }
+
+            EXPECT_EQ (takeOnTape (0), 660) << what;
+            ASSERT_TRUE (place.isDirectory() ? place.deleteRecursively() : place.deleteFile()) << what;
+        }
+
+        ASSERT_TRUE (! original.exists() || original.moveFileTo (place));
+    }
+
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_EQ (takeOnTape (0), 440);
 }
 
 TEST_F (Loading, ATrackFileFromElsewhereIsSavedAtLeastAsLongAsItWas)

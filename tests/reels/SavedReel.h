@@ -4,6 +4,7 @@
 #include "harness/Messages.h"
 #include "support/AudioFiles.h"
 
+#include <future>
 #include <gmock/gmock.h>
 
 namespace corvan::test
@@ -12,6 +13,21 @@ MATCHER (Succeeded, "")
 {
     *result_listener << arg.getErrorMessage();
     return arg.wasOk();
+}
+
+/** On a thread of its own, which is left behind when it takes longer: a FIFO, once opened, waits for ever. */
+inline bool endsWithin (std::chrono::seconds limit, std::function<void()> work)
+{
+    auto ended = std::make_shared<std::promise<void>>();
+    auto future = ended->get_future();
+    std::thread (
+        [work, ended]
+        {
+            work();
+            ended->set_value();
+        })
+        .detach();
+    return future.wait_for (limit) == std::future_status::ready;
 }
 
 /** A machine with the new reel "Song" on it: two tracks of a minute. */

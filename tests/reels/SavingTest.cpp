@@ -100,6 +100,26 @@ TEST_F (Saving, WritesTheFilesThatOtherVersionsRead)
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (cells.getData()), 12000u);
 }
 
+TEST_F (Saving, GivesEveryParameterItsValueWhereAnOlderVersionWroteNone)
+{
+    engine.parameters.headGapMs.set (500.0f);
+    ASSERT_THAT (writeTextFile (settingsFileIn (song), "<PARAMETERS numTracks='2' sampleRate='48000' reelLength='60'>"
+                                                       "<PARAM id='LEGACY_MATH'/><PARAM id='TIME'/></PARAMETERS>"),
+                 Succeeded());
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_EQ (engine.parameters.headGapMs.get(), 200.0f);
+
+    ASSERT_THAT (session.saveReelAs ("Again"), Succeeded());
+    const auto settings = readXmlFile (settingsFileIn (library.folderOf ("Again")), "PARAMETERS");
+    ASSERT_NE (settings, nullptr);
+
+    for (const auto* parameter : settings->getChildWithTagNameIterator ("PARAM"))
+        EXPECT_TRUE (parameter->hasAttribute ("value")) << parameter->getStringAttribute ("id");
+
+    EXPECT_EQ (settings->getChildByAttribute ("id", "LEGACY_MATH")->getStringAttribute ("value"), "0.0");
+    EXPECT_EQ (settings->getChildByAttribute ("id", "TIME")->getStringAttribute ("value"), "200.0");
+}
+
 TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain)
 {
     // A take that ends in silence, as a player leaves it who waits for the room to die away.

@@ -39,6 +39,29 @@ TEST (BlockText, ReadsDamagedTextAsJuceDoes)
     }
 }
 
+TEST (BlockText, GivesAnyPartOfABlockAsJuceReadsTheWhole)
+{
+    for (const auto* text : { "9.ABCDE\r\nFGHIJK-LM", "12.abcdefghijklmnop", "23040000.AB", "5." })
+    {
+        juce::MemoryBlock whole;
+        ASSERT_TRUE (whole.fromBase64Encoding (text));
+
+        for (std::size_t from = 0; from < 12; ++from)
+        {
+            for (const std::size_t length : { 1, 2, 5 })
+            {
+                std::vector<std::uint8_t> part (length, 0xaa), expected (length, 0);
+                decodeBlockText (text, from, part);
+
+                for (std::size_t at = from; at < std::min (from + length, whole.getSize()); ++at)
+                    expected[at - from] = (std::uint8_t) whole[at];
+
+                EXPECT_EQ (part, expected) << text << " from " << from << ", " << length;
+            }
+        }
+    }
+}
+
 TEST (BlockText, RefusesSizesThatCannotBeRight)
 {
     for (const auto* text : { "", "ABCD", ".ABCD", "-4.ABCD", "2000000000.ABCD", "99999999999999999999999.A" })

@@ -5,6 +5,7 @@
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -14,8 +15,19 @@ namespace
 {
 static_assert (std::endian::native == std::endian::little, "Lanes are stored as little-endian floats");
 
-/** Far more than a lane, whose surplus is ignored, but not enough for a damaged file to exhaust the memory. */
-constexpr std::size_t maxLaneBytes = 16 * AutomationLanes::laneLength * sizeof (float);
+constexpr std::size_t laneBytes = AutomationLanes::laneLength * sizeof (float);
+
+/** A larger claim leaves the lane alone. Only the part that a lane holds is ever decoded. */
+constexpr std::size_t maxLaneBytes = 16 * laneBytes;
+
+/** Twice all that a reel's lanes come to as text, which leaves room for a file written by hand. */
+constexpr juce::int64 mostFileBytes = 2 * numMixerChannels * (juce::int64) (laneBytes / 3 * 4 + 1024);
+
+/** A reel's file has a tag for each channel. Each element costs the readers far more memory than its text takes. */
+constexpr std::size_t mostTags = 4096;
+
+constexpr auto unreadableText = "The automation could not be read, and is switched off.";
+constexpr auto tooLargeText = "The automation holds more than any reel's can, and is switched off.";
 
 /** A background save stands back between channels, so that the callback seldom finds the lanes locked twice running. */
 constexpr int backgroundPauseMs = 5;
@@ -41,12 +53,6 @@ int intValueOf (std::string_view text)
     return juce::String (juce::CharPointer_UTF8 (text.data()), text.size()).getIntValue();
 }
 
-StoredChannel storedChannelOf (const juce::XmlElement& track)
-{
-    return { track.getIntAttribute ("id"), track.getIntAttribute ("mode"),
-             fromBlockText (track.getStringAttribute ("data").toRawUTF8(), maxLaneBytes) };
-}
-
 /** A TRACK element as it stands in the document, its lane still text. */
 struct TrackText
 {
@@ -55,16 +61,46 @@ struct TrackText
     std::string_view data;
 };
 
-/** Whole cells of `newer`, no more than a lane holds, laid over the start of `lane` as filling it would. */
-void layOver (std::optional<juce::MemoryBlock>& lane, juce::MemoryBlock newer)
+/** How much of the lane a naming's data covers, in whole cells; nothing when it cannot be read. */
+std::optional<std::size_t> extentOf (std::string_view data)
 {
-    constexpr auto laneBytes = AutomationLanes::laneLength * sizeof (float);
-    newer.setSize (std::min (newer.getSize() / sizeof (float) * sizeof (float), laneBytes));
+    const auto claimed = claimedSizeOf (data);
 
-    if (lane && lane->getSize() > newer.getSize())
-        lane->copyFrom (newer.getData(), 0, newer.getSize());
-    else
-        lane = std::move (newer);
+    if (! claimed || *claimed > maxLaneBytes)
+        return std::nullopt;
+
+    return std::min (*claimed / sizeof (float) * sizeof (float), laneBytes);
+}
+
+/** The lane that laying each naming's data over the start of the one before would leave. A byte comes from the last
+    naming that reaches it, so they are taken from the last back, and each byte is decoded once, however often the
+    file names the channel and whatever sizes it claims.
+*/
+std::optional<juce::MemoryBlock> laneOf (const std::vector<const TrackText*>& namings)
+{
+    std::optional<std::size_t> size;
+
+    for (const auto* naming : namings)
+        if (const auto extent = extentOf (naming->data))
+            size = std::max (size.value_or (0), *extent);
+
+    if (! size)
+        return std::nullopt;
+
+    juce::MemoryBlock lane (*size);
+    auto* const bytes = static_cast<std::uint8_t*> (lane.getData());
+    std::size_t covered = 0;
+
+    for (auto naming = namings.rbegin(); naming != namings.rend() && covered < *size; ++naming)
+    {
+        if (const auto extent = extentOf ((*naming)->data); extent && *extent > covered)
+        {
+            decodeBlockText ((*naming)->data, covered, { bytes + covered, *extent - covered });
+            covered = *extent;
+        }
+    }
+
+    return lane;
 }
 
 /** One entry for each channel that the document names, with its lanes decoded side by side. A channel named again
@@ -93,14 +129,9 @@ StoredAutomation decodeTracks (const std::vector<TrackText>& tracks)
                    [&] (int index)
                    {
                        auto& stored = channels[(std::size_t) index];
-
-                       for (const auto* track : namings[(std::size_t) stored.channel])
-                       {
-                           stored.mode = track->mode;
-
-                           if (auto lane = fromBlockText (track->data, maxLaneBytes))
-                               layOver (stored.lane, std::move (*lane));
-                       }
+                       const auto& named = namings[(std::size_t) stored.channel];
+                       stored.mode = named.back()->mode;
+                       stored.lane = laneOf (named);
                    });
 
     return channels;
@@ -170,23 +201,33 @@ void writeAutomationDocument (const AutomationLanes& lanes, int numTracks, juce:
     out << "</AUTOMATION>\r\n";
 }
 
-std::optional<StoredAutomation> readAutomationFile (const juce::File& file)
+AutomationFile readAutomationFile (const juce::File& file)
 {
-    const auto bytes = readFileBytes (file);
+    if (! file.exists())
+        return {};
+
+    if (file.getSize() > mostFileBytes)
+        return { std::nullopt, juce::Result::fail (tooLargeText) };
+
+    const auto bytes = readFileBytes (file, mostFileBytes);
 
     if (! bytes)
-        return std::nullopt;
+        return { std::nullopt, juce::Result::fail (unreadableText) };
 
-    if (const auto plain = readPlainXml ({ static_cast<const char*> (bytes->getData()), bytes->getSize() }))
-        return readPlainDocument (*plain);
+    const std::string_view text (static_cast<const char*> (bytes->getData()), bytes->getSize());
 
-    const auto automation =
-        parseXmlText (juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()));
+    if ((std::size_t) std::ranges::count (text, '<') > mostTags)
+        return { std::nullopt, juce::Result::fail (tooLargeText) };
+
+    if (const auto plain = readPlainXml (text))
+        return { readPlainDocument (*plain) };
+
+    const auto automation = parseXmlText (juce::String::createStringFromData (text.data(), (int) text.size()));
 
     if (automation == nullptr)
-        return std::nullopt;
+        return { std::nullopt, juce::Result::fail (unreadableText) };
 
-    return readParsedDocument (*automation);
+    return { readParsedDocument (*automation) };
 }
 
 void readAutomation (AutomationLanes& lanes, const juce::XmlElement& automation)
@@ -203,7 +244,6 @@ void readAutomation (AutomationLanes& lanes, const StoredAutomation& channels)
 
 void mergeAutomation (AutomationLanes& lanes, const juce::XmlElement& automation)
 {
-    for (const auto* track : automation.getChildIterator())
-        restoreChannels (lanes, { storedChannelOf (*track) });
+    restoreChannels (lanes, readParsedDocument (automation));
 }
 } // namespace corvan

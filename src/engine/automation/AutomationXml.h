@@ -20,10 +20,19 @@ struct StoredChannel
 
 using StoredAutomation = std::vector<StoredChannel>;
 
-/** Any thread. Each channel that the document names, with the mode and lane that restoring its elements in turn
-    would leave, decoded side by side; nothing when the file is missing, or is not XML.
-*/
-std::optional<StoredAutomation> readAutomationFile (const juce::File&);
+struct AutomationFile
+{
+    /** Each channel that the document names, with the mode and lane that restoring its elements in turn would leave.
+        Nothing when the file is missing or refused.
+    */
+    std::optional<StoredAutomation> channels;
+
+    /** Why a file that is there was refused: it is not XML, or holds more than any reel's automation. */
+    juce::Result status = juce::Result::ok();
+};
+
+/** Any thread. However large the file, the work is bounded by what a reel's lanes hold. */
+[[nodiscard]] AutomationFile readAutomationFile (const juce::File&);
 
 /** Clears every channel, then restores those that the element names. */
 void readAutomation (AutomationLanes&, const juce::XmlElement&);
