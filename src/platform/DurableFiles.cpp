@@ -156,6 +156,9 @@ juce::Result syncFolder (const juce::File& folder)
 
 bool isLeftOver (const juce::File& file)
 {
+    if (const auto kind = lookAt (file).kind; kind != FileKind::file && kind != FileKind::folder)
+        return false;
+
     const Descriptor descriptor (open (pathOf (file), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat facts
     {

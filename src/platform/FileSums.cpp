@@ -30,6 +30,10 @@ void RunningSum::add (juce::int64 position, const void* data, std::size_t numByt
 {
     const auto* bytes = static_cast<const char*> (data);
 
+    // Nor does the file grow.
+    if (numBytes == 0)
+        return;
+
     if (position < headBytes)
     {
         const auto inHead = (std::size_t) std::min<juce::int64> ((juce::int64) numBytes, headBytes - position);

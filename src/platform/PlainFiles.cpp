@@ -14,9 +14,12 @@ namespace
 {
 constexpr std::size_t readBytes = 1 << 16;
 
-/** Open only when it is a plain file, whose size is then given. */
+/** Open only when it is a plain file, whose size is then given. A device is not even opened: that can set it going. */
 Descriptor openPlainFile (const juce::File& file, juce::int64& bytes)
 {
+    if (lookAt (file).kind != FileKind::file)
+        return Descriptor();
+
     Descriptor descriptor (
         open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat facts
