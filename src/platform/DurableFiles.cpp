@@ -1,8 +1,12 @@
 #include "platform/DurableFiles.h"
 
+#include "platform/PlainFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -35,24 +39,51 @@ juce::Result exchangeInSteps (const juce::File& first, const juce::File& second)
 }
 } // namespace
 
-NewFileStream::NewFileStream (const juce::File& file)
-    : descriptor (open (pathOf (file), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+NewFileStream::NewFileStream (const juce::File& fileToWrite)
+    : file (fileToWrite),
+      descriptor (open (pathOf (file), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
 {
     check (descriptor.isOpen());
     pending.reserve (bufferBytes);
+
+    // A file system that cannot lock leaves the file to the sweeps' list of this program's own writes.
+    if (descriptor.isOpen())
+        flock (descriptor.get(), LOCK_EX | LOCK_NB);
 }
 
 juce::Result NewFileStream::finish()
 {
     flush();
     check (fsync (descriptor.get()) == 0 || errno == EINVAL);
-    check (descriptor.close());
+
+    if (status.failed())
+        return status;
+
+    // Only a writer that went back far into the file pays for reading it again.
+    if (const auto summed = runningSum.get())
+        sum = *summed;
+    else if (const auto read = sumOfPlainFile (file))
+        sum = *read;
+    else
+        status = juce::Result::fail ("It could not be read back.");
+
     return status;
+}
+
+bool NewFileStream::isStillAt (const juce::File& name) const
+{
+    struct stat written
+    {
+    }, found {};
+
+    return descriptor.isOpen() && fstat (descriptor.get(), &written) == 0 && lstat (pathOf (name), &found) == 0
+           && S_ISREG (found.st_mode) && found.st_dev == written.st_dev && found.st_ino == written.st_ino;
 }
 
 bool NewFileStream::write (const void* data, std::size_t numBytes)
 {
     const auto* bytes = static_cast<const char*> (data);
+    runningSum.add (position, data, numBytes);
 
     if (pending.size() + numBytes > bufferBytes)
         flush();
@@ -104,8 +135,7 @@ juce::Result renameOver (const juce::File& source, const juce::File& target)
     if (const auto renamed = renameOverUnsynced (source, target); renamed.failed())
         return renamed;
 
-    syncFolder (target.getParentDirectory());
-    return juce::Result::ok();
+    return syncFolder (target.getParentDirectory());
 }
 
 juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target)
@@ -113,13 +143,33 @@ juce::Result renameOverUnsynced (const juce::File& source, const juce::File& tar
     return std::rename (pathOf (source), pathOf (target)) == 0 ? juce::Result::ok() : lastSystemError();
 }
 
-/** Some file systems cannot do this, and the renames have happened either way. */
-void syncFolder (const juce::File& folder)
+juce::Result syncFolder (const juce::File& folder)
 {
     const Descriptor descriptor (open (pathOf (folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 
-    if (descriptor.isOpen())
-        fsync (descriptor.get());
+    // Some file systems cannot sync a folder, and keep its names by other means.
+    if (! descriptor.isOpen() || (fsync (descriptor.get()) != 0 && errno != EINVAL))
+        return lastSystemError();
+
+    return juce::Result::ok();
+}
+
+bool isLeftOver (const juce::File& file)
+{
+    if (const auto kind = lookAt (file).kind; kind != FileKind::file && kind != FileKind::folder)
+        return false;
+
+    const Descriptor descriptor (open (pathOf (file), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat facts
+    {
+    };
+
+    if (! descriptor.isOpen() || fstat (descriptor.get(), &facts) != 0
+        || ! (S_ISREG (facts.st_mode) || S_ISDIR (facts.st_mode)))
+        return false;
+
+    // Where locks are unknown, the sweeps' list of this program's own writes is all there is to go by.
+    return flock (descriptor.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 bool linkFile (const juce::File& file, const juce::File& newName)
@@ -132,7 +182,6 @@ juce::Result exchangeFolders (const juce::File& first, const juce::File& second)
     if (renameat2 (AT_FDCWD, pathOf (first), AT_FDCWD, pathOf (second), RENAME_EXCHANGE) != 0)
         return errno == EINVAL || errno == ENOSYS ? exchangeInSteps (first, second) : lastSystemError();
 
-    syncFolder (second.getParentDirectory());
-    return juce::Result::ok();
+    return syncFolder (second.getParentDirectory());
 }
 } // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Descriptor.h"
+#include "platform/FileSums.h"
 
 #include <juce_core/juce_core.h>
 
@@ -9,7 +10,11 @@
 /** The system calls under support/AtomicFile.h, which is what the rest of the program uses. */
 namespace corvan
 {
-/** Writes a file that does not exist yet. Unlike JUCE's stream it remembers every failure, a short write included. */
+/** Writes a file that does not exist yet. Unlike JUCE's stream it remembers every failure, a short write included.
+
+    The file is locked for as long as the stream lives, so that a sweep of left-overs, by this program or another copy
+    of it, passes it by (see isLeftOver()).
+*/
 class NewFileStream final : public juce::OutputStream
 {
 public:
@@ -17,8 +22,14 @@ public:
 
     const juce::Result& getStatus() const noexcept { return status; }
 
-    /** Waits until all of it is on the disk, and closes the file. */
+    /** Waits until all of it is on the disk. The file stays open, and locked, until the stream is deleted. */
     [[nodiscard]] juce::Result finish();
+
+    /** Of all that was written, once `finish` has succeeded. */
+    const FileSum& getSum() const noexcept { return sum; }
+
+    /** True while the name still leads to the file this stream wrote, and not to one that took its place. */
+    bool isStillAt (const juce::File&) const;
 
     bool write (const void* data, std::size_t numBytes) override;
     void flush() override;
@@ -29,10 +40,13 @@ private:
     void writeThrough (const char* data, std::size_t numBytes);
     void check (bool succeeded);
 
+    const juce::File file;
     Descriptor descriptor;
     juce::Result status = juce::Result::ok();
     std::vector<char> pending;
     juce::int64 position = 0;
+    RunningSum runningSum;
+    FileSum sum;
 };
 
 /** Renames in one step, in place of any file or empty folder of that name, and waits until the disk knows. */
@@ -42,7 +56,12 @@ private:
 [[nodiscard]] juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target);
 
 /** Waits until the disk knows of every name that has come or gone in the folder. */
-void syncFolder (const juce::File& folder);
+[[nodiscard]] juce::Result syncFolder (const juce::File& folder);
+
+/** True for a plain file or folder that no stream or FolderLock holds, in this program or in another copy of it, so
+    that nothing writes it any longer. False for anything else, links included.
+*/
+bool isLeftOver (const juce::File&);
 
 /** Gives a file a second name. False where the file system cannot. */
 bool linkFile (const juce::File& file, const juce::File& newName);

@@ -96,7 +96,7 @@ AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
 
 AtomicFile::~AtomicFile()
 {
-    if (isUnfinishedWrite (temporary) && ! isJournalled)
+    if (isUnfinishedWrite (temporary) && ! isJournalled && stream.isStillAt (temporary))
         temporary.deleteFile();
 }
 
@@ -167,6 +167,7 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
 AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
 {
     temporary.createDirectory();
+    writing.emplace (temporary);
 }
 
 AtomicFolder::~AtomicFolder()
@@ -176,12 +177,21 @@ AtomicFolder::~AtomicFolder()
 
 juce::Result AtomicFolder::commit()
 {
-    return target.isDirectory() ? naming (target, exchangeFolders (temporary, target)) : commitAsNew();
+    return target.isDirectory() ? tookItsPlace (exchangeFolders (temporary, target)) : commitAsNew();
 }
 
 juce::Result AtomicFolder::commitAsNew()
 {
-    return naming (target, renameOver (temporary, target));
+    return tookItsPlace (renameOver (temporary, target));
+}
+
+/** The lock has come along under the target's name, where it would keep this thread's next FolderLock waiting. */
+juce::Result AtomicFolder::tookItsPlace (const juce::Result& renamed)
+{
+    if (renamed.wasOk())
+        writing.reset();
+
+    return naming (target, renamed);
 }
 
 juce::Result createFolder (const juce::File& target, const std::function<juce::Result (const juce::File&)>& fill)
@@ -205,14 +215,28 @@ bool isUnfinishedWrite (const juce::File& file)
     return file.getFileName().startsWith (unfinishedPrefix);
 }
 
+bool hasUnfinishedName (const juce::File& file)
+{
+    constexpr int uuidDigits = 32;
+    const auto rest = file.getFileName().fromFirstOccurrenceOf (unfinishedPrefix, false, false);
+
+    // An exchange of folders that was cut short leaves the same name with this after it.
+    const auto digits = rest.endsWith (".old") ? rest.dropLastCharacters (4) : rest;
+
+    return isUnfinishedWrite (file) && digits.length() == uuidDigits && digits.containsOnly ("0123456789abcdef");
+}
+
 void deleteUnfinishedWrites (const juce::File& folder)
 {
+    // Against another copy of the program that commits or sweeps here at the same time.
+    const FolderLock sweeping (folder);
+
     // What a journal lists is all that is left of the files it moves.
     if (finishInterruptedCommit (folder).failed())
         return;
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
-        if (isUnfinishedWrite (child) && ! WritesInProgress::get().contains (child))
+        if (hasUnfinishedName (child) && ! WritesInProgress::get().contains (child) && isLeftOver (child))
             child.deleteRecursively();
 }
 } // namespace corvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DurableFiles.h"
+#include "platform/FolderLock.h"
 
 #include <functional>
 #include <optional>
@@ -86,8 +87,13 @@ public:
     [[nodiscard]] juce::Result commitAsNew();
 
 private:
+    [[nodiscard]] juce::Result tookItsPlace (const juce::Result&);
+
     const juce::File target, temporary;
     const WriteInProgress inProgress { temporary };
+
+    /** Keeps the sweeps of other copies of the program away, as the lock of an AtomicFile's stream does. */
+    std::optional<FolderLock> writing;
 
     JUCE_DECLARE_NON_COPYABLE (AtomicFolder)
 };
@@ -99,11 +105,14 @@ private:
 /** True for the hidden files and folders of the two classes above, which a crash can leave behind. */
 bool isUnfinishedWrite (const juce::File&);
 
+/** True only for the names that this program gives them, which no other program would choose. */
+bool hasUnfinishedName (const juce::File&);
+
 /** A new name of that kind beside the file. */
 juce::File unfinishedNameBeside (const juce::File&);
 
-/** Sweeps those out of a folder, but for those that this run is writing. A commit that a crash cut short is finished
-    first; if that fails, nothing is swept.
+/** Sweeps those out of a folder, but for those that this run or another copy of the program is writing. A commit that a
+    crash cut short is finished first; if that fails, nothing is swept.
 */
 void deleteUnfinishedWrites (const juce::File& folder);
 } // namespace corvan

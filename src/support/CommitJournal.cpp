@@ -1,5 +1,6 @@
 #include "support/CommitJournal.h"
 
+#include "platform/PlainFiles.h"
 #include "support/SafeNames.h"
 
 #include <memory>
@@ -9,10 +10,16 @@ namespace corvan
 {
 namespace
 {
-constexpr auto journalName = ".journal";
+/** Names and a first line that no other program would use, so that no file of somebody else's is ever taken for one.
+    The last release's journal was ".journal", which is left alone: anybody may have a file of that name.
+*/
+constexpr auto journalName = ".corvan-commit";
+constexpr auto firstLine = "QVZ Corvan commit journal, format 1";
 
 /** Far more than the moves of the largest reel, which are about 30. */
 constexpr juce::int64 longestJournalBytes = 1 << 16;
+
+constexpr auto damagedText = "Its journal was not written by this program, or has been damaged.";
 
 /** Any file's commit asks for it, on whichever thread writes that file. */
 std::mutex probeLock;
@@ -21,6 +28,13 @@ std::shared_ptr<std::function<void (CommitStep)>> commitProbe;
 struct Move
 {
     juce::File staged, target;
+    FileSum sum;
+};
+
+struct Journal
+{
+    juce::String id;
+    std::vector<Move> moves;
 };
 
 juce::File journalIn (const juce::File& folder)
@@ -28,57 +42,124 @@ juce::File journalIn (const juce::File& folder)
     return folder.getChildFile (journalName);
 }
 
-juce::String journalLineOf (const Move& move)
+juce::String textOf (const Journal& journal)
 {
-    return move.staged.getFileName() + "\t" + move.target.getFileName() + "\r\n";
+    juce::String text;
+    text << firstLine << "\r\n" << journal.id << "\r\n";
+
+    for (const auto& move : journal.moves)
+        text << move.staged.getFileName() << "\t" << move.target.getFileName() << "\t" << move.sum.bytes << "\t"
+             << juce::String::toHexString ((juce::int64) move.sum.crc32).paddedLeft ('0', 8) << "\r\n";
+
+    return text;
 }
 
-/** Nothing for a journal that this program did not write: it may only move a staged file onto a file in sight. */
-std::optional<std::vector<Move>> readJournal (const juce::File& folder)
+bool isHex (const juce::String& text, int length)
 {
-    juce::FileInputStream in (journalIn (folder));
+    return text.length() == length && text.containsOnly ("0123456789abcdef");
+}
 
-    if (in.failedToOpen() || in.getTotalLength() > longestJournalBytes)
+std::optional<Move> moveFrom (const juce::File& folder, const juce::String& line)
+{
+    juce::StringArray fields;
+    fields.addTokens (line, "\t", {});
+
+    if (fields.size() != 4 || ! fields[2].containsOnly ("0123456789") || fields[2].isEmpty() || fields[2].length() > 15
+        || ! isHex (fields[3], 8))
         return std::nullopt;
 
-    std::vector<Move> moves;
+    const auto staged = childNamed (folder, fields[0]);
+    const auto target = childNamed (folder, fields[1]);
 
-    for (const auto& line : juce::StringArray::fromLines (in.readEntireStreamAsString()))
-    {
-        if (line.isEmpty())
-            continue;
+    if (! staged || ! target || ! hasUnfinishedName (*staged) || target->getFileName().startsWithChar ('.'))
+        return std::nullopt;
 
-        const auto staged = childNamed (folder, line.upToFirstOccurrenceOf ("\t", false, false));
-        const auto target = childNamed (folder, line.fromFirstOccurrenceOf ("\t", false, false));
-
-        if (! staged || ! target || ! isUnfinishedWrite (*staged) || target->getFileName().startsWithChar ('.')
-            || target->isDirectory())
-            return std::nullopt;
-
-        moves.push_back ({ *staged, *target });
-    }
-
-    return moves;
+    return Move { *staged, *target, { fields[2].getLargeIntValue(), (juce::uint32) fields[3].getHexValue64() } };
 }
 
-/** A file that has gone was moved already, before a crash or by whoever else is finishing the same commit. */
-juce::Result makeMoves (const juce::File& folder, const std::vector<Move>& moves)
+/** Nothing for a file that this program did not write: it may only move a staged file onto a file in sight. */
+std::optional<Journal> readJournal (const juce::File& folder)
 {
-    for (const auto& move : moves)
+    const auto contents = readPlainFile (journalIn (folder), longestJournalBytes);
+
+    if (! contents)
+        return std::nullopt;
+
+    const auto lines = juce::StringArray::fromLines (contents->toString());
+
+    if (lines.size() < 2 || lines[0] != firstLine || ! isHex (lines[1], 32))
+        return std::nullopt;
+
+    Journal journal { lines[1], {} };
+
+    for (int index = 2; index < lines.size(); ++index)
     {
-        if (! move.staged.existsAsFile())
+        if (lines[index].isEmpty() && index == lines.size() - 1)
+            break;
+
+        if (const auto move = moveFrom (folder, lines[index]))
+            journal.moves.push_back (*move);
+        else
+            return std::nullopt;
+    }
+
+    return journal;
+}
+
+juce::Result notWritten (const juce::File& target, const juce::String& reason)
+{
+    return juce::Result::fail (target.getFileName().quoted() + " could not be written. " + reason);
+}
+
+/** Before anything moves, every file that the journal names must be exactly what its commit wrote, or have taken its
+    place already. Only a completion pays for reading them again; a fresh commit knows its files by their locks.
+*/
+juce::Result checkForCompletion (const Journal& journal)
+{
+    for (const auto& move : journal.moves)
+    {
+        const auto staged = lookAt (move.staged);
+        const auto target = lookAt (move.target);
+
+        const auto isWhole = staged.kind == FileKind::file
+                                 ? staged.bytes == move.sum.bytes && sumOfPlainFile (move.staged) == move.sum
+                                 : staged.kind == FileKind::missing && target.kind == FileKind::file
+                                       && target.bytes == move.sum.bytes && sumOfPlainFile (move.target) == move.sum;
+
+        if (! isWhole || target.kind == FileKind::folder)
+            return juce::Result::fail ("The saved copy of " + move.target.getFileName().quoted()
+                                       + " is missing or damaged.");
+    }
+
+    return juce::Result::ok();
+}
+
+/** Only whoever completed this journal may remove it: the one there now may already be that of the next save. */
+void removeJournal (const juce::File& folder, const juce::String& id)
+{
+    if (const auto journal = readJournal (folder); journal && journal->id == id)
+        journalIn (folder).deleteFile();
+}
+
+/** A staged file that has gone in a completion was moved already, before a crash: checkForCompletion() saw to that. */
+juce::Result makeMoves (const juce::File& folder, const Journal& journal, bool isCompletion)
+{
+    for (const auto& move : journal.moves)
+    {
+        if (isCompletion && lookAt (move.staged).kind == FileKind::missing)
             continue;
 
-        if (const auto moved = renameOverUnsynced (move.staged, move.target); moved.failed() && move.staged.exists())
-            return juce::Result::fail (move.target.getFileName().quoted() + " could not be written. "
-                                       + moved.getErrorMessage());
+        if (const auto moved = renameOverUnsynced (move.staged, move.target); moved.failed())
+            return notWritten (move.target, moved.getErrorMessage());
 
         reachCommitStep (CommitStep::moved);
     }
 
     // Until the disk knows of every move, the journal must stay to repeat them.
-    syncFolder (folder);
-    journalIn (folder).deleteFile();
+    if (const auto synced = syncFolder (folder); synced.failed())
+        return juce::Result::fail ("The folder could not be written. " + synced.getErrorMessage());
+
+    removeJournal (folder, journal.id);
     return juce::Result::ok();
 }
 } // namespace
@@ -89,13 +170,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
         return juce::Result::ok();
 
     const auto folder = files.front()->target.getParentDirectory();
-
-    // A new journal would take the place of one that lists moves still to be made.
-    if (const auto earlier = finishInterruptedCommit (folder); earlier.failed())
-        return earlier;
-
-    std::vector<Move> moves;
-    juce::String journal;
+    Journal journal { juce::Uuid().toString(), {} };
 
     for (auto* file : files)
     {
@@ -105,11 +180,19 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
             return finished;
 
         reachCommitStep (CommitStep::finished);
-        moves.push_back ({ file->temporary, file->target });
-        journal << journalLineOf (moves.back());
+        journal.moves.push_back ({ file->temporary, file->target, file->stream.getSum() });
     }
 
-    if (const auto journalled = writeFile (journalIn (folder), journal.toRawUTF8(), journal.getNumBytesAsUTF8());
+    // Completers, sweeps and the commits of other copies of the program wait for this one, and it for them.
+    const FolderLock committing (folder);
+
+    // A new journal would take the place of one that lists moves still to be made.
+    if (const auto earlier = finishInterruptedCommit (folder); earlier.failed())
+        return juce::Result::fail ("A save that was cut short cannot be completed. " + earlier.getErrorMessage());
+
+    const auto text = textOf (journal);
+
+    if (const auto journalled = writeFile (journalIn (folder), text.toRawUTF8(), text.getNumBytesAsUTF8());
         journalled.failed())
         return journalled;
 
@@ -118,31 +201,56 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
 
     reachCommitStep (CommitStep::journalled);
 
+    // Somebody else may have removed or replaced a staged file since it was finished. The old set then stays.
+    for (auto* file : files)
+    {
+        if (! file->stream.isStillAt (file->temporary))
+        {
+            removeJournal (folder, journal.id);
+
+            for (auto* each : files)
+                each->isJournalled = false;
+
+            return notWritten (file->target, "Its new contents were removed before they could take its place.");
+        }
+    }
+
     // Freeing the space of a long take takes a while, which is better spent after the moves than between them.
     std::vector<juce::File> formerFiles;
 
-    for (const auto& move : moves)
+    for (const auto& move : journal.moves)
         if (const auto former = unfinishedNameBeside (move.target); linkFile (move.target, former))
             formerFiles.push_back (former);
 
-    const auto moved = makeMoves (folder, moves);
+    const auto moved = makeMoves (folder, journal, false);
 
     for (const auto& former : formerFiles)
         former.deleteFile();
+
+    if (moved.failed())
+        return juce::Result::fail (
+            moved.getErrorMessage()
+            + " The rest of this save is kept, and takes its place when the reel is next opened.");
 
     return moved;
 }
 
 juce::Result finishInterruptedCommit (const juce::File& folder)
 {
-    if (! journalIn (folder).existsAsFile())
+    const FolderLock completing (folder);
+
+    if (lookAt (journalIn (folder)).kind == FileKind::missing)
         return juce::Result::ok();
 
-    if (const auto moves = readJournal (folder))
-        return makeMoves (folder, *moves);
+    const auto journal = readJournal (folder);
 
-    journalIn (folder).deleteFile();
-    return juce::Result::ok();
+    if (! journal)
+        return juce::Result::fail (damagedText);
+
+    if (const auto checked = checkForCompletion (*journal); checked.failed())
+        return checked;
+
+    return makeMoves (folder, *journal, true);
 }
 
 bool isCommitJournal (const juce::File& file)

@@ -4,16 +4,22 @@
 
 /** Files of one folder that take their places together.
 
-    Each file is finished first, so that all of it is on the disk. Then a journal beside them lists the moves, and stays
-    there until every move has been made. After a crash at any moment the folder therefore holds all of the old files,
-    or a journal that finishInterruptedCommit() completes into all of the new ones.
+    Each file is finished first, so that all of it is on the disk. Then a journal beside them lists the moves, with the
+    size and CRC-32 of each file, and stays there until every move has been made. After a crash at any moment the folder
+    therefore holds all of the old files, or a journal that finishInterruptedCommit() completes into all of the new ones.
+
+    Both hold the folder's FolderLock while they look at the journal and move files.
 */
 namespace corvan
 {
 /** The targets' names must not begin with a dot. */
 [[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&);
 
-/** Makes the moves that a journal in the folder still lists. Any thread, at any moment, as often as need be. */
+/** Makes the moves that a journal in the folder still lists. Any thread, at any moment, as often as need be.
+
+    Fails, moving and deleting nothing, unless the journal is one that this program wrote and every file it names is
+    exactly what its commit wrote, or has taken its place already.
+*/
 [[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder);
 
 /** True for the journal of a commit under way or cut short, which a copy of the folder must not take along. */

@@ -9,8 +9,10 @@
 #include "support/XmlFiles.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace corvan::test
 {
@@ -224,6 +226,107 @@ TEST_F (KilledSave, AnOpenRefusesACopyWhoseCutShortSaveCannotBeCompleted)
     }
 
     EXPECT_THAT (versionsOnOpen (ReelSaveSlot::main), wholly (100, 300));
+}
+/** Each name in the folder with its kind, and a checksum of each plain file, which is all that is read. */
+std::map<juce::String, juce::String> namesIn (const juce::File& folder)
+{
+    std::map<juce::String, juce::String> names;
+
+    for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+    {
+        struct stat facts
+        {
+        };
+        lstat (child.getFullPathName().toRawUTF8(), &facts);
+        juce::MemoryBlock bytes;
+
+        if (S_ISREG (facts.st_mode))
+            child.loadFileAsData (bytes);
+
+        names[child.getFileName()] = juce::String ((int) (facts.st_mode & S_IFMT)) + " "
+                                     + juce::String ((juce::int64) std::hash<std::string_view>() (
+                                         { static_cast<const char*> (bytes.getData()), bytes.getSize() }));
+    }
+
+    return names;
+}
+
+TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNotWrite)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    const auto libraryFolder = library.getLibraryFolder();
+    const auto stagedName = ".unfinished-" + juce::String::repeatedString ("ab", 16);
+    const juce::MemoryBlock staged (100, true);
+    const auto stagedCrc = crc32 (crc32 (0, nullptr, 0), static_cast<const Bytef*> (staged.getData()), 100);
+
+    // What would replace track 1 with those 100 bytes, if anything followed the link to it.
+    const auto elsewhere = libraryFolder.getSiblingFile ("journal");
+    ASSERT_TRUE (elsewhere.replaceWithText (
+        "QVZ Corvan commit journal, format 1\r\n" + juce::String::repeatedString ("1", 32) + "\r\n" + stagedName
+        + "\ttrack_1.wav\t100\t" + juce::String::toHexString ((juce::int64) stagedCrc).paddedLeft ('0', 8) + "\r\n"));
+
+    const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> journals {
+        { "garbage", [] (const juce::File& folder)
+          { ASSERT_TRUE (folder.getChildFile (".corvan-commit").replaceWithText ("\x7f\x01 ;-)")); } },
+        { "the last release's",
+          [&] (const juce::File& folder)
+          {
+              ASSERT_TRUE (folder.getChildFile (".journal").replaceWithText (".unfinished-x\ttrack_1.wav"));
+              ASSERT_TRUE (folder.getChildFile (".unfinished-x").replaceWithData (staged.getData(), staged.getSize()));
+          } },
+        { "foreign text", [] (const juce::File& folder)
+          { ASSERT_TRUE (folder.getChildFile (".corvan-commit").replaceWithText ("Notes for the session\r\n")); } },
+        { "a link", [&] (const juce::File& folder)
+          { ASSERT_TRUE (elsewhere.createSymbolicLink (folder.getChildFile (".corvan-commit"), true)); } },
+        { "/dev/zero",
+          [] (const juce::File& folder) {
+              ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (folder.getChildFile (".corvan-commit"), true));
+          } },
+        { "a FIFO", [] (const juce::File& folder)
+          { ASSERT_EQ (mkfifo (folder.getChildFile (".corvan-commit").getFullPathName().toRawUTF8(), 0666), 0); } },
+        { "oversized",
+          [&] (const juce::File& folder)
+          {
+              ASSERT_TRUE (
+                  folder.getChildFile (".corvan-commit")
+                      .replaceWithText (elsewhere.loadFileAsString() + juce::String::repeatedString ("\r\n", 1 << 16)));
+          } },
+    };
+
+    // The shelf's layout is written at the first reading.
+    std::ignore = buildReelInfoCards (libraryFolder);
+
+    for (const auto& [what, plant] : journals)
+    {
+        for (const auto& folder : { song, libraryFolder })
+        {
+            SCOPED_TRACE (testing::Message() << what << (folder == song ? " in the reel" : " in the library"));
+            plant (folder);
+
+            // Beside a journal that may be the program's but cannot be trusted, even what looks like a left-over stays.
+            if (! folder.getChildFile (".journal").exists())
+                ASSERT_TRUE (folder.getChildFile (stagedName).replaceWithData (staged.getData(), staged.getSize()));
+
+            const auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
+
+            // The tape room at the next start, and then the reel is opened.
+            std::ignore = buildReelInfoCards (libraryFolder);
+            makeVersion (500);
+
+            if (session.loadReel (song).wasOk())
+                EXPECT_EQ (takeOnTape (0), 100);
+
+            EXPECT_EQ (namesIn (song), before);
+            EXPECT_EQ (namesIn (libraryFolder), libraryBefore);
+            EXPECT_EQ (versionsInFiles (ReelSaveSlot::main), Versions (savedFiles.size(), 100));
+
+            for (const auto& name : { juce::String (".corvan-commit"), juce::String (".journal"),
+                                      juce::String (".unfinished-x"), stagedName })
+                folder.getChildFile (name).deleteRecursively();
+        }
+    }
 }
 } // namespace
 } // namespace corvan::test

@@ -387,7 +387,7 @@ TEST_F (Saving, SweepsWhatACrashLeftButNotAWriteUnderWay)
 
     for (const auto& sweep : sweepers)
     {
-        const auto inside = song.getChildFile (".unfinished-1"), beside = song.getSiblingFile (".unfinished-2");
+        const auto inside = unfinishedNameBeside (settingsFileIn (song)), beside = unfinishedNameBeside (song);
 
         for (const auto& each : { inside, beside })
             ASSERT_THAT (each.getChildFile ("track_1.wav").create(), Succeeded());

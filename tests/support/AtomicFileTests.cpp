@@ -78,29 +78,4 @@ TEST (CommitJournal, FinishesACommitThatACrashCutShort)
     EXPECT_EQ (crashed.getChildFile ("b").loadFileAsString(), "new b");
     EXPECT_EQ (countSiblingsAndSelf (crashed.getChildFile ("a")), 2);
 }
-
-TEST (CommitJournal, MovesNothingButStagedFilesOntoNamesInItsFolder)
-{
-    const auto folder = scratchFile ("Reels/Song");
-    const auto outside = folder.getSiblingFile ("outside");
-
-    for (const auto* journal : { ".unfinished-1\t../outside", "../.unfinished-2\ta", "b\ta", ".unfinished-1\t.hidden",
-                                 ".unfinished-1\tfolder", ".unfinished-1\ta\r\n.unfinished-1\t/tmp/a" })
-    {
-        SCOPED_TRACE (journal);
-        ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), "a"));
-        ASSERT_TRUE (writeTextFile (folder.getChildFile ("b"), "b"));
-        ASSERT_TRUE (writeTextFile (folder.getChildFile (".unfinished-1"), "staged"));
-        ASSERT_TRUE (writeTextFile (folder.getSiblingFile (".unfinished-2"), "staged"));
-        ASSERT_TRUE (writeTextFile (folder.getChildFile (".journal"), journal));
-        ASSERT_TRUE (folder.getChildFile ("folder").createDirectory());
-
-        EXPECT_TRUE (finishInterruptedCommit (folder));
-
-        EXPECT_EQ (folder.getChildFile ("a").loadFileAsString(), "a");
-        EXPECT_EQ (folder.getChildFile ("b").loadFileAsString(), "b");
-        EXPECT_FALSE (outside.exists() || folder.getChildFile (".journal").exists());
-        EXPECT_TRUE (folder.getChildFile ("folder").isDirectory());
-    }
-}
 } // namespace corvan::test

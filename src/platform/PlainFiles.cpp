@@ -1,0 +1,104 @@
+#include "platform/PlainFiles.h"
+
+#include "platform/Descriptor.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace corvan
+{
+namespace
+{
+constexpr std::size_t readBytes = 1 << 16;
+
+/** Open only when it is a plain file, whose size is then given. A device is not even opened: that can set it going. */
+Descriptor openPlainFile (const juce::File& file, juce::int64& bytes)
+{
+    if (lookAt (file).kind != FileKind::file)
+        return Descriptor();
+
+    Descriptor descriptor (
+        open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat facts
+    {
+    };
+
+    if (! descriptor.isOpen() || fstat (descriptor.get(), &facts) != 0 || ! S_ISREG (facts.st_mode))
+        return Descriptor();
+
+    bytes = (juce::int64) facts.st_size;
+    return descriptor;
+}
+
+/** Calls `use` with each part of the file in turn. False when it cannot all be read, or changes size meanwhile. */
+template <typename Use>
+bool readThrough (const Descriptor& descriptor, juce::int64 bytes, Use&& use)
+{
+    std::vector<char> buffer (readBytes);
+    juce::int64 done = 0;
+
+    while (true)
+    {
+        const auto got = ::read (descriptor.get(), buffer.data(), buffer.size());
+
+        if (got < 0 && errno == EINTR)
+            continue;
+
+        if (got <= 0)
+            return got == 0 && done == bytes;
+
+        if ((done += got) > bytes)
+            return false;
+
+        use (buffer.data(), (std::size_t) got);
+    }
+}
+} // namespace
+
+FileFacts lookAt (const juce::File& file)
+{
+    struct stat facts
+    {
+    };
+
+    if (lstat (file.getFullPathName().toRawUTF8(), &facts) != 0)
+        return { errno == ENOENT || errno == ENOTDIR ? FileKind::missing : FileKind::other };
+
+    if (S_ISREG (facts.st_mode))
+        return { FileKind::file, (juce::int64) facts.st_size };
+
+    return { S_ISDIR (facts.st_mode) ? FileKind::folder : FileKind::other };
+}
+
+std::optional<juce::MemoryBlock> readPlainFile (const juce::File& file, juce::int64 maxBytes)
+{
+    juce::int64 bytes = 0;
+    const auto descriptor = openPlainFile (file, bytes);
+
+    if (! descriptor.isOpen() || bytes > maxBytes)
+        return std::nullopt;
+
+    juce::MemoryBlock contents;
+    const auto isWhole = readThrough (
+        descriptor, bytes, [&] (const char* data, std::size_t numBytes) { contents.append (data, numBytes); });
+    return isWhole ? std::optional (std::move (contents)) : std::nullopt;
+}
+
+std::optional<FileSum> sumOfPlainFile (const juce::File& file)
+{
+    juce::int64 bytes = 0;
+    const auto descriptor = openPlainFile (file, bytes);
+
+    if (! descriptor.isOpen())
+        return std::nullopt;
+
+    auto crc = (juce::uint32) crc32 (0, nullptr, 0);
+    const auto isWhole = readThrough (descriptor, bytes,
+                                      [&] (const char* data, std::size_t numBytes)
+                                      { crc = (juce::uint32) crc32 (crc, (const Bytef*) data, (uInt) numBytes); });
+    return isWhole ? std::optional (FileSum { bytes, crc }) : std::nullopt;
+}
+} // namespace corvan

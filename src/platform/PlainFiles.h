@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/FileSums.h"
+
+namespace corvan
+{
+/** Looking at files that anybody may have put there: a link is never followed, and a FIFO or a device is never waited
+    on or read.
+*/
+enum class FileKind
+{
+    missing,
+    file,
+    folder,
+
+    /** A link, a FIFO, a device or a socket. */
+    other
+};
+
+/** The name itself, as it stands in its folder. */
+struct FileFacts
+{
+    FileKind kind = FileKind::missing;
+    juce::int64 bytes = 0;
+};
+
+FileFacts lookAt (const juce::File&);
+
+/** The whole of a plain file of at most `maxBytes`, and nothing for anything else. */
+std::optional<juce::MemoryBlock> readPlainFile (const juce::File&, juce::int64 maxBytes);
+
+/** Reads a plain file through, and nothing for anything else. */
+std::optional<FileSum> sumOfPlainFile (const juce::File&);
+} // namespace corvan
