@@ -92,12 +92,18 @@ TEST_F (CommitUnderWay, ABackupPacksTheRecoveryCopyWholeOnceItHasBeenSaved)
 
 TEST_F (CommitUnderWay, ALoadOfTheSlotReadsAllOfTheSaveThatWasUnderWay)
 {
-    for (const auto slot : { ReelSaveSlot::recovery, ReelSaveSlot::autoSave })
+    // A main save that has to write the pointer file first is stopped there, before it writes the rest.
+    for (const auto& [slot, step] : { std::pair { ReelSaveSlot::recovery, CommitStep::finished },
+                                      { ReelSaveSlot::autoSave, CommitStep::finished },
+                                      { ReelSaveSlot::main, CommitStep::committedAlone } })
     {
         SCOPED_TRACE (testing::Message() << "slot " << (int) slot);
         saveVersions (slot);
 
-        startSave (slot, CommitStep::finished);
+        if (slot == ReelSaveSlot::main)
+            ASSERT_TRUE (song.getChildFile ("Song" + juce::String (pointerExtension)).deleteFile());
+
+        startSave (slot, step);
         ASSERT_THAT (session.loadSlot (slot), Succeeded());
         ASSERT_THAT (saver.get(), Succeeded());
         EXPECT_EQ (versionsOnTape(), Versions (savedFiles.size(), 300));
