@@ -55,7 +55,7 @@ public:
     EngineLocks locks;
     Notices notices;
     Parameters parameters;
-    GlobalSettings settings { parameters };
+    GlobalSettings settings { parameters, notices };
 
     TransportStatus status;
     Tempo tempo;

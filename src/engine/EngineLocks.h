@@ -9,7 +9,8 @@ namespace corvan
 /** What keeps the audio callback and the savers away from the engine's structure while it changes.
 
     The order is the save lock first, then a ScopedSuspension. A worker that holds either never waits for the
-    message thread.
+    message thread. The FolderLock of a reel's folder may be taken under either, as a save does when it commits; whoever
+    holds one takes neither afterwards, unless it held the save lock before it, as a load does.
 */
 class EngineLocks
 {

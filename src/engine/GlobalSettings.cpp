@@ -41,7 +41,7 @@ void write (juce::XmlElement& root, const char* key, const juce::String& text)
 }
 } // namespace
 
-GlobalSettings::GlobalSettings (Parameters& parameters)
+GlobalSettings::GlobalSettings (Parameters& parameters, Notices& noticesToUse) : notices (noticesToUse)
 {
     using enum Occasion;
     using enum Batch;
@@ -116,6 +116,13 @@ void GlobalSettings::saveKeys (const std::function<bool (const Key&)>& isWanted)
         if (isWanted (key))
             std::visit ([&] (const auto* setting) { write (*root, key.name, *setting); }, key.setting);
 
-    std::ignore = writeXmlFile (settingsFile(), *root);
+    const auto written = writeXmlFile (settingsFile(), *root);
+
+    if (written.failed() && ! std::exchange (isFailing, true))
+        notices.show ("Settings Not Saved",
+                      "Your preferences could not be saved, so this change lasts only until Corvan quits.\n\n"
+                          + written.getErrorMessage());
+
+    isFailing = written.failed();
 }
 } // namespace corvan

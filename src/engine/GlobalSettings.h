@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Notices.h"
 #include "engine/Parameters.h"
 
 #include <variant>
@@ -9,13 +10,13 @@ namespace corvan
 /** The user's own preferences, which do not travel with a reel. Message thread; any thread may read the flags.
 
     Change a setting first, then save it. A save rewrites only its own keys, and one that fails leaves the setting in
-    force for this run.
+    force for this run, and tells the user so.
 */
 class GlobalSettings
 {
 public:
     /** Reads the file. */
-    explicit GlobalSettings (Parameters&);
+    GlobalSettings (Parameters&, Notices&);
 
     juce::String customFolder1, customFolder2;
     Relaxed<bool> enable3rdPartyPlugins, useCustomFoldersOnly;
@@ -75,7 +76,11 @@ private:
     void saveBatch (Batch) const;
     void saveKeys (const std::function<bool (const Key&)>& isWanted) const;
 
+    Notices& notices;
     std::vector<Key> keys;
+
+    /** A slider saves at every step of a drag, and one notice is enough until a save succeeds again. */
+    mutable bool isFailing = false;
 
     JUCE_DECLARE_NON_COPYABLE (GlobalSettings)
 };

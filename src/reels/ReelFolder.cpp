@@ -2,8 +2,10 @@
 
 #include "platform/FileTimes.h"
 #include "platform/OrdinaryFiles.h"
+#include "reels/ReelFolderLock.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
+#include "support/CommitJournal.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
@@ -42,6 +44,14 @@ juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot slot)
         return reelFolder.getChildFile ("State_" + juce::String ((int) slot));
 
     return reelFolder;
+}
+
+std::array<juce::File, 6> foldersOfReel (const juce::File& reelFolder)
+{
+    std::array<juce::File, 6> folders { reelFolder };
+    std::ranges::transform (otherSlots, std::next (folders.begin()),
+                            [&] (ReelSaveSlot slot) { return slotFolderOf (reelFolder, slot); });
+    return folders;
 }
 
 juce::File settingsFileIn (const juce::File& slotFolder)
@@ -120,11 +130,25 @@ void deleteSlots (const juce::File& reelFolder)
         reelFolder.deleteFile();
 }
 
-void finishInterruptedSaves (const juce::File& reelFolder)
+juce::Result finishInterruptedSaves (const juce::File& reelFolder)
 {
-    deleteUnfinishedWrites (reelFolder);
+    const ReelFolderLock whole (reelFolder);
+    auto outcome = juce::Result::ok();
 
-    for (const auto slot : otherSlots)
-        deleteUnfinishedWrites (slotFolderOf (reelFolder, slot));
+    for (const auto& folder : foldersOfReel (reelFolder))
+    {
+        if (const auto finished = finishInterruptedCommit (folder); finished.failed())
+        {
+            if (outcome.wasOk())
+                outcome =
+                    juce::Result::fail ("A save of '" + reelFolder.getFileName()
+                                        + "' that was cut short cannot be completed. " + finished.getErrorMessage());
+            continue;
+        }
+
+        deleteUnfinishedWrites (folder);
+    }
+
+    return outcome;
 }
 } // namespace corvan

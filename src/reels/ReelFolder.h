@@ -43,6 +43,9 @@ inline constexpr auto pointerExtension = ".reel";
 
 juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot);
 
+/** The folder of the main copy, and then those of the others. */
+std::array<juce::File, 6> foldersOfReel (const juce::File& reelFolder);
+
 juce::File settingsFileIn (const juce::File& slotFolder);
 juce::File automationFileIn (const juce::File& slotFolder);
 juce::File defectsFileIn (const juce::File& slotFolder);
@@ -68,7 +71,9 @@ void deleteRecovery (const juce::File& reelFolder);
 void deleteSlots (const juce::File& reelFolder);
 
 /** Completes each copy's save that a crash cut short, and sweeps out what the crash left. Before anything looks at the
-    copies. Any thread.
+    copies, and under a ReelFolderLock for as long as they are read. Any thread.
+
+    Fails when a save cannot be completed, which leaves that copy as it is, and completes the others all the same.
 */
-void finishInterruptedSaves (const juce::File& reelFolder);
+[[nodiscard]] juce::Result finishInterruptedSaves (const juce::File& reelFolder);
 } // namespace corvan

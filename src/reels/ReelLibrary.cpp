@@ -2,6 +2,7 @@
 
 #include "platform/FileTimes.h"
 #include "platform/UserFolders.h"
+#include "reels/ReelFolderLock.h"
 #include "reels/Shelf.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
@@ -32,6 +33,17 @@ juce::Result nameTaken()
 juce::Result notInLibrary (const juce::String& name)
 {
     return juce::Result::fail ("The library has no reel named '" + name + "'.");
+}
+
+/** Runs `use` while no save can change the reel, once every save that was cut short has been completed. */
+juce::Result whileWhole (const juce::File& reelFolder, const std::function<juce::Result()>& use)
+{
+    const ReelFolderLock whole (reelFolder);
+
+    if (const auto finished = finishInterruptedSaves (reelFolder); finished.failed())
+        return finished;
+
+    return use();
 }
 
 juce::XmlElement newReelSettings (const ReelFormat& format)
@@ -184,12 +196,20 @@ juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const j
 
     const auto renamed = folderOf (newName);
 
-    if (const auto moved = renameOver (folderOf (oldName), renamed); moved.failed())
-        return juce::Result::fail ("'" + oldName + "' could not be renamed. " + moved.getErrorMessage());
+    const auto move = [&]
+    {
+        if (const auto moved = renameOver (folderOf (oldName), renamed); moved.failed())
+            return juce::Result::fail ("'" + oldName + "' could not be renamed. " + moved.getErrorMessage());
 
-    // Without this the next save writes a new pointer, so nothing is lost if it fails.
-    if (const auto pointer = childNamed (renamed, oldName + pointerExtension); pointer && pointer->existsAsFile())
-        std::ignore = renameOver (*pointer, renamed.getChildFile (newName + pointerExtension));
+        // Without this the next save writes a new pointer, so nothing is lost if it fails.
+        if (const auto pointer = childNamed (renamed, oldName + pointerExtension); pointer && pointer->existsAsFile())
+            std::ignore = renameOver (*pointer, renamed.getChildFile (newName + pointerExtension));
+
+        return juce::Result::ok();
+    };
+
+    if (const auto moved = whileWhole (folderOf (oldName), move); moved.failed())
+        return moved;
 
     loadShelfLayout (folder);
     return juce::Result::ok();
@@ -203,7 +223,13 @@ juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const j
     if (const auto checked = checkNewName (newName); checked.failed())
         return checked;
 
-    return createFolder (folderOf (newName), [&] (const auto& aside) { return copyContents (folderOf (name), aside); });
+    const auto copy = [&]
+    {
+        return createFolder (folderOf (newName),
+                             [&] (const auto& aside) { return copyContents (folderOf (name), aside); });
+    };
+
+    return whileWhole (folderOf (name), copy);
 }
 
 juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
@@ -221,7 +247,10 @@ juce::Result ReelLibrary::zipTapeFolder (const juce::String& name, const juce::F
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
 
-    return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress);
+    const auto pack = [&]
+    { return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress); };
+
+    return whileWhole (folderOf (name), pack);
 }
 
 bool ReelLibrary::isArchive (const juce::File& file)

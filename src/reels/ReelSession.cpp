@@ -1,6 +1,7 @@
 #include "reels/ReelSession.h"
 
 #include "platform/FileTimes.h"
+#include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
 #include "support/CommitJournal.h"
@@ -104,8 +105,16 @@ void ReelSession::deleteThrowawayCopies()
 
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
 {
-    finishInterruptedSaves (reelFolder);
     deleteUnfinishedWrites (library.getLibraryFolder());
+
+    // Before the locks are taken, since the device needs them to start. The reel is read again under them.
+    if (const ReelReader ahead (reelFolder, slot); ahead.getStatus().wasOk())
+        switchDeviceTo (ahead.getReelSampleRate());
+
+    // From the completion of its save to the last file read, nobody may write the copy.
+    const juce::ScopedLock saving (engine.locks.saveLock);
+    const ReelFolderLock whole (reelFolder);
+    std::ignore = finishInterruptedSaves (reelFolder);
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
     if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
@@ -118,10 +127,7 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     if (reader.getStatus().failed())
         return reader.getStatus();
 
-    // Before the locks are taken, since the device needs them to start.
     const auto reelRate = reader.getReelSampleRate();
-    switchDeviceTo (reelRate);
-
     const ScopedTapeAccess access (engine.locks);
     const auto tapeIsOn = reader.putOnBlankTape (engine, deviceRate);
     admitWaitingDevice();

@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
+#include "platform/FolderLock.h"
 #include "reels/TrackFiles.h"
 #include "support/CommitJournal.h"
 
@@ -60,6 +61,8 @@ public:
 
     juce::Result commit (StoredRevisions& stored)
     {
+        // Whoever reads or copies the reel holds it meanwhile, and so sees all of the old files or all of the new.
+        const FolderLock committing (folder);
         std::vector<AtomicFile*> files;
 
         for (auto& track : tracks)

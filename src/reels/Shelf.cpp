@@ -1,6 +1,7 @@
 #include "reels/Shelf.h"
 
 #include "platform/FileTimes.h"
+#include "reels/ReelFolderLock.h"
 #include "reels/ReelLibrary.h"
 #include "support/AtomicFile.h"
 #include "support/XmlFiles.h"
@@ -81,7 +82,9 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 
 ReelInfoCard cardOf (const ShelfEntry& entry)
 {
-    finishInterruptedSaves (entry.folder);
+    // A card of a reel whose save cannot be completed tells of the main copy as it stands.
+    const ReelFolderLock whole (entry.folder);
+    std::ignore = finishInterruptedSaves (entry.folder);
 
     ReelInfoCard card { .name = entry.name,
                         .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),

@@ -2,6 +2,7 @@
 
 #include "platform/OrdinaryFiles.h"
 #include "support/AtomicFile.h"
+#include "support/CommitJournal.h"
 #include "support/SafeNames.h"
 
 namespace corvan
@@ -225,7 +226,8 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
     {
         const auto name = prefix + child.getFileName();
 
-        if (child.isSymbolicLink() || isUnfinishedWrite (child))
+        // Without the files that it moves, a journal would complete the copy into some of one save and some of another.
+        if (child.isSymbolicLink() || isUnfinishedWrite (child) || isCommitJournal (child))
             continue;
 
         if (child.isDirectory())

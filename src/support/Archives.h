@@ -51,7 +51,9 @@ struct ArchiveEntry
     juce::File file;
 };
 
-/** Every file under `folder`, named by its relative path after `prefix` (such as "My Reel/"). Links are left out. */
+/** Every file under `folder`, named by its relative path after `prefix` (such as "My Reel/"). Links are left out, and so
+    are the journals and the unfinished files of commits.
+*/
 std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce::String& prefix = {});
 
 /** Replaces `target` only with a whole archive, and refuses one that would pass the format's 4 GiB. The compression

@@ -1,5 +1,7 @@
 #include "engine/GlobalSettings.h"
 #include "ControlBench.h"
+#include "harness/Messages.h"
+#include "harness/ReadOnlyFolder.h"
 #include "platform/UserFolders.h"
 #include "support/XmlFiles.h"
 
@@ -12,13 +14,14 @@ struct GlobalSettingsFile : test::ControlBench
     void writeFile (const juce::String& text) { ASSERT_TRUE (writeTextFile (file, text).wasOk()); }
 
     const juce::File file = settingsFolder().getChildFile ("global_settings.xml");
+    Notices notices;
 };
 
 TEST_F (GlobalSettingsFile, GivesWhatItHoldsAndDefaultsForTheRest)
 {
     writeFile (
         R"(<ANY progressiveWind="0" midiClockOut="yes" shuttleVol="7" deviceBarLaunch="0" customFolder2="/p"/>)");
-    const GlobalSettings settings (parameters);
+    const GlobalSettings settings (parameters, notices);
 
     EXPECT_FALSE (parameters.progressiveWind.isOn());
     EXPECT_TRUE (parameters.midiClock.isOn());
@@ -34,7 +37,7 @@ TEST_F (GlobalSettingsFile, GivesWhatItHoldsAndDefaultsForTheRest)
 TEST_F (GlobalSettingsFile, OverrulesOnlySomeOfWhatAReelOrAStateBrings)
 {
     writeFile ("<SETTINGS/>");
-    GlobalSettings settings (parameters);
+    GlobalSettings settings (parameters, notices);
 
     parameters.momentaryTransport.setOn (true);
     parameters.midiClock.setOn (true);
@@ -54,7 +57,7 @@ TEST_F (GlobalSettingsFile, OverrulesOnlySomeOfWhatAReelOrAStateBrings)
 TEST_F (GlobalSettingsFile, KeepsTheKeysOfOtherWriters)
 {
     writeFile (R"(<OTHER stranger="kept"/>)");
-    GlobalSettings settings (parameters);
+    GlobalSettings settings (parameters, notices);
 
     settings.varispeedMusicalSnap = true;
     settings.save (&settings.varispeedMusicalSnap);
@@ -79,11 +82,37 @@ TEST_F (GlobalSettingsFile, KeepsTheKeysOfOtherWriters)
 TEST_F (GlobalSettingsFile, StartsAgainWhenItIsDamaged)
 {
     writeFile ("<SETTINGS showClickOnWave=");
-    GlobalSettings settings (parameters);
+    GlobalSettings settings (parameters, notices);
     EXPECT_TRUE (settings.showClickOnWave);
 
     settings.save (&parameters.disableAutoDisarm);
     EXPECT_EQ (readXmlFile (file, "SETTINGS")->getStringAttribute ("disableAutoDisarm"), "0");
+}
+TEST_F (GlobalSettingsFile, SaysOnceThatItCouldNotBeSavedUntilItCanBeAgain)
+{
+    writeFile ("<SETTINGS/>");
+    GlobalSettings settings (parameters, notices);
+    juce::StringArray titles;
+    notices.onNotice = [&] (const juce::String& title, const juce::String&) { titles.add (title); };
+
+    {
+        const test::ReadOnlyFolder readOnly (file.getParentDirectory());
+        settings.saveGlobalSettings();
+        settings.writeTransportSettings();
+        settings.save (&settings.varispeedMusicalSnap);
+        test::runPendingMessages();
+        EXPECT_EQ (titles.joinIntoString ("|"), "Settings Not Saved");
+    }
+
+    settings.saveGlobalSettings();
+    test::runPendingMessages();
+    EXPECT_EQ (titles.size(), 1);
+    EXPECT_TRUE (readXmlFile (file)->hasAttribute ("shuttleVol"));
+
+    const test::ReadOnlyFolder readOnly (file.getParentDirectory());
+    settings.writeTransportSettings();
+    test::runPendingMessages();
+    EXPECT_EQ (titles.size(), 2);
 }
 } // namespace
 } // namespace corvan

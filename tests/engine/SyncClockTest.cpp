@@ -42,7 +42,8 @@ struct SyncedDevices : test::ControlBench
 
     using Milliseconds = std::vector<int>;
 
-    GlobalSettings settings { parameters };
+    Notices notices;
+    GlobalSettings settings { parameters, notices };
     SyncClock clock { status, tempo, parameters, settings };
     double counter = 0.0;
     MusicalTime time;

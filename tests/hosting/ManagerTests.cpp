@@ -185,7 +185,8 @@ TEST_F (PluginScan, TheManagerHandsOverWhatIsTickedEvenWhileItIsHidden)
     answerAlert ("Start Scan");
     ASSERT_TRUE (runMessagesUntil ([] { return openWindows().isEmpty(); }));
     EXPECT_EQ (applied->toScan, juce::StringArray (fresh, failed));
-    EXPECT_TRUE (GlobalSettings (parameters).useCustomFoldersOnly);
+    Notices notices;
+    EXPECT_TRUE (GlobalSettings (parameters, notices).useCustomFoldersOnly);
 
     rescanPluginsFromManager (rack.host, { {}, applied->toRemove });
     EXPECT_EQ (list.getNumTypes(), 0);

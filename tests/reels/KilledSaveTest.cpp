@@ -1,12 +1,9 @@
-#include "SavedReel.h"
+#include "VersionedReel.h"
 
 #include "harness/ReadOnlyFolder.h"
 
 #include "reels/Shelf.h"
-#include "reels/TrackFiles.h"
-#include "support/BlockText.h"
 #include "support/CommitJournal.h"
-#include "support/XmlFiles.h"
 
 #include <csignal>
 #include <sys/stat.h>
@@ -18,69 +15,25 @@ namespace corvan::test
 {
 namespace
 {
-using Versions = std::vector<int>;
-
-int thousandths (float value)
-{
-    return juce::roundToInt (value * 1000.0f);
-}
-
-/** Saves of "Song" that each put a version number of their own into every file, and are killed part-way. */
-class KilledSave : public SavedReel
+/** Saves of "Song" that are killed part-way. */
+class KilledSave : public VersionedReel
 {
 protected:
-    static constexpr std::array savedFiles { "track_1.wav", "track_2.wav", "automation.xml", "defects.gz",
-                                             "settings.xml" };
-
-    /** As the pitch of both takes, the name of track 1, the first cell of its lane and of its defects. */
-    void makeVersion (int version)
+    /** What the disk holds when the power fails after the first file of a save has taken its place. */
+    void saveCutShort (ReelSaveSlot slot)
     {
-        const auto fraction = (float) version / 1000.0f;
+        const auto crashed = song.getSiblingFile ("Crashed");
 
-        for (const auto track : { 0, 1 })
-            recordTake (track, version);
+        setCommitProbe (
+            [&, isCopied = false] (CommitStep step) mutable
+            {
+                if (step == CommitStep::moved && ! std::exchange (isCopied, true))
+                    ASSERT_TRUE (song.copyDirectoryTo (crashed));
+            });
 
-        engine.parameters.setTrackName (0, juce::String (version));
-        engine.automation.fillLane (0, std::vector { fraction });
-        engine.reel.track (0).getDefects().set (0, 0, fraction);
-    }
-
-    /** Read from the files themselves, -1 for one that is missing or unreadable. */
-    Versions versionsInFiles (ReelSaveSlot slot) const
-    {
-        const auto folder = slotFolderOf (song, slot);
-        Versions versions { takeInFile (0, slot), takeInFile (1, slot) };
-
-        const auto settings = readXmlFile (settingsFileIn (folder));
-        versions.push_back (settings != nullptr ? settings->getIntAttribute ("TrackName_1", -1) : -1);
-
-        const auto automation = readXmlFile (automationFileIn (folder));
-        const auto* lane = automation != nullptr ? automation->getChildByAttribute ("id", "0") : nullptr;
-        const auto cells = lane != nullptr ? fromBlockText (lane->getStringAttribute ("data")) : std::nullopt;
-        versions.push_back (cells && cells->getSize() >= sizeof (float)
-                                ? thousandths (static_cast<const float*> (cells->getData())[0])
-                                : -1);
-
-        Reel defects;
-        EXPECT_TRUE (defects.replaceTape (1, rate, 4096));
-        readDefects (defectsFileIn (folder), defects);
-        versions.push_back (thousandths (defects.track (0).getDefects().get (0, 0)));
-        return versions;
-    }
-
-    /** The same, as the engine has them once the slot is open. */
-    Versions versionsOnOpen (ReelSaveSlot slot)
-    {
-        EXPECT_THAT (session.loadSlot (slot), Succeeded());
-        return { takeOnTape (0), takeOnTape (1), engine.parameters.getTrackName (0).getIntValue(),
-                 thousandths (engine.automation.copyLane (0)[0]),
-                 thousandths (engine.reel.track (0).getDefects().get (0, 0)) };
-    }
-
-    static testing::Matcher<Versions> wholly (int former, int latter)
-    {
-        const auto numFiles = savedFiles.size();
-        return testing::AnyOf (Versions (numFiles, former), Versions (numFiles, latter));
+        ASSERT_THAT (session.saveReel (slot), Succeeded());
+        setCommitProbe ({});
+        ASSERT_TRUE (song.deleteRecursively() && crashed.moveFileTo (song));
     }
 };
 
@@ -188,28 +141,17 @@ TEST_F (KilledSave, LeavesTheMainAndTheRecoveryCopyEachWholeAtEveryMoment)
                     EXPECT_TRUE (isOffered || main[0] == 300);
                 }
 
-                EXPECT_EQ (song.findChildFiles (juce::File::findFilesAndDirectories, true, ".*").size(), 0u);
+                EXPECT_EQ (leftoversIn (song), 0u);
             }
         }
     }
 }
 TEST_F (KilledSave, AnOpenRefusesACopyWhoseCutShortSaveCannotBeCompleted)
 {
-    const auto crashed = song.getSiblingFile ("Crashed");
     makeVersion (100);
     ASSERT_THAT (session.saveReel(), Succeeded());
     makeVersion (300);
-
-    // What the disk holds when the power fails after the first file has taken its place.
-    setCommitProbe (
-        [&, isCopied = false] (CommitStep step) mutable
-        {
-            if (step == CommitStep::moved && ! std::exchange (isCopied, true))
-                ASSERT_TRUE (song.copyDirectoryTo (crashed));
-        });
-    ASSERT_THAT (session.saveReel(), Succeeded());
-    setCommitProbe ({});
-    ASSERT_TRUE (song.deleteRecursively() && crashed.moveFileTo (song));
+    saveCutShort (ReelSaveSlot::main);
     ASSERT_EQ (versionsInFiles (ReelSaveSlot::main)[0], 300);
     ASSERT_EQ (versionsInFiles (ReelSaveSlot::main)[1], 100);
 
@@ -326,6 +268,57 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
                                       juce::String (".unfinished-x"), stagedName })
                 folder.getChildFile (name).deleteRecursively();
         }
+    }
+}
+
+TEST_F (KilledSave, LeavesCopiesOfTheReelThatAreEachWhole)
+{
+    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Backup.reel");
+
+    for (const auto slot : { ReelSaveSlot::main, ReelSaveSlot::recovery })
+    {
+        SCOPED_TRACE (testing::Message() << "slot " << (int) slot);
+        const auto isMain = slot == ReelSaveSlot::main;
+        const auto name = "Song " + juce::String (isMain ? "Main" : "Recovery");
+
+        makeVersion (100);
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        makeVersion (200);
+        ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+        makeVersion (300);
+        saveCutShort (slot);
+        ASSERT_EQ (versionsInFiles (slot)[0], 300);
+        ASSERT_EQ (versionsInFiles (slot)[1], isMain ? 100 : 200);
+
+        {
+            // Until the save can be completed, a copy would hold some files of each.
+            const ReadOnlyFolder readOnly (slotFolderOf (song, slot));
+
+            for (const auto& refused :
+                 { library.duplicateTapeFolder ("Song", name + " Copy"), library.zipTapeFolder ("Song", archive),
+                   library.renameTapeFolder ("Song", name) })
+                EXPECT_THAT (refused.getErrorMessage().toStdString(), testing::HasSubstr ("cut short"));
+
+            EXPECT_FALSE (library.folderOf (name + " Copy").exists() || archive.exists());
+        }
+
+        ASSERT_THAT (library.duplicateTapeFolder ("Song", name + " Copy"), Succeeded());
+        ASSERT_THAT (library.zipTapeFolder ("Song", archive), Succeeded());
+        const auto restored = library.importZipReel (archive);
+        ASSERT_THAT (restored.result, Succeeded());
+        ASSERT_TRUE (archive.deleteFile());
+
+        for (const auto& copy : { song, library.folderOf (name + " Copy"), library.folderOf (restored.name) })
+        {
+            SCOPED_TRACE (copy.getFileName());
+            EXPECT_THAT (versionsInFolder (copy), wholly (100, isMain ? 300 : 100));
+            EXPECT_THAT (versionsInFolder (slotFolderOf (copy, ReelSaveSlot::recovery)),
+                         wholly (200, isMain ? 200 : 300));
+            EXPECT_EQ (leftoversIn (copy), 0u);
+        }
+
+        ASSERT_THAT (library.renameTapeFolder ("Song", name), Succeeded());
+        ASSERT_THAT (library.renameTapeFolder (name, "Song"), Succeeded());
     }
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/flows/ReelOpening.h"
 
+#include "reels/ReelFolderLock.h"
+
 namespace corvan
 {
 ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
@@ -65,11 +67,18 @@ void ReelOpening::switchMicrophoneOff (const Request& request)
     juce::Timer::callAfterDelay (settlingMs, whileAlive ([this, request] { checkForRecovery (request); }));
 }
 
+bool ReelOpening::hasWholeNewerRecovery (const juce::File& reelFolder) const
+{
+    // A recovery copy that is being saved meanwhile has the time of its last whole save.
+    const juce::ScopedLock saving (engine.locks.saveLock);
+    const ReelFolderLock whole (reelFolder);
+    std::ignore = finishInterruptedSaves (reelFolder);
+    return hasNewerRecovery (reelFolder);
+}
+
 void ReelOpening::checkForRecovery (const Request& request)
 {
-    finishInterruptedSaves (request.folder);
-
-    if (request.folder == request.abandoned || ! hasNewerRecovery (request.folder))
+    if (request.folder == request.abandoned || ! hasWholeNewerRecovery (request.folder))
         return load (request, ReelSaveSlot::main);
 
     const auto recover = [this, request] { load (request, ReelSaveSlot::recovery); };

@@ -27,6 +27,7 @@ private:
     void checkDeviceRate (const Request&);
     void switchMicrophoneOff (const Request&);
     void checkForRecovery (const Request&);
+    bool hasWholeNewerRecovery (const juce::File& reelFolder) const;
     void confirmDiscardCrashData (const Request&);
     void load (const Request&, ReelSaveSlot);
 
