@@ -231,8 +231,8 @@ void deleteUnfinishedWrites (const juce::File& folder)
     // Against another copy of the program that commits or sweeps here at the same time.
     const FolderLock sweeping (folder);
 
-    // What a journal lists is all that is left of the files it moves.
-    if (finishInterruptedCommit (folder).failed())
+    // What a journal lists is all that is left of the files it moves, and one that cannot be trusted may be damaged.
+    if (finishInterruptedCommit (folder).failed() || holdsForeignJournal (folder))
         return;
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))

@@ -11,15 +11,16 @@ namespace corvan
 namespace
 {
 /** Names and a first line that no other program would use, so that no file of somebody else's is ever taken for one.
-    The last release's journal was ".journal", which is left alone: anybody may have a file of that name.
+    Each commit's journal has a name of its own, so a file that merely has such a name can never stop a save. The last
+    release's journal was ".journal", which is left alone: anybody may have a file of that name.
 */
-constexpr auto journalName = ".corvan-commit";
+constexpr auto journalPrefix = ".corvan-commit";
 constexpr auto firstLine = "QVZ Corvan commit journal, format 1";
 
 /** Far more than the moves of the largest reel, which are about 30. */
 constexpr juce::int64 longestJournalBytes = 1 << 16;
 
-constexpr auto damagedText = "Its journal was not written by this program, or has been damaged.";
+constexpr auto mixedText = "Some of its files have taken their places, and others are missing or damaged.";
 
 /** Any file's commit asks for it, on whichever thread writes that file. */
 std::mutex probeLock;
@@ -37,9 +38,28 @@ struct Journal
     std::vector<Move> moves;
 };
 
-juce::File journalIn (const juce::File& folder)
+bool isHex (const juce::String& text, int length)
 {
-    return folder.getChildFile (journalName);
+    return text.length() == length && text.containsOnly ("0123456789abcdef");
+}
+
+juce::File journalNamed (const juce::File& folder, const juce::String& id)
+{
+    return folder.getChildFile (journalPrefix + juce::String ("-") + id);
+}
+
+/** Whatever has the name of one. A commit completes any earlier journal before it writes its own, so at most one of
+    them is this program's.
+*/
+std::vector<juce::File> journalsIn (const juce::File& folder)
+{
+    std::vector<juce::File> journals;
+
+    for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+        if (isCommitJournal (child))
+            journals.push_back (child);
+
+    return journals;
 }
 
 juce::String textOf (const Journal& journal)
@@ -52,11 +72,6 @@ juce::String textOf (const Journal& journal)
              << juce::String::toHexString ((juce::int64) move.sum.crc32).paddedLeft ('0', 8) << "\r\n";
 
     return text;
-}
-
-bool isHex (const juce::String& text, int length)
-{
-    return text.length() == length && text.containsOnly ("0123456789abcdef");
 }
 
 std::optional<Move> moveFrom (const juce::File& folder, const juce::String& line)
@@ -78,16 +93,17 @@ std::optional<Move> moveFrom (const juce::File& folder, const juce::String& line
 }
 
 /** Nothing for a file that this program did not write: it may only move a staged file onto a file in sight. */
-std::optional<Journal> readJournal (const juce::File& folder)
+std::optional<Journal> readJournal (const juce::File& file)
 {
-    const auto contents = readPlainFile (journalIn (folder), longestJournalBytes);
+    const auto contents = readPlainFile (file, longestJournalBytes);
 
     if (! contents)
         return std::nullopt;
 
+    const auto folder = file.getParentDirectory();
     const auto lines = juce::StringArray::fromLines (contents->toString());
 
-    if (lines.size() < 2 || lines[0] != firstLine || ! isHex (lines[1], 32))
+    if (lines.size() < 2 || lines[0] != firstLine || ! isHex (lines[1], 32) || journalNamed (folder, lines[1]) != file)
         return std::nullopt;
 
     Journal journal { lines[1], {} };
@@ -111,34 +127,49 @@ juce::Result notWritten (const juce::File& target, const juce::String& reason)
     return juce::Result::fail (target.getFileName().quoted() + " could not be written. " + reason);
 }
 
-/** Before anything moves, every file that the journal names must be exactly what its commit wrote, or have taken its
-    place already. Only a completion pays for reading them again; a fresh commit knows its files by their locks.
-*/
-juce::Result checkForCompletion (const Journal& journal)
+enum class Readiness
 {
+    /** Every file is exactly what its commit wrote, or has taken its place already. */
+    complete,
+
+    /** Its moves never began, so the old set is whole; it has been left by a save whose files were lost since. */
+    stale,
+
+    /** Some files have taken their places and the rest cannot: the folder holds files of two saves. */
+    mixed
+};
+
+/** Before anything moves. Only a completion pays for reading the files again; a fresh commit knows its files by their
+    locks. The moves are made in the journal's order, so a first file still staged means that none was made.
+*/
+Readiness readinessOf (const Journal& journal)
+{
+    auto hasMoved = false, isWhole = true;
+
     for (const auto& move : journal.moves)
     {
         const auto staged = lookAt (move.staged);
         const auto target = lookAt (move.target);
 
-        const auto isWhole = staged.kind == FileKind::file
-                                 ? staged.bytes == move.sum.bytes && sumOfPlainFile (move.staged) == move.sum
-                                 : staged.kind == FileKind::missing && target.kind == FileKind::file
-                                       && target.bytes == move.sum.bytes && sumOfPlainFile (move.target) == move.sum;
+        const auto isStaged =
+            staged.kind == FileKind::file && staged.bytes == move.sum.bytes && sumOfPlainFile (move.staged) == move.sum;
+        const auto isInPlace = staged.kind == FileKind::missing && target.kind == FileKind::file
+                               && target.bytes == move.sum.bytes && sumOfPlainFile (move.target) == move.sum;
 
-        if (! isWhole || target.kind == FileKind::folder)
-            return juce::Result::fail ("The saved copy of " + move.target.getFileName().quoted()
-                                       + " is missing or damaged.");
+        hasMoved = hasMoved || isInPlace;
+        isWhole = isWhole && (isStaged || isInPlace) && target.kind != FileKind::folder;
     }
 
-    return juce::Result::ok();
+    return isWhole ? Readiness::complete : hasMoved ? Readiness::mixed : Readiness::stale;
 }
 
 /** Only whoever completed this journal may remove it: the one there now may already be that of the next save. */
 void removeJournal (const juce::File& folder, const juce::String& id)
 {
-    if (const auto journal = readJournal (folder); journal && journal->id == id)
-        journalIn (folder).deleteFile();
+    const auto file = journalNamed (folder, id);
+
+    if (const auto journal = readJournal (file); journal && journal->id == id)
+        file.deleteFile();
 }
 
 /** A staged file that has gone in a completion was moved already, before a crash: checkForCompletion() saw to that. */
@@ -192,7 +223,8 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
 
     const auto text = textOf (journal);
 
-    if (const auto journalled = writeFile (journalIn (folder), text.toRawUTF8(), text.getNumBytesAsUTF8());
+    if (const auto journalled =
+            writeFile (journalNamed (folder, journal.id), text.toRawUTF8(), text.getNumBytesAsUTF8());
         journalled.failed())
         return journalled;
 
@@ -239,23 +271,36 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
 {
     const FolderLock completing (folder);
 
-    if (lookAt (journalIn (folder)).kind == FileKind::missing)
-        return juce::Result::ok();
+    for (const auto& file : journalsIn (folder))
+    {
+        // Somebody else's file, or one damaged beyond trust: it tells nothing of this folder, and stays as it is.
+        const auto journal = readJournal (file);
 
-    const auto journal = readJournal (folder);
+        if (! journal)
+            continue;
 
-    if (! journal)
-        return juce::Result::fail (damagedText);
+        const auto readiness = readinessOf (*journal);
 
-    if (const auto checked = checkForCompletion (*journal); checked.failed())
-        return checked;
+        if (readiness == Readiness::mixed)
+            return juce::Result::fail (mixedText);
 
-    return makeMoves (folder, *journal, true);
+        if (readiness == Readiness::stale)
+            removeJournal (folder, journal->id);
+        else if (const auto moved = makeMoves (folder, *journal, true); moved.failed())
+            return moved;
+    }
+
+    return juce::Result::ok();
+}
+
+bool holdsForeignJournal (const juce::File& folder)
+{
+    return ! journalsIn (folder).empty();
 }
 
 bool isCommitJournal (const juce::File& file)
 {
-    return file.getFileName() == journalName;
+    return file.getFileName().startsWith (journalPrefix);
 }
 
 void setCommitProbe (std::function<void (CommitStep)> onStep)

@@ -15,15 +15,22 @@ namespace corvan
 /** The targets' names must not begin with a dot. */
 [[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&);
 
-/** Makes the moves that a journal in the folder still lists. Any thread, at any moment, as often as need be.
+/** Makes the moves that the journals in the folder still list. Any thread, at any moment, as often as need be.
 
-    Fails, moving and deleting nothing, unless the journal is one that this program wrote and every file it names is
-    exactly what its commit wrote, or has taken its place already.
+    A journal is obeyed only when this program wrote it and every file it names is exactly what its commit wrote, or has
+    taken its place already. One whose moves never began is removed, since the old set is whole; a file that only has
+    a journal's name is left as it is and changes nothing. Fails, moving and deleting nothing, only when some of a
+    journal's files have taken their places and the others cannot: the folder then holds files of two saves.
 */
 [[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder);
 
-/** True for the journal of a commit under way or cut short, which a copy of the folder must not take along. */
+/** True for what has the name of a commit's journal, which a copy of the folder must not take along. */
 bool isCommitJournal (const juce::File&);
+
+/** Whether anything with a journal's name is left after finishInterruptedCommit(): nobody's journal that this program
+    can trust, beside which a sweep deletes nothing.
+*/
+bool holdsForeignJournal (const juce::File& folder);
 
 /** For tests that kill a commit part-way, and benchmarks that time it. Set it while nothing is being committed. */
 enum class CommitStep

@@ -169,6 +169,7 @@ TEST_F (KilledSave, AnOpenRefusesACopyWhoseCutShortSaveCannotBeCompleted)
 
     EXPECT_THAT (versionsOnOpen (ReelSaveSlot::main), wholly (100, 300));
 }
+
 /** Each name in the folder with its kind, and a checksum of each plain file, which is all that is read. */
 std::map<juce::String, juce::String> namesIn (const juce::File& folder)
 {
@@ -202,37 +203,37 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
     const auto stagedName = ".unfinished-" + juce::String::repeatedString ("ab", 16);
     const juce::MemoryBlock staged (100, true);
     const auto stagedCrc = crc32 (crc32 (0, nullptr, 0), static_cast<const Bytef*> (staged.getData()), 100);
+    const auto id = juce::String::repeatedString ("1", 32);
+    const auto journalName = ".corvan-commit-" + id;
 
     // What would replace track 1 with those 100 bytes, if anything followed the link to it.
     const auto elsewhere = libraryFolder.getSiblingFile ("journal");
     ASSERT_TRUE (elsewhere.replaceWithText (
-        "QVZ Corvan commit journal, format 1\r\n" + juce::String::repeatedString ("1", 32) + "\r\n" + stagedName
-        + "\ttrack_1.wav\t100\t" + juce::String::toHexString ((juce::int64) stagedCrc).paddedLeft ('0', 8) + "\r\n"));
+        "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + stagedName + "\ttrack_1.wav\t100\t"
+        + juce::String::toHexString ((juce::int64) stagedCrc).paddedLeft ('0', 8) + "\r\n"));
 
     const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> journals {
-        { "garbage", [] (const juce::File& folder)
-          { ASSERT_TRUE (folder.getChildFile (".corvan-commit").replaceWithText ("\x7f\x01 ;-)")); } },
+        { "garbage", [&] (const juce::File& folder)
+          { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("\x7f\x01 ;-)")); } },
         { "the last release's",
           [&] (const juce::File& folder)
           {
               ASSERT_TRUE (folder.getChildFile (".journal").replaceWithText (".unfinished-x\ttrack_1.wav"));
               ASSERT_TRUE (folder.getChildFile (".unfinished-x").replaceWithData (staged.getData(), staged.getSize()));
           } },
-        { "foreign text", [] (const juce::File& folder)
-          { ASSERT_TRUE (folder.getChildFile (".corvan-commit").replaceWithText ("Notes for the session\r\n")); } },
+        { "foreign text", [&] (const juce::File& folder)
+          { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("Notes for the session\r\n")); } },
         { "a link", [&] (const juce::File& folder)
-          { ASSERT_TRUE (elsewhere.createSymbolicLink (folder.getChildFile (".corvan-commit"), true)); } },
-        { "/dev/zero",
-          [] (const juce::File& folder) {
-              ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (folder.getChildFile (".corvan-commit"), true));
-          } },
-        { "a FIFO", [] (const juce::File& folder)
-          { ASSERT_EQ (mkfifo (folder.getChildFile (".corvan-commit").getFullPathName().toRawUTF8(), 0666), 0); } },
+          { ASSERT_TRUE (elsewhere.createSymbolicLink (folder.getChildFile (journalName), true)); } },
+        { "/dev/zero", [&] (const juce::File& folder)
+          { ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (folder.getChildFile (journalName), true)); } },
+        { "a FIFO", [&] (const juce::File& folder)
+          { ASSERT_EQ (mkfifo (folder.getChildFile (journalName).getFullPathName().toRawUTF8(), 0666), 0); } },
         { "oversized",
           [&] (const juce::File& folder)
           {
               ASSERT_TRUE (
-                  folder.getChildFile (".corvan-commit")
+                  folder.getChildFile (journalName)
                       .replaceWithText (elsewhere.loadFileAsString() + juce::String::repeatedString ("\r\n", 1 << 16)));
           } },
     };
@@ -257,15 +258,16 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
             std::ignore = buildReelInfoCards (libraryFolder);
             makeVersion (500);
 
-            if (session.loadReel (song).wasOk())
-                EXPECT_EQ (takeOnTape (0), 100);
+            // The reel opens as it stands.
+            EXPECT_THAT (session.loadReel (song), Succeeded());
+            EXPECT_EQ (takeOnTape (0), 100);
 
             EXPECT_EQ (namesIn (song), before);
             EXPECT_EQ (namesIn (libraryFolder), libraryBefore);
             EXPECT_EQ (versionsInFiles (ReelSaveSlot::main), Versions (savedFiles.size(), 100));
 
-            for (const auto& name : { juce::String (".corvan-commit"), juce::String (".journal"),
-                                      juce::String (".unfinished-x"), stagedName })
+            for (const auto& name :
+                 { journalName, juce::String (".journal"), juce::String (".unfinished-x"), stagedName })
                 folder.getChildFile (name).deleteRecursively();
         }
     }

@@ -23,13 +23,18 @@ using namespace std::chrono_literals;
 constexpr auto checkText = "123456789";
 constexpr auto checkLine = "\t9\tcbf43926";
 
-constexpr auto journalName = ".corvan-commit";
 constexpr auto firstLine = "QVZ Corvan commit journal, format 1\r\n";
 constexpr auto stagedName = ".unfinished-0123456789abcdef0123456789abcdef";
+constexpr auto firstId = "00000000000000000000000000000001";
 
-juce::String journalOf (const juce::String& moves, const juce::String& id = "00000000000000000000000000000001")
+juce::String journalOf (const juce::String& moves, const juce::String& id = firstId)
 {
     return firstLine + id + "\r\n" + moves;
+}
+
+juce::File journalIn (const juce::File& folder, const juce::String& id = firstId)
+{
+    return folder.getChildFile (".corvan-commit-" + id);
 }
 
 /** Every name in the folder with what it holds, as far as can be told without following a link or reading a FIFO. */
@@ -56,7 +61,7 @@ std::map<juce::String, juce::String> contentsOf (const juce::File& folder)
 struct CommitJournals : ::testing::Test
 {
     const juce::File folder = scratchFile ("Reels/Song");
-    const juce::File journal = folder.getChildFile (journalName);
+    const juce::File journal = journalIn (folder);
 
     void SetUp() override
     {
@@ -65,6 +70,11 @@ struct CommitJournals : ::testing::Test
     }
 
     juce::String textOf (const char* name) const { return folder.getChildFile (name).loadFileAsString(); }
+
+    std::size_t numJournals() const
+    {
+        return (std::size_t) folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories, ".corvan-commit*");
+    }
 };
 
 TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
@@ -76,55 +86,89 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     const auto plantStagedFile = [&] { ASSERT_TRUE (staged.replaceWithText (checkText)); };
     const auto plantLinkToOutside = [&] { ASSERT_TRUE (outside.createSymbolicLink (staged, true)); };
     const auto plantFifo = [&] { ASSERT_EQ (mkfifo (staged.getFullPathName().toRawUTF8(), 0666), 0); };
+    const auto moveOfA = stagedName + juce::String ("\ta") + checkLine;
+
+    // Not this program's, so nothing at all is done beside it; or this program's, but none of its moves was made, so
+    // the old set is whole and the journal goes.
+    enum class Kind
+    {
+        foreign,
+        stale
+    };
 
     const struct
     {
         const char* what;
         std::function<void()> plant;
         juce::String journal;
+        Kind kind;
     } untrusted[] = {
-        { "garbage", plantStagedFile, "\x01\x02garbage" },
-        { "the last release's form", plantStagedFile, juce::String (stagedName) + "\ta\r\n" },
-        { "another program's text", plantStagedFile, "QVZ Corvan commit journal, format 2\r\n" },
-        { "no id", plantStagedFile, firstLine + juce::String (stagedName) + "\ta" + checkLine },
-        { "another size", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t8\tcbf43926")) },
-        { "another sum", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t9\tcbf43927")) },
-        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)) },
-        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine) },
-        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine) },
-        { "a folder as target", plantStagedFile, journalOf (stagedName + juce::String ("\tfolder") + checkLine) },
-        { "a staged link", plantLinkToOutside, journalOf (stagedName + juce::String ("\ta") + checkLine) },
-        { "a staged FIFO", plantFifo, journalOf (stagedName + juce::String ("\ta") + checkLine) },
-        { "a staged file gone, its target unlike it", [] {},
-          journalOf (stagedName + juce::String ("\ta") + checkLine) },
+        { "garbage", plantStagedFile, "\x01\x02garbage", Kind::foreign },
+        { "the last release's form", plantStagedFile, moveOfA.upToLastOccurrenceOf ("\t9", false, false) + "\r\n",
+          Kind::foreign },
+        { "another program's text", plantStagedFile, "QVZ Corvan commit journal, format 2\r\n", Kind::foreign },
+        { "no id", plantStagedFile, firstLine + moveOfA, Kind::foreign },
+        { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
+          Kind::foreign },
+        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
+          Kind::foreign },
+        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
+          Kind::foreign },
+        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
+          Kind::foreign },
         { "more than a journal holds", plantStagedFile,
-          journalOf (stagedName + juce::String ("\ta") + checkLine + "\r\n"
-                     + juce::String::repeatedString ("\r\n", 40000)) },
+          journalOf (moveOfA + "\r\n" + juce::String::repeatedString ("\r\n", 40000)), Kind::foreign },
+        { "another size", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t8\tcbf43926")), Kind::stale },
+        { "another sum", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t9\tcbf43927")), Kind::stale },
+        { "a folder as target", plantStagedFile, journalOf (stagedName + juce::String ("\tfolder") + checkLine),
+          Kind::stale },
+        { "a staged link", plantLinkToOutside, journalOf (moveOfA), Kind::stale },
+        { "a staged FIFO", plantFifo, journalOf (moveOfA), Kind::stale },
+        { "a staged file gone, its target unlike it", [] {}, journalOf (moveOfA), Kind::stale },
     };
 
-    for (const auto& [what, plant, text] : untrusted)
+    for (const auto& [what, plant, text, kind] : untrusted)
     {
         SCOPED_TRACE (what);
         ASSERT_TRUE (folder.getChildFile ("folder").createDirectory());
         plant();
         ASSERT_TRUE (journal.replaceWithText (text));
-        const auto before = contentsOf (folder);
+        auto expected = contentsOf (folder);
 
-        EXPECT_FALSE (finishInterruptedCommit (folder));
+        // A left-over of the program's making then goes too, but never a link or a FIFO.
+        if (kind == Kind::stale)
+        {
+            expected.erase (journal.getFileName());
+
+            if (const auto left = expected.find (stagedName); left != expected.end() && left->second == checkText)
+                expected.erase (left);
+        }
+
+        EXPECT_TRUE (finishInterruptedCommit (folder));
         deleteUnfinishedWrites (folder);
 
-        EXPECT_EQ (contentsOf (folder), before);
+        EXPECT_EQ (contentsOf (folder), expected);
         EXPECT_FALSE (outside.getSiblingFile (".hidden").exists());
         EXPECT_EQ (outside.loadFileAsString(), checkText);
         staged.deleteFile();
+        journal.deleteFile();
     }
 
+    // One file has taken its place and the other is lost: nothing can make the set whole, and nothing is touched.
+    ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), checkText));
+    ASSERT_TRUE (journal.replaceWithText (
+        journalOf (moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine)));
+    const auto mixed = contentsOf (folder);
+    EXPECT_FALSE (finishInterruptedCommit (folder));
+    deleteUnfinishedWrites (folder);
+    EXPECT_EQ (contentsOf (folder), mixed);
+
     // What the commit wrote, and a move that was made before the crash.
+    ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), "old"));
     plantStagedFile();
     ASSERT_TRUE (writeTextFile (folder.getChildFile ("b"), checkText));
-    ASSERT_TRUE (
-        journal.replaceWithText (journalOf (stagedName + juce::String ("\ta") + checkLine + "\r\n.unfinished-"
-                                            + juce::String::repeatedString ("e", 32) + "\tb" + checkLine + "\r\n")));
+    ASSERT_TRUE (journal.replaceWithText (journalOf (
+        moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine + "\r\n")));
     EXPECT_TRUE (finishInterruptedCommit (folder));
     EXPECT_EQ (textOf ("a"), checkText);
     EXPECT_FALSE (journal.exists() || staged.exists());
@@ -146,20 +190,23 @@ TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)
     for (const auto& plant : plants)
     {
         plant();
-        const auto before = contentsOf (folder);
+        auto expected = contentsOf (folder);
 
-        EXPECT_FALSE (finishInterruptedCommit (folder));
+        EXPECT_TRUE (finishInterruptedCommit (folder));
         deleteUnfinishedWrites (folder);
 
         {
-            // A save cannot begin beside it, but nothing is lost.
+            // A save beside it has a journal of its own.
             AtomicFile next (folder.getChildFile ("a"));
             next.getStream() << "new";
-            EXPECT_FALSE (commitTogether ({ &next }));
+            EXPECT_TRUE (commitTogether ({ &next }));
         }
 
-        EXPECT_EQ (contentsOf (folder), before);
+        expected["a"] = "new";
+        EXPECT_EQ (contentsOf (folder), expected);
+        EXPECT_EQ (real.loadFileAsString(), journalOf (stagedName + juce::String ("\ta") + checkLine));
         ASSERT_TRUE (journal.deleteRecursively());
+        ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), "old"));
     }
 }
 
@@ -188,7 +235,7 @@ TEST_F (CommitJournals, LeaveTheOldSetWhenAStagedFileIsRemovedOrReplacedBeforeTh
         EXPECT_FALSE (committed);
         EXPECT_EQ (textOf ("a"), "old");
         EXPECT_EQ (textOf ("b"), "old");
-        EXPECT_FALSE (journal.exists());
+        EXPECT_EQ (numJournals(), 0u);
     }
 
     // The replacement is nobody's to delete but its maker's.
@@ -254,18 +301,29 @@ TEST_F (CommitJournals, SweepsPassByWhatAnotherCopyOfTheProgramIsWriting)
 
 TEST_F (CommitJournals, AreRemovedOnlyByWhoeverCompletedThem)
 {
-    const auto nextJournal = journalOf (".unfinished-" + juce::String::repeatedString ("f", 32) + "\tb" + checkLine,
-                                        juce::String::repeatedString ("2", 32));
+    const auto nextId = juce::String::repeatedString ("2", 32);
+    const auto nextJournal =
+        journalOf (".unfinished-" + juce::String::repeatedString ("f", 32) + "\tb" + checkLine, nextId);
     ASSERT_TRUE (writeTextFile (folder.getChildFile (stagedName), checkText));
     ASSERT_TRUE (journal.replaceWithText (journalOf (stagedName + juce::String ("\ta") + checkLine)));
 
-    // As if the next save had been journalled while this completion made its moves.
-    setCommitProbe ([&] (CommitStep) { ASSERT_TRUE (journal.replaceWithText (nextJournal)); });
-    std::ignore = finishInterruptedCommit (folder);
-    setCommitProbe ({});
+    // As if the next save had been journalled while this completion made its moves, or its journal had been put in
+    // this one's place.
+    for (const auto isInItsPlace : { false, true })
+    {
+        SCOPED_TRACE (isInItsPlace ? "in its place" : "beside it");
+        const auto next = isInItsPlace ? journal : journalIn (folder, nextId);
+        setCommitProbe ([&] (CommitStep) { ASSERT_TRUE (next.replaceWithText (nextJournal)); });
+        std::ignore = finishInterruptedCommit (folder);
+        setCommitProbe ({});
 
-    EXPECT_EQ (textOf ("a"), checkText);
-    EXPECT_EQ (journal.loadFileAsString(), nextJournal);
+        EXPECT_EQ (textOf ("a"), checkText);
+        EXPECT_EQ (next.loadFileAsString(), nextJournal);
+        EXPECT_EQ (numJournals(), 1u);
+
+        ASSERT_TRUE (next.deleteFile() && writeTextFile (folder.getChildFile (stagedName), checkText));
+        ASSERT_TRUE (journal.replaceWithText (journalOf (stagedName + juce::String ("\ta") + checkLine)));
+    }
 }
 
 TEST_F (CommitJournals, KeepOtherThreadsFromCommittingMeanwhile)
@@ -279,7 +337,7 @@ TEST_F (CommitJournals, KeepOtherThreadsFromCommittingMeanwhile)
         other.emplace ([&] { EXPECT_TRUE (commitTogether ({ &a })); });
         std::this_thread::sleep_for (200ms);
         EXPECT_EQ (textOf ("a"), "old");
-        EXPECT_FALSE (journal.exists());
+        EXPECT_EQ (numJournals(), 0u);
     }
 
     other->join();
@@ -317,12 +375,12 @@ TEST_F (CommitJournals, StayUntilTheDiskKnowsOfEveryMoveAndSaySo)
 
         EXPECT_FALSE (committed);
         EXPECT_THAT (committed.getErrorMessage().toStdString(), testing::HasSubstr ("when the reel is next opened"));
-        EXPECT_TRUE (journal.existsAsFile());
+        EXPECT_EQ (numJournals(), 1u);
 
         EXPECT_TRUE (finishInterruptedCommit (folder));
         EXPECT_EQ (textOf ("a"), "new a");
         EXPECT_EQ (textOf ("b"), "new b");
-        EXPECT_FALSE (journal.exists());
+        EXPECT_EQ (numJournals(), 0u);
         ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), "old")
                      && writeTextFile (folder.getChildFile ("b"), "old"));
     }
