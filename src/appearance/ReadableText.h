@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace corvan
+{
+/** Text on a colour that a skin or a theme chose must still be read: what a reader needs, as a ratio of the
+    luminances of text and background.
+*/
+inline constexpr double readableContrast = 4.5;
+
+/** From 1, the same, to 21, black on white. Translucent text counts as it shows over the background. */
+double contrastOf (juce::Colour text, juce::Colour background) noexcept;
+
+/** The text colour wanted while it reads on the background; otherwise black or white, whichever reads better, at the
+    wanted opacity when that is enough and opaque when it is not.
+*/
+juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept;
+} // namespace corvan
