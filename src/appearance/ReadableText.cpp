@@ -25,12 +25,23 @@ double contrastOf (juce::Colour text, juce::Colour background) noexcept
 
 juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept
 {
-    if (contrastOf (wanted, background) >= readableContrast)
-        return wanted;
+    // Small type loses some of its contrast to smoothing, so this aims a little higher than a reader needs.
+    constexpr double aim = readableContrast + 0.5;
+    constexpr float step = 0.02f;
+    const auto black = juce::Colours::black.withAlpha (wanted.getAlpha()),
+               white = juce::Colours::white.withAlpha (wanted.getAlpha());
 
-    const auto alpha = wanted.getFloatAlpha();
-    const auto black = juce::Colours::black.withAlpha (alpha), white = juce::Colours::white.withAlpha (alpha);
-    const auto better = contrastOf (black, background) >= contrastOf (white, background) ? black : white;
-    return contrastOf (better, background) >= readableContrast ? better : better.withAlpha (1.0f);
+    for (auto colour : { wanted, contrastOf (black, background) >= contrastOf (white, background) ? black : white })
+    {
+        for (auto alpha = colour.getFloatAlpha(); alpha < 1.0f; alpha += step)
+            if (contrastOf (colour.withAlpha (alpha), background) >= aim)
+                return colour.withAlpha (alpha);
+
+        if (contrastOf (colour.withAlpha (1.0f), background) >= aim)
+            return colour.withAlpha (1.0f);
+    }
+
+    return contrastOf (black, background) >= contrastOf (white, background) ? juce::Colours::black
+                                                                            : juce::Colours::white;
 }
 } // namespace corvan

@@ -12,8 +12,8 @@ inline constexpr double readableContrast = 4.5;
 /** From 1, the same, to 21, black on white. Translucent text counts as it shows over the background. */
 double contrastOf (juce::Colour text, juce::Colour background) noexcept;
 
-/** The text colour wanted while it reads on the background; otherwise black or white, whichever reads better, at the
-    wanted opacity when that is enough and opaque when it is not.
+/** The text colour wanted, made only as opaque as it must be to read on the background; where even opaque it would
+    not read, black or white, whichever reads better, in the same way.
 */
 juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept;
 } // namespace corvan
