@@ -27,21 +27,23 @@ juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept
 {
     // Small type loses some of its contrast to smoothing, so this aims a little higher than a reader needs.
     constexpr double aim = readableContrast + 0.5;
-    constexpr float step = 0.02f;
+    constexpr float step = 0.05f;
+
     const auto black = juce::Colours::black.withAlpha (wanted.getAlpha()),
                white = juce::Colours::white.withAlpha (wanted.getAlpha());
+    const auto extreme = contrastOf (black, background) >= contrastOf (white, background) ? black : white;
 
-    for (auto colour : { wanted, contrastOf (black, background) >= contrastOf (white, background) ? black : white })
+    // First more opaque, then ever nearer to black or white.
+    for (auto shift = 0.0f; shift <= 1.0f + step / 2.0f; shift += step)
     {
-        for (auto alpha = colour.getFloatAlpha(); alpha < 1.0f; alpha += step)
-            if (contrastOf (colour.withAlpha (alpha), background) >= aim)
-                return colour.withAlpha (alpha);
+        const auto colour = wanted.interpolatedWith (extreme, std::min (shift, 1.0f));
 
-        if (contrastOf (colour.withAlpha (1.0f), background) >= aim)
-            return colour.withAlpha (1.0f);
+        for (auto alpha = colour.getFloatAlpha(); alpha < 1.0f + step / 2.0f; alpha += step)
+            if (const auto candidate = colour.withAlpha (std::min (alpha, 1.0f));
+                contrastOf (candidate, background) >= aim)
+                return candidate;
     }
 
-    return contrastOf (black, background) >= contrastOf (white, background) ? juce::Colours::black
-                                                                            : juce::Colours::white;
+    return extreme.withAlpha (1.0f);
 }
 } // namespace corvan

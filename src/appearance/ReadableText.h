@@ -12,8 +12,8 @@ inline constexpr double readableContrast = 4.5;
 /** From 1, the same, to 21, black on white. Translucent text counts as it shows over the background. */
 double contrastOf (juce::Colour text, juce::Colour background) noexcept;
 
-/** The text colour wanted, made only as opaque as it must be to read on the background; where even opaque it would
-    not read, black or white, whichever reads better, in the same way.
+/** The text colour wanted, made only as much more opaque, and then only as much nearer to black or white, whichever
+    reads better, as it must be to read on the background.
 */
 juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept;
 } // namespace corvan

@@ -308,16 +308,19 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
         EXPECT_FALSE (key->isEnabled()) << key->getName();
 }
 
-TEST_F (BenchFace, ThePanelsTitlesAndCaptionsReadInEverySkinAndTheme)
+TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
 {
     installFactorySkins();
     const auto skin = getSkinManager();
     ModernLookAndFeel minimal;
 
-    // Where the face writes "ROUTING", "INPUT", "LOOP LENGTH" and "DELAY".
-    const std::array<juce::Rectangle<int>, 4> places {
-        { { 30, 550, 90, 16 }, { 36, 574, 60, 14 }, { 36, 732, 100, 14 }, { 650, 572, 50, 15 } }
-    };
+    // The title, a panel's title, a caption, a knob's name, a tap column's head and the LENGTH label.
+    const std::array<juce::Rectangle<int>, 6> places { { { 20, 14, 300, 28 },
+                                                         { 30, 550, 90, 16 },
+                                                         { 36, 574, 60, 14 },
+                                                         { 50, 408, 60, 16 },
+                                                         { 650, 572, 50, 15 },
+                                                         { 50, 748, 60, 15 } } };
 
     for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16", "dark", "light" })
     {
