@@ -24,7 +24,7 @@ std::unique_ptr<SafeAlertWindow> exportQuestion()
 
 struct Legibility
 {
-    double message, label;
+    double message, label, chosenName;
     bool cleanCorners;
 };
 
@@ -32,6 +32,9 @@ Legibility measure (juce::LookAndFeel& look)
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&look);
     const auto alert = exportQuestion();
+
+    // The question offers its name chosen, ready to be typed over.
+    alert->getTextEditor ("name")->selectAll();
     const auto image = alert->createComponentSnapshot (alert->getLocalBounds());
     const auto field = alert->getTextEditor ("name")->getBounds();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
@@ -56,10 +59,10 @@ Legibility measure (juce::LookAndFeel& look)
 
     return { legibilityIn (image, { field.getX(), 50, field.getWidth(), field.getY() - 70 }),
              legibilityIn (image, field.withY (field.getY() - 14).withHeight (14).withWidth (60)),
-             cornerIsClean (0) && cornerIsClean (image.getWidth() - 6) };
+             legibilityIn (image, field.withWidth (40)), cornerIsClean (0) && cornerIsClean (image.getWidth() - 6) };
 }
 
-TEST (ReadableAlerts, EveryLookWritesTheQuestionAndTheNamesOfItsFieldsLegiblyInCleanCorners)
+TEST (ReadableAlerts, EveryLookWritesTheQuestionItsFieldsAndTheirNamesLegiblyInCleanCorners)
 {
     installFactorySkins();
     const auto skin = getSkinManager();
@@ -76,6 +79,7 @@ TEST (ReadableAlerts, EveryLookWritesTheQuestionAndTheNamesOfItsFieldsLegiblyInC
         const auto seen = measure (skinned);
         EXPECT_GE (seen.message, 4.5) << name;
         EXPECT_GE (seen.label, 4.5) << name;
+        EXPECT_GE (seen.chosenName, 4.5) << name;
         EXPECT_TRUE (seen.cleanCorners) << name;
     }
 
@@ -88,6 +92,7 @@ TEST (ReadableAlerts, EveryLookWritesTheQuestionAndTheNamesOfItsFieldsLegiblyInC
         const auto* name = dark ? "Minimal, dark" : "Minimal, light";
         EXPECT_GE (seen.message, 4.5) << name;
         EXPECT_GE (seen.label, 4.5) << name;
+        EXPECT_GE (seen.chosenName, 4.5) << name;
         EXPECT_TRUE (seen.cleanCorners) << name;
     }
 }
