@@ -1,6 +1,8 @@
+#include "appearance/looks/ModernLookAndFeel.h"
 #include "editors/EditorChecks.h"
 #include "editors/InstrumentEditorFixture.h"
 #include "editors/sampler/BuiltInSamplerEditor.h"
+#include "editors/sampler/SamplerLooks.h"
 #include "harness/DesktopTools.h"
 #include "harness/ScratchHome.h"
 #include "instruments/sampler/KitLibrary.h"
@@ -196,13 +198,56 @@ TEST (SamplerTapTempo, FollowsTheLastIntervalsAndIgnoresBouncesAndPauses)
 TEST (SamplerTrimMarkers, TheFlagsReachFurtherThanTheLines)
 {
     const std::tuple<float, float, Marker> cases[] {
-        { 230.0f, 10.0f, Marker::in },   { 230.0f, 40.0f, Marker::out }, { 195.0f, 40.0f, Marker::in },
-        { 150.0f, 40.0f, Marker::none }, { 232.0f, 30.0f, Marker::out }, { 0.0f, 5.0f, Marker::none },
-        { 210.0f, 40.0f, Marker::in },
+        { 190.0f, 10.0f, Marker::in }, { 230.0f, 10.0f, Marker::out },  { 230.0f, 40.0f, Marker::out },
+        { 195.0f, 40.0f, Marker::in }, { 150.0f, 40.0f, Marker::none }, { 232.0f, 30.0f, Marker::out },
+        { 0.0f, 5.0f, Marker::none },  { 210.0f, 40.0f, Marker::in },
     };
 
     for (const auto& [x, y, expected] : cases)
         EXPECT_EQ (SampleWaveDisplay::markerAt (x, y, 1000, 0.2f, 0.22f), expected) << x << "," << y;
+}
+
+TEST_F (SamplerEditor, BothTrimFlagsStayInSightWhereverTheMarkersAre)
+{
+    auto& wave = editor->waveDisplay;
+    auto& pad = sampler().pads[0];
+    ModernLookAndFeel minimal;
+
+    // The top row of the display, above the flags' words: two whole flags side by side fill twice a flag's width.
+    const auto flagColumns = [&wave]
+    {
+        const auto image = wave.createComponentSnapshot (wave.getLocalBounds());
+        const auto flagColour = SamplerPalette::current().wave;
+        auto columns = 0;
+
+        for (int x = 0; x < image.getWidth(); ++x)
+            columns += (image.getPixelAt (x, 1).getARGB() & 0xffffff) == (flagColour.getARGB() & 0xffffff);
+
+        return columns;
+    };
+
+    for (auto* look : { (juce::LookAndFeel*) nullptr, (juce::LookAndFeel*) &minimal })
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (look);
+
+        for (const auto& [trimStart, trimEnd] :
+             { std::pair { 0.99f, 1.0f }, { 0.0f, 0.01f }, { 0.2f, 0.23f }, { 0.2f, 0.6f } })
+        {
+            pad.trimStart.set (trimStart);
+            pad.trimEnd.set (trimEnd);
+            const auto where = juce::String (trimStart) + ".." + juce::String (trimEnd);
+            EXPECT_GE (flagColumns(), 2 * SampleWaveDisplay::flagWidth - 2) << where;
+
+            const auto [inFlag, outFlag] = SampleWaveDisplay::flagsAt (wave.getWidth(), trimStart, trimEnd);
+
+            for (const auto& [flag, marker] : { std::pair { inFlag, Marker::in }, { outFlag, Marker::out } })
+                EXPECT_EQ (SampleWaveDisplay::markerAt (flag.getCentreX(), 8.0f, wave.getWidth(), trimStart, trimEnd),
+                           marker)
+                    << where;
+        }
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (SamplerEditor, APastedPadHasItsOwnFileAndKeepsItsNote)

@@ -1,3 +1,7 @@
+#include "appearance/looks/ModernLookAndFeel.h"
+#include "appearance/skins/FactorySkins.h"
+#include "appearance/skins/SkinManager.h"
+#include "harness/Legibility.h"
 #include "loopbench/FaceDesk.h"
 #include "loopbench/LoopKnobs.h"
 
@@ -302,6 +306,47 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 {
     for (auto* key : { &face.tools.help, &face.tools.importLoop, &face.tools.exportLoop, &face.tools.loopBin })
         EXPECT_FALSE (key->isEnabled()) << key->getName();
+}
+
+TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
+{
+    installFactorySkins();
+    const auto skin = getSkinManager();
+    ModernLookAndFeel minimal;
+
+    // The title, a panel's title, a caption, a knob's name, a tap column's head and the LENGTH label.
+    const std::array<juce::Rectangle<int>, 6> places { { { 20, 14, 300, 28 },
+                                                         { 30, 550, 90, 16 },
+                                                         { 36, 574, 60, 14 },
+                                                         { 50, 408, 60, 16 },
+                                                         { 650, 572, 50, 15 },
+                                                         { 50, 748, 60, 15 } } };
+
+    for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16", "dark", "light" })
+    {
+        const juce::String look (name);
+
+        if (look == "Fenwick")
+            skin->setActive (false);
+        else if (look == "dark" || look == "light")
+        {
+            minimal.palette = ThemePalette::builtIn (look == "dark");
+            minimal.applyPaletteToColourIds();
+            juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
+        }
+        else
+            ASSERT_TRUE (skin->loadSkin (look).wasOk()) << name;
+
+        // As the bench's window does when the look changes.
+        runPendingMessages();
+        auto& shown = faceOf (primary);
+        const auto image = shown.createComponentSnapshot (shown.getLocalBounds());
+
+        for (const auto& place : places)
+            EXPECT_GE (legibilityIn (image, place), 4.5) << name << " at " << place.toString();
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (BenchFace, SourceChoicesReachTheHost)

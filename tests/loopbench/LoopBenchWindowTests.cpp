@@ -91,6 +91,57 @@ TEST_F (BenchWindow, ASavedLoopClosesTheWindowOnlyOnceTheSaveHasAnswered)
     EXPECT_FALSE (primary.isEnabled());
 }
 
+TEST_F (BenchWindow, OpensAgainAsANewBenchIsHeard)
+{
+    struct Seen
+    {
+        bool key, tapeMonitor, inputMonitor, click;
+        juce::String outputLine;
+
+        bool operator== (const Seen&) const = default;
+    };
+
+    const auto seenOn = [this] (LoopBenchWindow& window)
+    {
+        const auto& face = *window.getFace();
+        return Seen { face.transport.tapeMonitor.getToggleState(), primary.tapeMonitor, primary.inputMonitor,
+                      primary.click.isOn(), face.routing.outputLabel.getText() };
+    };
+
+    const auto asNew = seenOn (open());
+    EXPECT_TRUE (asNew.tapeMonitor);
+    EXPECT_EQ (asNew.outputLine, "Master   (not routed)");
+
+    // Closed once with a loop that was thrown away, and once empty from its close button.
+    for (const auto discarded : { true, false })
+    {
+        auto& window = open();
+        juce::Component::SafePointer<LoopBenchWindow> safe (&window);
+        primary.inputMonitor = true;
+        primary.click.setOn (true);
+
+        if (discarded)
+        {
+            loadTone (primary, 1.0);
+            window.answerClose (LoopBenchWindow::CloseAnswer::discardAndClose);
+        }
+        else
+        {
+            window.closeButtonPressed();
+        }
+
+        EXPECT_TRUE (runMessagesUntil ([&safe] { return safe == nullptr; }));
+        EXPECT_TRUE (seenOn (open()) == asNew) << (discarded ? "after Discard & Close" : "after the close button");
+    }
+
+    // A loop recorded on the reopened bench reaches the main output.
+    primary.state.loopLength = (int) rate;
+    primary.state.command (LoopTransport::record);
+    play (1.2, sine (440.0, 1.2, rate));
+    primary.state.command (LoopTransport::play);
+    EXPECT_GT (amplitudeAt (play (0.5), 440.0, rate), 0.1);
+}
+
 TEST_F (BenchWindow, KeepsFourToThreeAndTheFaceCentred)
 {
     auto& window = open();

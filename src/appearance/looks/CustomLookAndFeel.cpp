@@ -1,6 +1,7 @@
 #include "appearance/looks/CustomLookAndFeel.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/ScaledImages.h"
 #include "appearance/looks/CloseButtons.h"
 #include "appearance/looks/LookParts.h"
@@ -117,6 +118,29 @@ CustomLookAndFeel::CustomLookAndFeel()
 
     // The framework's title bars, which would be slate blue.
     getCurrentColourScheme().setUIColour (ColourScheme::widgetBackground, juce::Colour (0xff1a1a1a));
+
+    changeListenerCallback (skin.get());
+    skin->addChangeListener (this);
+}
+
+CustomLookAndFeel::~CustomLookAndFeel()
+{
+    skin->removeChangeListener (this);
+}
+
+void CustomLookAndFeel::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    setColour (juce::AlertWindow::textColourId, alertTextColour());
+}
+
+juce::Colour CustomLookAndFeel::alertPanelColour() const
+{
+    return skin->getColourOr (SkinColourSlot::dialogPanel, juce::Colour (0xff2b2b2b));
+}
+
+juce::Colour CustomLookAndFeel::alertTextColour() const
+{
+    return readableOn (alertPanelColour(), skin->getColourOr (SkinColourSlot::dialogText, juce::Colours::white));
 }
 
 std::optional<CustomLookAndFeel::KeyPictures> CustomLookAndFeel::transportPicturesFor (const juce::String& componentId)
@@ -283,18 +307,18 @@ void CustomLookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& aler
     constexpr auto corner = 5.0f;
     const auto bounds = alert.getLocalBounds().toFloat();
     const auto header = skin->getColourOr (SkinColourSlot::dialogHeader, stockKeyFace);
-    const auto text = skin->getColourOr (SkinColourSlot::dialogText, juce::Colours::white);
+    const auto panel = alertPanelColour();
 
-    g.setColour (skin->getColourOr (SkinColourSlot::dialogPanel, juce::Colour (0xff2b2b2b)));
-    g.fillRoundedRectangle (bounds, corner);
-    g.setColour (juce::Colours::black);
-    g.drawRoundedRectangle (bounds, corner, 2.0f);
-
+    // The window is opaque, so its corners are painted too; the frame goes round the header, whole and inside.
+    g.fillAll (panel);
     drawAlertHeader (g, alert, corner, header, header.contrasting (0.86f), boldFont (18.0f));
     g.setColour (juce::Colours::black.withAlpha (0.3f));
     g.fillRect (0, alertHeaderHeight - 2, alert.getWidth(), 2);
+    g.setColour (juce::Colours::black);
+    g.drawRoundedRectangle (bounds.reduced (1.0f), corner, 2.0f);
 
-    drawAlertMessage (g, alert, textArea, layout, text.withAlpha (0.9f), fontNamed ("Segoe UI", 18.0f));
+    drawAlertMessage (g, alert, textArea, layout, readableOn (panel, alertTextColour().withAlpha (0.9f)),
+                      fontNamed ("Segoe UI", 18.0f));
 }
 
 juce::Button* CustomLookAndFeel::createDocumentWindowButton (int buttonType)

@@ -12,10 +12,11 @@ namespace corvan
     and "midi_learn_button", and knobs as `skinned::knobSlotFor` says. The property "ledOn" lights a lamp on a knob or
     a fader. Buttons in alerts and utility windows are drawn without pictures.
 */
-class CustomLookAndFeel : public ProgramLook
+class CustomLookAndFeel : public ProgramLook, private juce::ChangeListener
 {
 public:
     CustomLookAndFeel();
+    ~CustomLookAndFeel() override;
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& background, bool highlighted,
                                bool down) override;
@@ -38,6 +39,14 @@ public:
     juce::Button* createDocumentWindowButton (int buttonType) override;
 
 private:
+    /** The framework writes the names of an alert's fields in a colour of the look, over the skin's panel. */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+
+    juce::Colour alertPanelColour() const;
+
+    /** The skin's dialog text while it reads on the skin's panel. */
+    juce::Colour alertTextColour() const;
+
     struct KeyPictures
     {
         SkinImageSlot up, down;

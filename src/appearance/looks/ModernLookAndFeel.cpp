@@ -126,7 +126,11 @@ void ModernLookAndFeel::applyPaletteToColourIds()
     paint (fieldBackground(), { juce::ComboBox::backgroundColourId, juce::ListBox::backgroundColourId,
                                 juce::TextEditor::backgroundColourId });
     paint (legibleOn (fieldBackground(), palette.cDark),
-           { juce::ComboBox::textColourId, juce::ListBox::textColourId, juce::TextEditor::textColourId });
+           { juce::ComboBox::textColourId, juce::ListBox::textColourId, juce::TextEditor::textColourId,
+             juce::TextEditor::highlightedTextColourId });
+
+    // The framework's dark scheme would write selected text white, which a light theme's field does not show.
+    paint (palette.cAccent.withAlpha (0.35f), { juce::TextEditor::highlightColourId });
     paint (fieldOutline(),
            { juce::ComboBox::outlineColourId, juce::TextEditor::outlineColourId, juce::AlertWindow::outlineColourId });
 

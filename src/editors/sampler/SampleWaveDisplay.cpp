@@ -7,7 +7,7 @@ namespace corvan
 {
 namespace
 {
-constexpr float edge = 3.0f, lineWidth = 3.0f, smallestTrim = 0.01f;
+constexpr float edge = 3.0f, lineWidth = 3.0f, smallestTrim = 0.01f, flagDrawnHeight = 16.0f;
 
 float markerX (float fraction, int width)
 {
@@ -15,16 +15,44 @@ float markerX (float fraction, int width)
 }
 } // namespace
 
+std::pair<juce::Rectangle<float>, juce::Rectangle<float>> SampleWaveDisplay::flagsAt (int width, float trimStart,
+                                                                                      float trimEnd)
+{
+    const auto xIn = markerX (trimStart, width), xOut = markerX (trimEnd, width);
+    const auto flag = (float) flagWidth, lastX = std::max (0.0f, (float) width - flag);
+
+    // Each gives way by half of what they would share.
+    const auto overlap = std::max (0.0f, 2.0f * flag - (xOut - xIn));
+    auto inX = xIn - overlap / 2.0f, outX = xOut - flag + overlap / 2.0f;
+
+    if (inX < 0.0f)
+    {
+        inX = 0.0f;
+        outX = std::max (outX, flag);
+    }
+
+    if (outX > lastX)
+    {
+        outX = lastX;
+        inX = std::max (0.0f, std::min (inX, lastX - flag));
+    }
+
+    const auto at = [flag] (float x) { return juce::Rectangle (x, 0.0f, flag, flagDrawnHeight); };
+    return { at (inX), at (outX) };
+}
+
 SampleWaveDisplay::Marker SampleWaveDisplay::markerAt (float x, float y, int width, float trimStart, float trimEnd)
 {
     const auto xIn = markerX (trimStart, width), xOut = markerX (trimEnd, width);
 
     if (y <= (float) flagHeight)
     {
-        if (x >= xIn - 2.0f && x <= xIn + (float) flagWidth + 2.0f)
+        const auto [inFlag, outFlag] = flagsAt (width, trimStart, trimEnd);
+
+        if (x >= inFlag.getX() - 2.0f && x <= inFlag.getRight() + 2.0f)
             return Marker::in;
 
-        if (x >= xOut - (float) flagWidth - 2.0f && x <= xOut + 2.0f)
+        if (x >= outFlag.getX() - 2.0f && x <= outFlag.getRight() + 2.0f)
             return Marker::out;
     }
 
@@ -125,14 +153,15 @@ void SampleWaveDisplay::paint (juce::Graphics& g)
     g.fillRect (xOut, 0.0f, (float) w - xOut, (float) h);
 
     g.setFont (boldFont (10.0f));
+    const auto [inFlag, outFlag] = flagsAt (w, pad->trimStart.get(), pad->trimEnd.get());
 
-    for (const auto& [x, flagX, text] : { std::tuple { xIn, xIn, "IN" }, { xOut, xOut - (float) flagWidth, "OUT" } })
+    for (const auto& [x, flag, text] : { std::tuple { xIn, inFlag, "IN" }, { xOut, outFlag, "OUT" } })
     {
         g.setColour (palette.wave);
         g.fillRect (x - lineWidth / 2.0f, 0.0f, lineWidth, (float) h);
-        g.fillRect (flagX, 0.0f, (float) flagWidth, 16.0f);
+        g.fillRect (flag);
         g.setColour (juce::Colours::black);
-        g.drawText (text, juce::Rectangle (flagX, 0.0f, (float) flagWidth, 16.0f), juce::Justification::centred);
+        g.drawText (text, flag, juce::Justification::centred);
     }
 
     if (playhead >= 0.0f)

@@ -25,6 +25,12 @@ public:
     /** The marker that a press at (x, y) takes hold of, on a display of that width. */
     static Marker markerAt (float x, float y, int width, float trimStart, float trimEnd);
 
+    /** Where the IN and OUT flags are drawn. Each lies inside the kept part beside its line while there is room for
+        both; closer together, or at an edge, they move apart so that neither leaves the display or hides the other.
+    */
+    static std::pair<juce::Rectangle<float>, juce::Rectangle<float>> flagsAt (int width, float trimStart,
+                                                                              float trimEnd);
+
     /** Nullptr while there is no pad to show. */
     std::function<SamplerPad*()> findPad;
     std::function<void()> onTrimChanged;

@@ -68,6 +68,9 @@ void LoopBenches::disable (LoopBenchHost& bench)
     }
 
     bench.state.reset();
+
+    // The primary bench outlives its window, and is heard again when it next opens, as a new bench is.
+    bench.tapeMonitor = true;
 }
 
 void LoopBenches::broadcastBenchTransport (LoopTransport command)

@@ -23,7 +23,7 @@ public:
     /** Gives the bench its tape, and has it rendered from now on. */
     void enable (LoopBenchHost&);
 
-    /** Frees the bench's tape. An extra bench is deleted with it. */
+    /** Frees the bench's tape and switches its click and input monitor off. An extra bench is deleted with it. */
     void disable (LoopBenchHost&);
 
     /** For the benches that have LINK and that option on. They start from the top in the same block. */

@@ -10,7 +10,7 @@ constexpr float canvasWidth = 1200.0f, canvasHeight = 900.0f;
 
 void caption (juce::Graphics& g, const BenchPalette& palette, juce::Rectangle<float> strip, const juce::String& text)
 {
-    g.setColour (palette[BenchPalette::text].withAlpha ((juce::uint8) 107));
+    g.setColour (palette.softTextOnPanel (107, strip.getCentreY()));
     g.setFont (benchFont (11.0f));
     g.drawText (text, strip, juce::Justification::centredLeft);
 }
@@ -26,7 +26,7 @@ void paintSectionPanel (juce::Graphics& g, const BenchPalette& palette, juce::Re
     g.fillRoundedRectangle (area, 8.0f);
     g.setColour (palette[BenchPalette::panelOutline]);
     g.drawRoundedRectangle (area.reduced (0.5f), 8.0f, 1.0f);
-    g.setColour (palette[BenchPalette::text].withAlpha ((juce::uint8) 153));
+    g.setColour (palette.softTextOnPanel (153, area.getY() + 16.0f));
     g.setFont (benchFont (12.5f));
     g.drawText (title, juce::Rectangle<float> (area.getX() + 14.0f, area.getY() + 8.0f, area.getWidth() - 28.0f, 16.0f),
                 juce::Justification::centredLeft);
@@ -52,7 +52,7 @@ void paintBenchBackdrop (juce::Graphics& g, const BenchPalette& palette)
     caption (g, palette, { 36.0f, 654.0f, 497.0f, 14.0f }, "OUTPUT");
     caption (g, palette, { 36.0f, 732.0f, 497.0f, 14.0f }, "LOOP LENGTH");
 
-    g.setColour (palette[BenchPalette::text].withAlpha ((juce::uint8) 128));
+    g.setColour (palette.softTextOnPanel (128, 580.0f));
     g.setFont (benchFont (10.5f));
     int column = 0;
 

@@ -1,5 +1,6 @@
 #include "loopbench/face/BenchPalette.h"
 
+#include "appearance/ReadableText.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/SkinColours.h"
 
@@ -39,7 +40,9 @@ BenchPalette minimal (const ThemePalette& theme)
     c[BenchPalette::backgroundBottom] = theme.cChassis2;
     c[BenchPalette::panelFill] = (dark ? lightened (theme.cChassis1) : theme.cStrip).withAlpha ((juce::uint8) 166);
     c[BenchPalette::panelOutline] = juce::Colours::white.withAlpha ((juce::uint8) 10);
-    c[BenchPalette::text] = theme.cLabel2;
+    // A light theme may give its labels a colour that does not read on its panels.
+    c[BenchPalette::text] =
+        readableOn (c[BenchPalette::backgroundTop].overlaidWith (c[BenchPalette::panelFill]), theme.cLabel2);
     c[BenchPalette::windowTop] = juce::Colour (dark ? 0xff2c333b : 0xff3c434c);
     c[BenchPalette::windowBottom] = juce::Colour (dark ? 0xff181c21 : 0xff272c33);
     c[BenchPalette::windowEdge] = juce::Colours::black.withAlpha ((juce::uint8) 140);
@@ -51,6 +54,13 @@ BenchPalette minimal (const ThemePalette& theme)
     return palette;
 }
 } // namespace
+
+juce::Colour BenchPalette::softTextOnPanel (juce::uint8 alpha, float y) const noexcept
+{
+    constexpr float faceHeight = 900.0f;
+    const auto background = (*this)[backgroundTop].interpolatedWith ((*this)[backgroundBottom], y / faceHeight);
+    return readableOn (background.overlaidWith ((*this)[panelFill]), (*this)[text].withAlpha (alpha));
+}
 
 BenchPalette BenchPalette::skinned()
 {

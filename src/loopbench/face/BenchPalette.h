@@ -32,6 +32,11 @@ struct BenchPalette
 
     juce::Colour operator[] (Role role) const noexcept { return colours[(size_t) role]; }
 
+    /** The text softened to that opacity, as long as it still reads on a panel at that height of the face: a skin or a
+        theme may make the panels light.
+    */
+    juce::Colour softTextOnPanel (juce::uint8 alpha, float y) const noexcept;
+
     /** The minimal look's when the component or its nearest parent draws with it, else the skin's. */
     static BenchPalette of (const juce::Component&);
 

@@ -7,6 +7,9 @@ namespace corvan
 {
 namespace
 {
+/** Where the knobs' names stand on the face. */
+constexpr float captionY = 416.0f;
+
 struct KnobFace
 {
     KnobText text;
@@ -100,7 +103,7 @@ void KnobPanel::restyle (const BenchPalette& palette)
 
     for (auto& label : labels)
     {
-        label->setColour (juce::Label::textColourId, palette[BenchPalette::text].withAlpha ((juce::uint8) 217));
+        label->setColour (juce::Label::textColourId, palette.softTextOnPanel (217, captionY));
         label->setFont (benchFont (13.0f));
     }
 }

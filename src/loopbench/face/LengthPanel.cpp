@@ -4,6 +4,9 @@ namespace corvan
 {
 namespace
 {
+/** Where the LENGTH and BPM names stand on the face. */
+constexpr float captionY = 755.0f;
+
 double leadingNumber (const juce::String& text)
 {
     return text.trim().getDoubleValue();
@@ -239,7 +242,7 @@ void LengthPanel::restyle (const BenchPalette& palette)
 
     for (auto* label : { &lengthLabel, &bpmLabel })
     {
-        label->setColour (juce::Label::textColourId, palette[BenchPalette::text].withAlpha ((juce::uint8) 217));
+        label->setColour (juce::Label::textColourId, palette.softTextOnPanel (217, captionY));
         label->setFont (benchFont (12.0f));
     }
 

@@ -1,4 +1,5 @@
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "tools/splice/SplicePainter.h"
 #include "tools/splice/SpliceTexts.h"
 
@@ -113,9 +114,10 @@ void drawHeadAndCaption (juce::Graphics& g, const Strip& strip, const SpliceBenc
         fill (g, upright (area, *strip.headX, 1.5f), palette.highlight);
     }
 
+    // A skin may give the tape a light colour.
     g.setFont (boldFont (11.0f));
     drawShadowedLine (g, strip.caption, strip.scale.strip.withSize (300, 14).translated (8, 4),
-                      juce::Justification::centredLeft, white.withAlpha (0.7f), 0.55f);
+                      juce::Justification::centredLeft, readableOn (strip.colours.top, white.withAlpha (0.7f)), 0.55f);
 }
 
 void drawPiece (juce::Graphics& g, Area area, const Segment& piece, const SpliceBenchPalette& palette)

@@ -116,6 +116,8 @@ TEST_F (Benches, ThePrimaryOneKeepsItsKnobsButNotItsTapeWhenClosed)
     EXPECT_EQ (primary.state.loopLength, 4 * 8000);
     loadTone (primary);
     primary.state.drive = 5.0f;
+    primary.tapeMonitor = false;
+    primary.inputMonitor = true;
     primary.state.command (LoopTransport::play);
     run (0.1);
 
@@ -126,7 +128,8 @@ TEST_F (Benches, ThePrimaryOneKeepsItsKnobsButNotItsTapeWhenClosed)
 
     benches.enable (primary);
     EXPECT_FALSE (primary.state.hasLoop());
-    EXPECT_FALSE (primary.tapeMonitor);
+    EXPECT_TRUE (primary.tapeMonitor) << "heard as a new bench is";
+    EXPECT_FALSE (primary.inputMonitor);
     EXPECT_EQ (primary.state.drive, 5.0f);
     EXPECT_EQ (primary.state.getCapacityFrames(), 120 * 8000);
 }

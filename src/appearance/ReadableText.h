@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace corvan
+{
+/** Text on a colour that a skin or a theme chose must still be read: what a reader needs, as a ratio of the
+    luminances of text and background.
+*/
+inline constexpr double readableContrast = 4.5;
+
+/** From 1, the same, to 21, black on white. Translucent text counts as it shows over the background. */
+double contrastOf (juce::Colour text, juce::Colour background) noexcept;
+
+/** The text colour wanted, made only as much more opaque, and then only as much nearer to black or white, whichever
+    reads better, as it must be to read on the background.
+*/
+juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept;
+} // namespace corvan
