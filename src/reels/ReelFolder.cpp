@@ -1,7 +1,9 @@
 #include "reels/ReelFolder.h"
 
 #include "platform/FileTimes.h"
+#include "platform/FolderLock.h"
 #include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
@@ -15,6 +17,29 @@ namespace
 {
 constexpr std::array otherSlots { ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot2,
                                   ReelSaveSlot::snapshot3, ReelSaveSlot::snapshot4 };
+
+/** Only the files that a save writes there: a copy may have come in an archive with anything else in its folder, and a
+    folder that is a link may lead anywhere. The settings go first, so that a copy half deleted is never offered. What
+    is left keeps the folder.
+*/
+void deleteSlotFolder (const juce::File& slotFolder)
+{
+    if (lookAt (slotFolder).kind != FileKind::folder)
+        return;
+
+    {
+        const FolderLock deleting (slotFolder);
+        settingsFileIn (slotFolder).deleteFile();
+        automationFileIn (slotFolder).deleteFile();
+        defectsFileIn (slotFolder).deleteFile();
+
+        for (int index = 0; index < maxTracks; ++index)
+            trackFileIn (slotFolder, index).deleteFile();
+    }
+
+    deleteUnfinishedWrites (slotFolder);
+    slotFolder.deleteFile();
+}
 } // namespace
 
 ReelFormat ReelFormat::from (const juce::XmlElement& settings)
@@ -115,16 +140,13 @@ void deleteRecovery (const juce::File& reelFolder)
     if (! reelFolder.isDirectory())
         return;
 
-    // The settings go first, so that a copy half deleted is never offered.
-    const auto recovery = slotFolderOf (reelFolder, ReelSaveSlot::recovery);
-    settingsFileIn (recovery).deleteFile();
-    recovery.deleteRecursively();
+    deleteSlotFolder (slotFolderOf (reelFolder, ReelSaveSlot::recovery));
 }
 
 void deleteSlots (const juce::File& reelFolder)
 {
     for (const auto slot : otherSlots)
-        slotFolderOf (reelFolder, slot).deleteRecursively();
+        deleteSlotFolder (slotFolderOf (reelFolder, slot));
 
     if (reelFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories) == 0)
         reelFolder.deleteFile();

@@ -243,6 +243,48 @@ TEST_F (Saving, ARecoveredSessionReplacesEveryTrackOfItsOwnReel)
     EXPECT_FALSE (song.getChildFile ("Recovery").exists());
 }
 
+TEST_F (Saving, DeletesOnlyWhatASaveWroteOfTheRecoveryCopy)
+{
+    const auto outside = song.getSiblingFile ("Elsewhere");
+    const auto recovery = song.getChildFile ("Recovery");
+
+    for (const auto isLink : { false, true })
+    {
+        SCOPED_TRACE (isLink ? "a link to a folder elsewhere" : "a folder");
+        recordTake (0, 100.0);
+        ASSERT_THAT (session.saveReel(), Succeeded());
+
+        if (isLink)
+        {
+            ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+            ASSERT_TRUE (recovery.moveFileTo (outside) && outside.createSymbolicLink (recovery, true));
+        }
+        else
+        {
+            // Come with the reel from somebody's archive.
+            ASSERT_TRUE (writeTextFile (recovery.getChildFile ("Notes.txt"), "second verse"));
+            ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+        }
+
+        recordTake (0, 200.0);
+        ASSERT_THAT (session.saveReel(), Succeeded());
+
+        if (isLink)
+        {
+            EXPECT_TRUE (isReelFolder (outside));
+            EXPECT_TRUE (outside.getChildFile ("track_1.wav").existsAsFile());
+            ASSERT_TRUE (recovery.deleteFile() && outside.deleteRecursively());
+        }
+        else
+        {
+            EXPECT_EQ (recovery.getChildFile ("Notes.txt").loadFileAsString(), "second verse");
+            EXPECT_EQ (recovery.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+            EXPECT_FALSE (hasNewerRecovery (song));
+            ASSERT_TRUE (recovery.deleteRecursively());
+        }
+    }
+}
+
 TEST_F (Saving, TheAutoSaveSlotGetsAudioThatAMainSaveTookFirst)
 {
     recordTake (0, 100.0);
