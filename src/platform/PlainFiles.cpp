@@ -58,6 +58,12 @@ bool readThrough (const Descriptor& descriptor, juce::int64 bytes, Use&& use)
 }
 } // namespace
 
+bool isOrdinaryFile (const juce::File& file)
+{
+    struct stat status;
+    return file != juce::File() && stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+}
+
 FileFacts lookAt (const juce::File& file)
 {
     struct stat facts

@@ -26,6 +26,12 @@ struct FileFacts
 
 FileFacts lookAt (const juce::File&);
 
+/** Whether the path leads, through any links, to a plain file: for the files of a reel, which may be links that the
+    user made. JUCE counts a FIFO or a device as a file too, yet opening a FIFO waits for a writer and a device may never
+    end. Never blocks.
+*/
+bool isOrdinaryFile (const juce::File&);
+
 /** The whole of a plain file of at most `maxBytes`, and nothing for anything else. */
 std::optional<juce::MemoryBlock> readPlainFile (const juce::File&, juce::int64 maxBytes);
 

@@ -2,7 +2,6 @@
 
 #include "platform/FileTimes.h"
 #include "platform/FolderLock.h"
-#include "platform/OrdinaryFiles.h"
 #include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "support/AtomicFile.h"

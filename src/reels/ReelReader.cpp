@@ -2,7 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/automation/AutomationXml.h"
-#include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 #include "reels/TrackFiles.h"
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"

@@ -1,6 +1,6 @@
 #include "reels/TrackFiles.h"
 
-#include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 
 #include <juce_events/juce_events.h>
 

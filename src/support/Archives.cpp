@@ -1,6 +1,6 @@
 #include "support/Archives.h"
 
-#include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 #include "support/AtomicFile.h"
 #include "support/CommitJournal.h"
 #include "support/SafeNames.h"

@@ -1,6 +1,6 @@
 #include "support/AudioFiles.h"
 
-#include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 #include "support/Mp3Padding.h"
 
 namespace corvan

@@ -1,6 +1,6 @@
 #include "support/XmlFiles.h"
 
-#include "platform/OrdinaryFiles.h"
+#include "platform/PlainFiles.h"
 #include "support/AtomicFile.h"
 
 #include <mutex>

@@ -10,7 +10,7 @@ namespace corvan
 {
 inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 
-/** Nothing when the file is missing, unreadable, larger than the limit, or no ordinary file (see OrdinaryFiles.h). */
+/** Nothing when the file is missing, unreadable, larger than the limit, or no ordinary file (see PlainFiles.h). */
 [[nodiscard]] std::optional<juce::MemoryBlock> readFileBytes (const juce::File&,
                                                               juce::int64 maxBytes = defaultTextLimitBytes);
 
