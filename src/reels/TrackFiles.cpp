@@ -45,14 +45,16 @@ std::unique_ptr<juce::AudioFormatReader> openTrackFile (const juce::File& file)
 class ResamplingReader
 {
 public:
-    ResamplingReader (juce::AudioFormatReader& source, double targetRate)
+    ResamplingReader (juce::AudioFormatReader& source, juce::int64 samplesInFile, double targetRate)
         : reader (source),
           isResampled (! isSameSampleRate (source.sampleRate, targetRate)),
-          ratio (isResampled ? source.sampleRate / targetRate : 1.0)
+          ratio (isResampled ? source.sampleRate / targetRate : 1.0),
+          fileLength (samplesInFile)
     {
     }
 
-    double getLength() const noexcept { return (double) reader.lengthInSamples / ratio; }
+    /** At the target rate. */
+    double getLength() const noexcept { return (double) fileLength / ratio; }
 
     /** The most to ask for at once. */
     int getChunkLength() const noexcept { return (int) (chunkSamples / std::max (1.0, ratio)); }
@@ -86,6 +88,7 @@ private:
     juce::AudioFormatReader& reader;
     const bool isResampled;
     const double ratio;
+    const juce::int64 fileLength;
 
     juce::int64 position = 0;
     juce::LagrangeInterpolator interpolator;
@@ -122,7 +125,9 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
     if (reader == nullptr)
         return file.exists() ? TrackFileState::unreadable : TrackFileState::missing;
 
-    ResamplingReader source (*reader, sampleRate);
+    // A file that has lost its end, or whose header is damaged, holds no more than what is on the disk.
+    const auto samplesInFile = lengthOnDisk (*reader, file);
+    ResamplingReader source (*reader, samplesInFile, sampleRate);
 
     // Rounding must not take a sample off a length that comes out whole.
     const auto length = (int) std::min<double> (source.getLength() + 1.0e-3, tape.getLength());
@@ -155,7 +160,7 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
     // from elsewhere may be shorter, or end in a silence of its own; neither may shrink at a save.
     const auto beforeLastSecond = std::clamp<double> (source.getLength() + 1.0e-3 - (int) sampleRate, 0.0, length);
     tape.setWrittenExtent (std::max (soundEnd, (int) beforeLastSecond));
-    return lengthOnDisk (*reader, file) < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
+    return samplesInFile < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
 }
 
 juce::Result setAsideIfUnreadable (const juce::File& file)

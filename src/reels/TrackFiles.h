@@ -20,8 +20,9 @@ enum class TrackFileState
 };
 
 /** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
-    unreadable leaves it blank. What is read counts as recorded up to a second before its end, or to its last sound if
-    that is later, so that writeTrack() gives back a file of the same length, or longer when it was short.
+    unreadable leaves it blank. What is read counts as recorded up to a second before the end of what the file holds,
+    or to its last sound if that is later. So writeTrack() gives back a file of the same length, or a longer one when
+    it was short or its sound runs into its last second, but never one longer than the tape.
 */
 TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate);
 

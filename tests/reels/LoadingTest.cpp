@@ -101,6 +101,50 @@ TEST_F (Loading, TellsOfDamagedTracksAndNoSaveDestroysAnUnreadableOne)
     EXPECT_EQ (song.getChildFile ("track_2_unreadable.wav").loadFileAsString(), "a take without its header");
 }
 
+TEST_F (Loading, ATrackCutShortOfWhatItsHeaderClaimsCountsAsRecordedOnlyToItsEnd)
+{
+    // Seconds of tone at the file's rate, of which three are left; and whether the header claims far more still.
+    const struct
+    {
+        double fileRate, tone;
+        bool claimsMore;
+    } cases[] { { rate, 10.0, false }, { 44100.0, 10.0, false }, { rate, 3.0, true } };
+
+    for (int index = 0; const auto& [fileRate, tone, claimsMore] : cases)
+    {
+        constexpr double left = 3.0, millisecond = rate / 1000;
+        const auto copy = "Copy " + juce::String (++index);
+        const auto file = trackFileIn (song, 0);
+        writeTrackFile (sine (440.0, tone, fileRate), fileRate);
+        const auto headerBytes = file.getSize() - 4 * juce::roundToInt (tone * fileRate);
+        std::filesystem::resize_file (file.getFullPathName().toStdString(),
+                                      (std::uintmax_t) (headerBytes + 4 * juce::roundToInt (left * fileRate)));
+
+        if (claimsMore)
+        {
+            juce::MemoryBlock bytes;
+            ASSERT_TRUE (file.loadFileAsData (bytes));
+            const auto dataChunk =
+                std::string_view (static_cast<const char*> (bytes.getData()), bytes.getSize()).find ("data");
+            ASSERT_NE (dataChunk, std::string_view::npos);
+            juce::FileOutputStream out (file);
+            ASSERT_TRUE (out.setPosition ((juce::int64) dataChunk + 4));
+            out.writeInt (0x7ffffff0);
+        }
+
+        notices.clear();
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        EXPECT_TRUE (wasNoticed ("Reel Damaged")) << copy;
+        EXPECT_NEAR (engine.reel.track (0).getBuffer().getWrittenExtent(), left * rate, millisecond) << copy;
+
+        // Else every later save would write the silence of what was lost.
+        ASSERT_THAT (session.saveReelAs (copy), Succeeded());
+        EXPECT_NEAR ((double) (trackFileIn (library.folderOf (copy), 0).getSize() - 104) / 2, (left + 1.0) * rate,
+                     millisecond)
+            << copy;
+    }
+}
+
 TEST_F (Loading, ADamagedSlotDoesNotSilenceAGoodTrackOfTheMainCopy)
 {
     recordTake (0, 100.0);

@@ -190,25 +190,30 @@ void SpliceBench::spliceIn()
 {
     reconcileSegments();
 
-    const auto overhang = getOverhang();
     const auto clipLength = (int) edits.source.getClipboard().size();
     const auto place = getRegion().isEmpty() ? Range::emptyRange ((int) engine.reel.getPositionSamples()) : region;
     const auto start = secondsAt (place.getStart()), end = secondsAt (place.getEnd());
+    const auto rowTakesClip = place.isEmpty() || selectedPiece.has_value();
+
+    // A row that takes the clip keeps in step with the audio. One that does not falls out of step only where recorded
+    // audio lies behind the place: blank tape before a clip counts as recorded once the clip is in, though nothing on
+    // it has moved.
+    const auto overhang = ! rowTakesClip && place.getEnd() < engine.reel.getLongestExtent()
+                              ? std::optional (getOverhang())
+                              : std::nullopt;
 
     if (! (place.isEmpty() ? edits.insertRange (start) : edits.replaceRange (start, end)))
         return;
 
-    measureTape();
-
-    if (place.isEmpty() || selectedPiece.has_value())
+    if (rowTakesClip)
     {
         if (! place.isEmpty())
             row.removeSegment (*selectedPiece);
 
         row.insertSplicedSegment (place.getStart(), clipLength);
 
-        // The clip may have pushed the end of the row off the reel, or further out over blank tape than it ran before.
-        row.trimTo (std::min (usedLength + std::max (overhang, 0), engine.reel.getLengthSamples()));
+        // Whatever the clip pushed off the end of the reel.
+        row.trimTo (engine.reel.getLengthSamples());
     }
 
     clearSelection();

@@ -165,7 +165,7 @@ TEST_F (SpliceEdits, ACollageOnABlankReelKeepsItsPieces)
 
     grabClip (bench, { 0, 2 * second });
     bench.spliceIn();
-    EXPECT_THAT (lengths(), ElementsAre (2 * second, 2 * second));
+    EXPECT_THAT (lengths(), ElementsAre (2 * second, 4 * second));
 
     bench.liftOutPiece (1);
     bench.reconcileSegments();
@@ -334,6 +334,61 @@ TEST_F (SpliceEdits, ARowThatRunsOnOverBlankTapeIsKeptThroughReopeningAndTheBenc
         bench.cut();
         EXPECT_THAT (lengths(), ElementsAre (bench.getUsedLength())) << name;
     }
+}
+
+TEST_F (SpliceEdits, AClipSplicedInAnywhereInsideTheRowKeepsTheRestOfItWhole)
+{
+    // Four pieces that run on over the blank tape of an erased track, past the six seconds that the other one holds.
+    pieces.clear();
+    bench.followEngine();
+    splitAt ({ second, 3 * second, 8 * second });
+    engine.eraseTrack (0);
+    bench.followEngine();
+    ASSERT_THAT (lengths(), ElementsAre (second, 2 * second, 5 * second, used - 8 * second));
+
+    grabClip (bench, { 0, second });
+    const Segment clip { .lengthSamples = second, .splicedIn = true };
+
+    // At the play head before and after the last sound, in place of a piece over blank tape, and in place of a region
+    // of blank tape, which leaves the row as it was.
+    const auto row = pieces;
+    const auto at = juce::Range<int>::emptyRange;
+    const struct
+    {
+        juce::Range<int> region;
+        std::optional<int> piece;
+        std::vector<Segment> expected;
+    } cases[] { { at (2 * second), {}, { { second }, { second }, clip, { second }, { 5 * second }, row[3] } },
+                { at (15 * second / 2), {}, { row[0], row[1], { 9 * second / 2 }, clip, { second / 2 }, row[3] } },
+                { {}, 3, { row[0], row[1], row[2], clip } },
+                { { 7 * second, 9 * second }, {}, row } };
+
+    for (const auto& [region, piece, expected] : cases)
+    {
+        bench.locate (region.getStart());
+        bench.selectRegion (region);
+
+        if (piece.has_value())
+            bench.selectPiece (piece);
+
+        bench.spliceIn();
+        bench.followEngine();
+        EXPECT_EQ (pieces, expected) << region.getStart();
+        EXPECT_TRUE (bench.undo().wasOk());
+    }
+
+    // Nor does a row lose its tail to the shortest length that the bench shows.
+    engine.eraseTrack (1);
+    machine.putOnTape (1, ramp (1, second));
+    pieces.clear();
+    bench.followEngine();
+    splitAt ({ 2 * second, 3 * second });
+    ASSERT_THAT (lengths(), ElementsAre (2 * second, second, second));
+
+    bench.locate (second / 2);
+    bench.spliceIn();
+    bench.followEngine();
+    EXPECT_EQ (pieces, (std::vector<Segment> { { second / 2 }, clip, { 3 * second / 2 }, { second }, { second } }));
 }
 
 TEST_F (SpliceEdits, TheStatusLineFollowsTheSelectionAndTellsOfARetiredHistory)
