@@ -115,12 +115,12 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
     };
 
     chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
-    auto* opener = activeWindow();
+    auto* owner = ownerOfNextDialog();
     chooser->launchAsync (flags, onClosed);
 
     // The framework's own chooser is modal as soon as it is shown.
-    if (auto* dialog = juce::Component::getCurrentlyModalComponent())
-        keepInFrontOfOpener (*dialog, opener);
+    if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
+        keepInFrontOfOwner (*dialog, owner);
 }
 
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,

@@ -97,16 +97,128 @@ void centreWindowOnMainDisplay (juce::Component& window)
                                                   juce::jmin (window.getHeight(), area.getHeight())));
 }
 
-juce::Component* activeWindow()
+namespace
 {
-    // Not another question or chooser, which goes as soon as it has been answered.
-    return dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getActiveTopLevelWindow());
+/** The questions, notices, progress windows and choosers on the desktop, each with the window it ultimately belongs
+    to. When the framework brings those that wait for an answer forward, as after a click on a window that they block,
+    it asks for each older one to be stacked above the newer, and the window manager lowers the newer: so afterwards they
+    are raised again, oldest first, without moving the focus. Message thread.
+*/
+class Dialogs : private juce::ComponentListener
+{
+public:
+    static Dialogs& get()
+    {
+        static Dialogs dialogs;
+        return dialogs;
+    }
+
+    void add (juce::Component& dialog, juce::Component* owner)
+    {
+        auto* root = owner != nullptr ? rootOf (*owner) : nullptr;
+        roots[&dialog] = root;
+        lastRoot = root;
+        dialog.addComponentListener (this);
+
+        if (root != nullptr)
+            root->addComponentListener (this);
+    }
+
+    bool contains (const juce::Component* window) const { return window != nullptr && roots.contains (window); }
+
+    /** The newest that waits for an answer; on the desktop, unlike a menu that one of them has open. */
+    juce::Component* newestWaiting() const
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+            if (auto* dialog = modal.getModalComponent (i); contains (dialog) && dialog->isOnDesktop())
+                return dialog;
+
+        return nullptr;
+    }
+
+    /** The window, not itself a dialog, that a dialog or a window belongs to; nullptr once that has gone. */
+    juce::Component* rootOf (juce::Component& window) const
+    {
+        const auto found = roots.find (&window);
+        return found != roots.end() ? found->second.getComponent() : &window;
+    }
+
+    juce::Component* lastOwner() const { return lastRoot.getComponent(); }
+
+private:
+    void componentBroughtToFront (juce::Component& window) override
+    {
+        if (contains (&window))
+            restackSoon (false);
+    }
+
+    void componentBeingDeleted (juce::Component& window) override
+    {
+        window.removeComponentListener (this);
+
+        if (roots.erase (&window) == 0)
+            restackSoon (true);
+    }
+
+    /** After the framework's own requests, which this sends after. */
+    void restackSoon (bool ownerHasGone)
+    {
+        refocus = refocus || ownerHasGone;
+
+        if (std::exchange (restackPending, true))
+            return;
+
+        juce::MessageManager::callAsync (
+            [this]
+            {
+                restackPending = false;
+                restack (std::exchange (refocus, false));
+            });
+    }
+
+    void restack (bool focusNewest)
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+
+        for (int i = modal.getNumModalComponents(); --i >= 0;)
+            if (auto* dialog = modal.getModalComponent (i); contains (dialog) && dialog->isOnDesktop())
+                raiseWithoutFocus (*dialog);
+
+        if (auto* newest = newestWaiting(); newest != nullptr && focusNewest)
+            newest->toFront (true);
+    }
+
+    std::map<const juce::Component*, juce::Component::SafePointer<juce::Component>> roots;
+    juce::Component::SafePointer<juce::Component> lastRoot;
+    bool restackPending = false, refocus = false;
+};
+} // namespace
+
+juce::Component* ownerOfNextDialog()
+{
+    auto& dialogs = Dialogs::get();
+
+    if (auto* waiting = dialogs.newestWaiting())
+        return waiting;
+
+    auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
+
+    if (auto* window = dynamic_cast<juce::DocumentWindow*> (active))
+        return window;
+
+    // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one.
+    auto* owner = dialogs.contains (active) ? dialogs.rootOf (*active) : dialogs.lastOwner();
+    return owner != nullptr && owner->isOnDesktop() && owner->isVisible() ? owner : nullptr;
 }
 
-void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener)
+void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner)
 {
-    if (opener != nullptr && opener != &dialog && opener->isOnDesktop() && dialog.isOnDesktop())
-        setDialogOf (dialog, *opener);
+    Dialogs::get().add (dialog, owner);
+
+    if (owner != nullptr && owner != &dialog && owner->isOnDesktop() && dialog.isOnDesktop())
+        setDialogOf (dialog, *owner);
 }
 
 void cycleTopLevelWindowFocus()

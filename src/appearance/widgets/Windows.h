@@ -53,15 +53,18 @@ juce::Rectangle<int> mainDisplayArea();
 /** A window that is larger than the display shrinks to fit. */
 void centreWindowOnMainDisplay (juce::Component& window);
 
-/** The window that has the focus, which a question or a chooser about to be shown belongs to; nullptr when that is
-    a question or a chooser itself.
+/** The window that a question, notice, progress window or chooser about to be shown belongs to: the newest of them
+    that still waits for an answer, which the new one is to stand in front of; else the window that has the focus; else,
+    while the focus is on its way back from one that has just gone, the window that that one belonged to.
 */
-juce::Component* activeWindow();
+juce::Component* ownerOfNextDialog();
 
-/** For a question or a chooser that has just been shown: keeps it in front of the window that was active as it was
-    asked for, which may stay on top itself, so that it is seen and gets the keys.
+/** For a question, notice, progress window or chooser that has just been shown, with what `ownerOfNextDialog` gave
+    before. The window manager keeps it in front of its owner, which may stay on top itself, and gives it the keys.
+    Those that wait for an answer stay in the order in which they were asked, in front of every window of the program,
+    and come to the front when the window they belong to goes.
 */
-void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener);
+void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner);
 
 /** Brings the window after the active one to the front. */
 void cycleTopLevelWindowFocus();
