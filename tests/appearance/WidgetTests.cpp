@@ -342,6 +342,26 @@ TEST (Dialogs, StayInTheOrderTheyWereAskedInFrontOfEveryWindowWhereverTheProgram
     answerAlert ("OK");
 }
 
+TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
+{
+    ToolWindowSlot<Floating> slot;
+    ASSERT_TRUE (bringToFront (slot.raise()));
+    FilePicker picker;
+    juce::File saved;
+    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [&] (const juce::File& file) { saved = file; });
+
+    auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+    ASSERT_TRUE (bringToFront (chooser));
+    const auto* nameBox = juce::TextEditor::getCurrentlyFocusedComponent();
+    ASSERT_NE (dynamic_cast<const juce::TextEditor*> (nameBox), nullptr);
+    EXPECT_EQ (dynamic_cast<const juce::TextEditor*> (nameBox)->getHighlightedText(), "Proposal.wav");
+
+    runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
+    runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+    EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
+    EXPECT_EQ (saved, scratchFile ("Take.wav"));
+}
+
 TEST (ToolWindows, LeaveTheClicksToTheWindowBeneathWhileTheWindowManagerHasThemMinimised)
 {
     ToolWindowSlot<Floating> slot;
