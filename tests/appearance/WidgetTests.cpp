@@ -293,6 +293,10 @@ TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreR
         (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
         EXPECT_TRUE (inFront()) << what;
 
+        // A click on its frame hands the window the keys, which go back to the dialog.
+        runTool ("xdotool", { "windowactivate", idOfWindow (window) });
+        EXPECT_TRUE (runMessagesUntil ([dialog] { return dialog->hasKeyboardFocus (true); })) << what;
+
         dialog->exitModalState (0);
         runPendingMessages();
     }
@@ -360,6 +364,15 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
     runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
     EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
     EXPECT_EQ (saved, scratchFile ("Take.wav"));
+
+    // The box has the keys, and Escape still cancels.
+    auto cancelled = false;
+    picker.chooseToSave (
+        "Export", scratchFile ("Proposal.wav"), [] (auto&) {}, [&] { cancelled = true; });
+    auto& again = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+    ASSERT_TRUE (bringToFront (again));
+    runTool ("xdotool", { "key", "--window", idOfWindow (again), "Escape" });
+    EXPECT_TRUE (runMessagesUntil ([&] { return cancelled; }));
 }
 
 TEST (ToolWindows, LeaveTheClicksToTheWindowBeneathWhileTheWindowManagerHasThemMinimised)

@@ -104,7 +104,7 @@ namespace
     it asks for each older one to be stacked above the newer, and the window manager lowers the newer: so afterwards they
     are raised again, oldest first, without moving the focus. Message thread.
 */
-class Dialogs : private juce::ComponentListener
+class Dialogs : private juce::ComponentListener, private juce::FocusChangeListener
 {
 public:
     static Dialogs& get()
@@ -116,6 +116,9 @@ public:
     void add (juce::Component& dialog, juce::Component* owner)
     {
         auto* root = owner != nullptr ? rootOf (*owner) : nullptr;
+        if (roots.empty())
+            juce::Desktop::getInstance().addFocusChangeListener (this);
+
         roots[&dialog] = root;
         lastRoot = root;
         dialog.addComponentListener (this);
@@ -150,7 +153,7 @@ public:
 private:
     void componentBroughtToFront (juce::Component& window) override
     {
-        if (contains (&window))
+        if (contains (&window) && ! bringingForward)
             restackSoon (false);
     }
 
@@ -159,6 +162,17 @@ private:
         window.removeComponentListener (this);
 
         if (roots.erase (&window) == 0)
+            restackSoon (true);
+        else if (roots.empty())
+            juce::Desktop::getInstance().removeFocusChangeListener (this);
+    }
+
+    /** A window whose frame is clicked gets the focus back from the window manager, and the framework lets it take
+        the keys, although a dialog blocks it.
+    */
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (focused != nullptr && focused->isCurrentlyBlockedByAnotherModalComponent() && newestWaiting() != nullptr)
             restackSoon (true);
     }
 
@@ -186,13 +200,29 @@ private:
             if (auto* dialog = modal.getModalComponent (i); contains (dialog) && dialog->isOnDesktop())
                 raiseWithoutFocus (*dialog);
 
-        if (auto* newest = newestWaiting(); newest != nullptr && focusNewest)
+        // The window manager may have handed the keys to the window that was clicked after the framework asked for them.
+        if (auto* newest = newestWaiting(); newest != nullptr && (focusNewest || hasFocusElsewhere (*newest)))
+        {
+            const juce::ScopedValueSetter setter (bringingForward, true);
             newest->toFront (true);
+        }
+    }
+
+    static bool hasFocusElsewhere (const juce::Component& dialog)
+    {
+        if (const auto* peer = dialog.getPeer(); peer == nullptr || peer->isFocused())
+            return false;
+
+        for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+            if (juce::ComponentPeer::getPeer (i)->isFocused())
+                return true;
+
+        return false;
     }
 
     std::map<const juce::Component*, juce::Component::SafePointer<juce::Component>> roots;
     juce::Component::SafePointer<juce::Component> lastRoot;
-    bool restackPending = false, refocus = false;
+    bool restackPending = false, refocus = false, bringingForward = false;
 };
 } // namespace
 
