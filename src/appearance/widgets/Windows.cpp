@@ -102,7 +102,8 @@ namespace
 /** The questions, notices, progress windows and choosers on the desktop, each with the window it ultimately belongs
     to. When the framework brings those that wait for an answer forward, as after a click on a window that they block,
     it asks for each older one to be stacked above the newer, and the window manager lowers the newer: so afterwards they
-    are raised again, oldest first, without moving the focus. Message thread.
+    are raised again, oldest first, without moving the focus, and the newest is given the keys if another window of the
+    program has taken them. Message thread.
 */
 class Dialogs : private juce::ComponentListener, private juce::FocusChangeListener
 {
@@ -116,7 +117,8 @@ public:
     void add (juce::Component& dialog, juce::Component* owner)
     {
         auto* root = owner != nullptr ? rootOf (*owner) : nullptr;
-        if (roots.empty())
+
+        if (! std::exchange (followsFocus, true))
             juce::Desktop::getInstance().addFocusChangeListener (this);
 
         roots[&dialog] = root;
@@ -161,10 +163,9 @@ private:
     {
         window.removeComponentListener (this);
 
+        // The window that dialogs belonged to has gone, which may have left them behind others, and without the keys.
         if (roots.erase (&window) == 0)
             restackSoon (true);
-        else if (roots.empty())
-            juce::Desktop::getInstance().removeFocusChangeListener (this);
     }
 
     /** A window whose frame is clicked gets the focus back from the window manager, and the framework lets it take
@@ -172,14 +173,18 @@ private:
     */
     void globalFocusChanged (juce::Component* focused) override
     {
-        if (focused != nullptr && focused->isCurrentlyBlockedByAnotherModalComponent() && newestWaiting() != nullptr)
+        // Not while a menu or a call-out is open above the dialog.
+        auto* newest = newestWaiting();
+
+        if (focused != nullptr && newest != nullptr && newest == juce::Component::getCurrentlyModalComponent()
+            && focused->getTopLevelComponent() != newest)
             restackSoon (true);
     }
 
     /** After the framework's own requests, which this sends after. */
-    void restackSoon (bool ownerHasGone)
+    void restackSoon (bool focusNewest)
     {
-        refocus = refocus || ownerHasGone;
+        refocus = refocus || focusNewest;
 
         if (std::exchange (restackPending, true))
             return;
@@ -222,7 +227,7 @@ private:
 
     std::map<const juce::Component*, juce::Component::SafePointer<juce::Component>> roots;
     juce::Component::SafePointer<juce::Component> lastRoot;
-    bool restackPending = false, refocus = false, bringingForward = false;
+    bool followsFocus = false, restackPending = false, refocus = false, bringingForward = false;
 };
 } // namespace
 
