@@ -1,6 +1,6 @@
 #include "appearance/widgets/Alerts.h"
 
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 namespace corvan
 {

@@ -1,7 +1,7 @@
 #include "appearance/widgets/Choosers.h"
 
 #include "appearance/widgets/Alerts.h"
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

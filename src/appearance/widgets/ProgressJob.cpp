@@ -1,7 +1,7 @@
 #include "appearance/widgets/ProgressJob.h"
 
 #include "appearance/widgets/Alerts.h"
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 namespace corvan
 {
