@@ -356,9 +356,9 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
 
     auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
     ASSERT_TRUE (bringToFront (chooser));
-    const auto* nameBox = juce::TextEditor::getCurrentlyFocusedComponent();
-    ASSERT_NE (dynamic_cast<const juce::TextEditor*> (nameBox), nullptr);
-    EXPECT_EQ (dynamic_cast<const juce::TextEditor*> (nameBox)->getHighlightedText(), "Proposal.wav");
+    const auto* nameBox = dynamic_cast<const juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
+    ASSERT_NE (nameBox, nullptr);
+    EXPECT_EQ (nameBox->getHighlightedText(), "Proposal.wav");
 
     runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
     runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
