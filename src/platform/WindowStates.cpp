@@ -3,6 +3,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#undef KeyPress
+
+// The framework's connection to the display, which its main header shows only to a build that asks for the X headers.
+#include <juce_gui_basics/native/x11/juce_linux_XWindowSystem.h>
+
 namespace corvan
 {
 namespace
@@ -67,6 +72,21 @@ void setDialogOf (juce::Component& window, const juce::Component& owner)
 
     if (peer != nullptr && ownerPeer != nullptr && display != nullptr)
         XSetTransientForHint (display.get(), handleOf (*peer), handleOf (*ownerPeer));
+}
+
+void raiseWithoutFocus (juce::Component& window)
+{
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* display = system != nullptr ? system->getDisplay() : nullptr;
+    const auto* peer = window.getPeer();
+
+    if (display == nullptr || peer == nullptr)
+        return;
+
+    // On the framework's own connection, which the server reads in order.
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    XRaiseWindow (display, handleOf (*peer));
+    XFlush (display);
 }
 
 void toggleMaximised (juce::Component& window)

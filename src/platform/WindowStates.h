@@ -15,6 +15,11 @@ void setFloating (juce::Component& window, bool shouldFloat);
 */
 void setDialogOf (juce::Component& window, const juce::Component& owner);
 
+/** Above the other windows of its layer, leaving the focus where it is. Sent after whatever the framework has asked
+    for so far.
+*/
+void raiseWithoutFocus (juce::Component& window);
+
 /** The framework loses track of whether a window is maximised, so its `isFullScreen` cannot decide this. */
 void toggleMaximised (juce::Component& window);
 } // namespace corvan

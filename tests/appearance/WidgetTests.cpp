@@ -2,6 +2,7 @@
 #include "appearance/widgets/Choosers.h"
 #include "appearance/widgets/HelpPage.h"
 #include "appearance/widgets/MidiGlassPane.h"
+#include "appearance/widgets/ProgressJob.h"
 #include "appearance/widgets/Sliders.h"
 #include "appearance/widgets/TypingKeyboard.h"
 #include "appearance/widgets/Windows.h"
@@ -221,23 +222,65 @@ struct Floating : ToolWindow
     Floating() : ToolWindow ({ .title = "Floating", .alwaysOnTop = true }) { setSize (400, 300); }
 };
 
+namespace
+{
+juce::Component* openDialog()
+{
+    return juce::Component::getCurrentlyModalComponent();
+}
+
+std::unique_ptr<ProgressJob> job()
+{
+    return std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" },
+                                          [] (auto&) { return juce::Result::ok(); });
+}
+
+void clickOn (const juce::Component& window, juce::Point<int> place)
+{
+    runTool ("xdotool", { "mousemove", "--window", idOfWindow (window), juce::String (place.x), juce::String (place.y),
+                          "click", "1" });
+}
+
+void waitAMoment()
+{
+    (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+}
+} // namespace
+
 TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
 {
     ToolWindowSlot<Floating> slot;
     auto& window = slot.raise();
     FilePicker picker;
+    const auto choose = [&] { picker.chooseToOpen ("Pick", {}, "*", [] (auto&) {}); };
+    const auto tell = [] { showNotice ("Done", "It is done."); };
+
+    // What an answer opens is asked for while the answered window still has the focus, and when nothing has it yet.
+    const auto afterAnAnswer = [] (std::function<void()> next)
+    {
+        askToConfirm ("Sure?", "Go on?", "Go", next);
+        auto* question = openAlert();
+        ASSERT_TRUE (runMessagesUntil ([question] { return question->isActiveWindow(); }));
+        answerAlert ("Go");
+        ASSERT_TRUE (
+            runMessagesUntil ([question] { return juce::Component::getCurrentlyModalComponent() != question; }));
+    };
 
     const std::vector<std::pair<juce::String, std::function<void()>>> asks {
         { "a question", [] { askToConfirm ("Sure?", "Go on?", "Go", [] {}); } },
-        { "a chooser", [&] { picker.chooseToOpen ("Pick", {}, "*", [] (auto&) {}); } },
+        { "a chooser", choose },
+        { "a notice after an answer", [&] { afterAnAnswer (tell); } },
+        { "a chooser after an answer", [&] { afterAnAnswer (choose); } },
+        { "a chooser after a finished job", [&] { ProgressJob::launch (job(), [&] (auto&) { choose(); }); } },
     };
 
     for (const auto& [what, ask] : asks)
     {
         ASSERT_TRUE (bringToFront (window));
         ask();
-        auto* dialog = juce::Component::getCurrentlyModalComponent();
-        ASSERT_NE (dialog, nullptr) << what;
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openDialog() != nullptr; }))
+            << what;
+        auto* dialog = openDialog();
         const auto inFront = [&]
         {
             const auto stack = stackedWindows();
@@ -250,9 +293,86 @@ TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreR
         (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
         EXPECT_TRUE (inFront()) << what;
 
+        // A click on its frame hands the window the keys, which go back to the dialog.
+        runTool ("xdotool", { "windowactivate", idOfWindow (window) });
+        EXPECT_TRUE (runMessagesUntil ([dialog] { return dialog->hasKeyboardFocus (true); })) << what;
+
         dialog->exitModalState (0);
         runPendingMessages();
     }
+}
+
+TEST (Dialogs, StayInTheOrderTheyWereAskedInFrontOfEveryWindowWhereverTheProgramIsClicked)
+{
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setBounds (mainDisplayArea().reduced (20));
+    main.addToDesktop();
+    main.setVisible (true);
+    juce::DocumentWindow other ("Other", juce::Colours::black, 0);
+    other.setAlwaysOnTop (true);
+    other.setBounds (mainDisplayArea().withSizeKeepingCentre (800, 600));
+    other.addToDesktop();
+    other.setVisible (true);
+    ToolWindowSlot<Floating> slot;
+    auto& bench = slot.raise();
+    ASSERT_TRUE (bringToFront (bench));
+
+    showNotice ("Exported", "The loop is saved.");
+    auto* notice = openDialog();
+    auto discarded = false;
+    askToConfirm ("Close?", "Discard the loop?", "Discard", [&] { discarded = true; });
+    auto* question = openDialog();
+    const auto inOrder = [&]
+    {
+        const auto stack = stackedWindows();
+        const auto place = [&] (const juce::Component* window) { return stack.indexOf (idOfWindow (*window)); };
+        return place (&main) < place (notice) && place (&other) < place (notice) && place (&bench) < place (notice)
+               && place (notice) < place (question);
+    };
+    ASSERT_TRUE (runMessagesUntil (inOrder));
+
+    // The framework brings the waiting windows forward after such a click, and asks for the older above the newer.
+    for (const auto* clicked : std::initializer_list<const juce::Component*> { &main, &other, &bench, notice })
+    {
+        clickOn (*clicked, { 10, 10 });
+        waitAMoment();
+        EXPECT_TRUE (inOrder()) << clicked->getName();
+        EXPECT_EQ (openDialog(), question);
+    }
+
+    answerAlert ("Cancel");
+    EXPECT_TRUE (runMessagesUntil ([&] { return openDialog() == notice; }));
+    EXPECT_FALSE (discarded);
+    answerAlert ("OK");
+}
+
+TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
+{
+    ToolWindowSlot<Floating> slot;
+    ASSERT_TRUE (bringToFront (slot.raise()));
+    FilePicker picker;
+    juce::File saved;
+    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [&] (const juce::File& file) { saved = file; });
+
+    auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+    ASSERT_TRUE (bringToFront (chooser));
+    const auto* nameBox = dynamic_cast<const juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
+    ASSERT_NE (nameBox, nullptr);
+    EXPECT_EQ (nameBox->getHighlightedText(), "Proposal.wav");
+
+    runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
+    runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+    EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
+    EXPECT_EQ (saved, scratchFile ("Take.wav"));
+
+    // The box has the keys, and Escape still cancels.
+    auto cancelled = false;
+    picker.chooseToSave (
+        "Export", scratchFile ("Proposal.wav"), [] (auto&) {}, [&] { cancelled = true; });
+    auto& again = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+    ASSERT_TRUE (bringToFront (again));
+    runTool ("xdotool", { "key", "--window", idOfWindow (again), "Escape" });
+    EXPECT_TRUE (runMessagesUntil ([&] { return cancelled; }));
 }
 
 TEST (ToolWindows, LeaveTheClicksToTheWindowBeneathWhileTheWindowManagerHasThemMinimised)

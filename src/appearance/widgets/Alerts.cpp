@@ -1,6 +1,6 @@
 #include "appearance/widgets/Alerts.h"
 
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 namespace corvan
 {
@@ -52,10 +52,10 @@ void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)
             child->setExplicitFocusOrder (1);
 
     auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
-    auto* opener = activeWindow();
+    auto* owner = ownerOfNextDialog();
     auto& shown = *alert.release();
     shown.enterModalState (true, callback, true);
-    keepInFrontOfOpener (shown, opener);
+    keepInFrontOfOwner (shown, owner);
 }
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)

@@ -1,7 +1,7 @@
 #include "appearance/widgets/Choosers.h"
 
 #include "appearance/widgets/Alerts.h"
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -14,6 +14,47 @@ using Browser = juce::FileBrowserComponent;
 FilesCallback takingFirst (FileCallback onChosen)
 {
     return [onChosen] (const juce::Array<juce::File>& files) { onChosen (files.getFirst()); };
+}
+
+template <typename Type>
+Type* findDescendant (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Type*> (child))
+            return found;
+
+        if (auto* found = findDescendant<Type> (*child))
+            return found;
+    }
+
+    return nullptr;
+}
+
+/** A chooser that saves takes the keys in its box for the name, with the proposal selected, so that typing replaces it
+    and Return saves. The framework gives them to the window itself, where typed letters are lost.
+*/
+void startWithTheName (juce::FileChooserDialogBox& dialog)
+{
+    auto* browser = findDescendant<Browser> (dialog);
+    auto* nameBox = browser != nullptr ? findDescendant<juce::TextEditor> (*browser) : nullptr;
+
+    if (nameBox == nullptr || nameBox->isReadOnly())
+        return;
+
+    dialog.setWantsKeyboardFocus (false);
+    nameBox->setExplicitFocusOrder (1);
+
+    // The box keeps Escape for itself, which would no longer cancel.
+    nameBox->onEscapeKey = [safe = juce::Component::SafePointer (&dialog)]
+    {
+        if (safe != nullptr)
+            safe->exitModalState (0);
+    };
+
+    // In case the window manager has already handed the window the focus.
+    if (dialog.hasKeyboardFocus (true))
+        nameBox->grabKeyboardFocus();
 }
 
 class ColourPicker : public juce::ColourSelector, private juce::ChangeListener
@@ -115,12 +156,19 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
     };
 
     chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
-    auto* opener = activeWindow();
+    auto* owner = ownerOfNextDialog();
     chooser->launchAsync (flags, onClosed);
 
     // The framework's own chooser is modal as soon as it is shown.
-    if (auto* dialog = juce::Component::getCurrentlyModalComponent())
-        keepInFrontOfOpener (*dialog, opener);
+    auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+
+    if (dialog == nullptr)
+        return;
+
+    keepInFrontOfOwner (*dialog, owner);
+
+    if ((flags & Browser::saveMode) != 0)
+        startWithTheName (*dialog);
 }
 
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,

@@ -1,7 +1,7 @@
 #include "appearance/widgets/ProgressJob.h"
 
 #include "appearance/widgets/Alerts.h"
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/DialogOrder.h"
 
 namespace corvan
 {
@@ -79,9 +79,9 @@ void ProgressJob::launch (std::unique_ptr<ProgressJob> job, Completion onComplet
 {
     job->onComplete = std::move (onComplete);
     job->window->setLookAndFeel (look);
-    auto* opener = activeWindow();
+    auto* owner = ownerOfNextDialog();
     job->window->enterModalState();
-    keepInFrontOfOpener (*job->window, opener);
+    keepInFrontOfOwner (*job->window, owner);
 
     if (! job->startThread())
         job->result = juce::Result::fail ("The computer has too little memory left to start this.");

@@ -1,7 +1,5 @@
 #include "appearance/widgets/Windows.h"
 
-#include "platform/WindowStates.h"
-
 namespace corvan
 {
 namespace
@@ -95,18 +93,6 @@ void centreWindowOnMainDisplay (juce::Component& window)
     const auto area = mainDisplayArea();
     window.setBounds (area.withSizeKeepingCentre (juce::jmin (window.getWidth(), area.getWidth()),
                                                   juce::jmin (window.getHeight(), area.getHeight())));
-}
-
-juce::Component* activeWindow()
-{
-    // Not another question or chooser, which goes as soon as it has been answered.
-    return dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getActiveTopLevelWindow());
-}
-
-void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener)
-{
-    if (opener != nullptr && opener != &dialog && opener->isOnDesktop() && dialog.isOnDesktop())
-        setDialogOf (dialog, *opener);
 }
 
 void cycleTopLevelWindowFocus()

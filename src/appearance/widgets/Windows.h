@@ -53,16 +53,6 @@ juce::Rectangle<int> mainDisplayArea();
 /** A window that is larger than the display shrinks to fit. */
 void centreWindowOnMainDisplay (juce::Component& window);
 
-/** The window that has the focus, which a question or a chooser about to be shown belongs to; nullptr when that is
-    a question or a chooser itself.
-*/
-juce::Component* activeWindow();
-
-/** For a question or a chooser that has just been shown: keeps it in front of the window that was active as it was
-    asked for, which may stay on top itself, so that it is seen and gets the keys.
-*/
-void keepInFrontOfOpener (juce::Component& dialog, juce::Component* opener);
-
 /** Brings the window after the active one to the front. */
 void cycleTopLevelWindowFocus();
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Where the program's questions, notices, progress windows and choosers stand among its windows. Message thread. */
+namespace corvan
+{
+/** The window that a question, notice, progress window or chooser about to be shown belongs to: the newest of them
+    that still waits for an answer, which the new one is to stand in front of; else the window that has the focus; else,
+    while the focus is on its way back from one that has just gone, the window that that one belonged to.
+*/
+juce::Component* ownerOfNextDialog();
+
+/** For a question, notice, progress window or chooser that has just been shown, with what `ownerOfNextDialog` gave
+    before. The window manager keeps it in front of its owner, which may stay on top itself, and gives it the keys.
+    Those that wait for an answer stay in the order in which they were asked, in front of every window of the program,
+    and come to the front when the window they belong to goes.
+*/
+void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner);
+} // namespace corvan
