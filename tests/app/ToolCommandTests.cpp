@@ -135,6 +135,68 @@ TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
     }
 }
 
+TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyReturnWhenItCloses)
+{
+    using Kind = SomeWindow::Kind;
+
+    // The editor fills a window of its own, as in the program.
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setContentNonOwned (&editor, false);
+    main.setBounds (mainDisplayArea());
+    main.addToDesktop();
+    main.setVisible (true);
+
+    const auto panelOf = [this] (const juce::String& id)
+    {
+        const auto panels = descendantsOf<juce::Component> (editor);
+        const auto found = std::ranges::find (panels, id, &juce::Component::getComponentID);
+        return found != panels.end() ? *found : nullptr;
+    };
+
+    // Settings and Bounce Mix close the windows that hold nothing.
+    const std::tuple<int, const char*, const char*, Kind> panels[] {
+        { command::settings, "settings_panel", "CLOSE SETTINGS", Kind::holdingWork },
+        { command::bounceMix, "export_overlay", "CANCEL", Kind::holdingWork },
+        { command::about, "about_panel", "CLOSE", Kind::plain },
+        { command::specialThanks, "special_thanks_panel", "CLOSE", Kind::plain },
+        { command::whatsNew, "whats_new_panel", "CLOSE", Kind::plain },
+    };
+
+    for (const auto& [id, panelId, closeButton, kind] : panels)
+    {
+        auto over = SomeWindow::open (kind), beside = SomeWindow::open (kind);
+        over->setBounds (mainDisplayArea().withSizeKeepingCentre (600, 400));
+        beside->setBounds (mainDisplayArea().getX(), mainDisplayArea().getY() + 30, 200, 100);
+        settledBounds (*over);
+
+        commands.run (id);
+        settle();
+        auto* panel = panelOf (panelId);
+        ASSERT_NE (panel, nullptr) << panelId;
+        EXPECT_TRUE (panel->isShowing()) << panelId;
+        EXPECT_FALSE (over->isVisible()) << panelId;
+        EXPECT_TRUE (beside->isVisible()) << panelId << " lies apart from it";
+
+        if (id == command::settings)
+        {
+            commands.run (command::metronomeSettings);
+            settle();
+            EXPECT_FALSE (over->isVisible()) << "while the panel is replaced";
+            panel = panelOf (panelId);
+        }
+
+        click (*panel, closeButton);
+        settle();
+        EXPECT_EQ (panelOf (panelId), nullptr) << panelId;
+        EXPECT_TRUE (over->isVisible()) << panelId;
+
+        over->closeToolWindow();
+        beside->closeToolWindow();
+    }
+
+    main.clearContentComponent();
+}
+
 TEST_F (ToolCommands, DroppedFilesReplaceTheImportPanelAndArePrintedInOrderOfName)
 {
     juce::StringArray paths;
