@@ -135,7 +135,7 @@ TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
     }
 }
 
-TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyReturnWhenItCloses)
+TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyComeBackWhenItCloses)
 {
     using Kind = SomeWindow::Kind;
 
@@ -167,28 +167,29 @@ TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyR
         auto over = SomeWindow::open (kind), beside = SomeWindow::open (kind);
         over->setBounds (mainDisplayArea().withSizeKeepingCentre (600, 400));
         beside->setBounds (mainDisplayArea().getX(), mainDisplayArea().getY() + 30, 200, 100);
-        settledBounds (*over);
+        const auto place = settledBounds (*over);
 
         commands.run (id);
         settle();
         auto* panel = panelOf (panelId);
         ASSERT_NE (panel, nullptr) << panelId;
         EXPECT_TRUE (panel->isShowing()) << panelId;
-        EXPECT_FALSE (over->isVisible()) << panelId;
-        EXPECT_TRUE (beside->isVisible()) << panelId << " lies apart from it";
+        EXPECT_TRUE (runMessagesUntil ([&] { return over->isMinimised(); })) << panelId;
+        EXPECT_FALSE (beside->isMinimised()) << panelId << " lies apart from it";
 
         if (id == command::settings)
         {
             commands.run (command::metronomeSettings);
             settle();
-            EXPECT_FALSE (over->isVisible()) << "while the panel is replaced";
+            EXPECT_TRUE (over->isMinimised()) << "while the panel is replaced";
             panel = panelOf (panelId);
         }
 
         click (*panel, closeButton);
         settle();
         EXPECT_EQ (panelOf (panelId), nullptr) << panelId;
-        EXPECT_TRUE (over->isVisible()) << panelId;
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! over->isMinimised() && over->isVisible(); })) << panelId;
+        EXPECT_EQ (settledBounds (*over), place) << panelId;
 
         over->closeToolWindow();
         beside->closeToolWindow();

@@ -64,15 +64,16 @@ void OverlayPanels::show (Panel which, std::unique_ptr<juce::Component> componen
     panel.toFront (true);
 
     const auto area = panel.getScreenBounds();
-    auto& hidden = hiddenFor[which];
+    auto& minimised = minimisedFor[which];
 
     forEachToolWindow (
         [&] (ToolWindow& window)
         {
-            if (window.isVisible() && outlineOf (window).intersects (area))
+            // Minimised rather than hidden, the window keeps its frame, and comes back where it was.
+            if (window.isVisible() && ! window.isMinimised() && outlineOf (window).intersects (area))
             {
-                window.setVisible (false);
-                hidden.emplace_back (&window);
+                window.setMinimised (true);
+                minimised.emplace_back (&window);
             }
         });
 }
@@ -87,9 +88,14 @@ void OverlayPanels::close (Panel which)
 {
     std::ignore = open.extract (which);
 
-    for (auto& window : std::exchange (hiddenFor[which], {}))
-        if (window != nullptr)
+    for (auto& window : std::exchange (minimisedFor[which], {}))
+    {
+        if (window != nullptr && window->isMinimised())
+        {
+            window->setMinimised (false);
             window->setVisible (true);
+        }
+    }
 }
 
 void OverlayPanels::closeThoseOnFace()
