@@ -3,12 +3,15 @@
 #include "appearance/designer/ThemeEditorWindow.h"
 #include "console/PerformanceWindow.h"
 #include "console/mixer/FullMixerWindow.h"
+#include "harness/DesktopTools.h"
 #include "harness/ScratchHome.h"
 #include "loopbench/window/LoopBenchWindow.h"
+#include "platform/WindowEvents.h"
 #include "settings/midimap/MidiMapWindow.h"
 #include "settings/punch/PunchWindow.h"
 #include "settings/typing/MusicalTypingWindow.h"
 #include "support/AudioFiles.h"
+#include "support/SharedTimer.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
 #include "tools/splice/CollageWindow.h"
@@ -28,6 +31,15 @@ int windowsOfKind()
     auto count = 0;
     forEachToolWindow ([&count] (ToolWindow& window) { count += dynamic_cast<Window*> (&window) != nullptr; });
     return count;
+}
+
+/** The open tool window of that kind, or nullptr. */
+template <typename Window>
+ToolWindow* windowOfKind()
+{
+    ToolWindow* found = nullptr;
+    forEachToolWindow ([&found] (ToolWindow& window) { found = dynamic_cast<Window*> (&window) ? &window : found; });
+    return found;
 }
 
 TEST_F (ToolCommands, EachSingleWindowIsOpenedOnceByItsOwnCommand)
@@ -61,6 +73,129 @@ TEST_F (ToolCommands, EachSingleWindowIsOpenedOnceByItsOwnCommand)
     commands.run (themeMenu::editColours);
     EXPECT_FALSE (themes.isWireframeMode());
     EXPECT_EQ (windowsOfKind<ThemeEditorWindow>(), 1);
+}
+
+TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
+{
+    using Window = juce::Component::SafePointer<ToolWindow>;
+
+    // As the program does, or the framework may leave the window manager's news of a window unread.
+    SharedTimer queuedEvents { readQueuedWindowEvents };
+    queuedEvents.start (100);
+
+    const std::pair<int, ToolWindow* (*) ()> windows[] {
+        { command::locators, windowOfKind<LocatorsWindow> },
+        { command::fullMixer, windowOfKind<FullMixerWindow> },
+        { command::loopBench, windowOfKind<LoopBenchWindow> },
+        { command::spliceBench, windowOfKind<CollageWindow> },
+        { command::midiMap, windowOfKind<MidiMapWindow> },
+        { command::allWaveforms, windowOfKind<WaveformOverviewWindow> },
+        { command::musicalKeyboard, windowOfKind<MusicalTypingWindow> },
+        { command::punchSettings, windowOfKind<PunchWindow> },
+    };
+
+    const auto closeByTitleBar = [] (Window& window)
+    {
+        runTool ("wmctrl", { "-i", "-c", idOfWindow (*window) });
+        EXPECT_TRUE (runMessagesUntil ([&] { return window == nullptr; }));
+    };
+
+    for (const auto& [id, find] : windows)
+    {
+        commands.run (id);
+        Window window (find());
+        ASSERT_NE (window, nullptr) << id;
+        const auto first = settledBounds (*window);
+        const auto frame = *window->getPeer()->getFrameSizeIfPresent();
+
+        // As the user drags it by its title bar: the window manager puts the frame there. A request that comes while
+        // the window manager is still busy framing the window may be lost, so it is repeated.
+        const auto to = first.getPosition() - juce::Point (37, 29);
+        const auto kept = first.withPosition (to + juce::Point (frame.getLeft(), frame.getTop()));
+        const auto hasMoved = [&]
+        {
+            runTool ("xdotool", { "windowmove", idOfWindow (*window), juce::String (to.x), juce::String (to.y) });
+            return runMessagesUntil ([&] { return window->getBounds() == kept; }, std::chrono::milliseconds (500));
+        };
+        ASSERT_TRUE (runMessagesUntil (hasMoved)) << id;
+
+        for (int opening = 2; opening <= 4; ++opening)
+        {
+            closeByTitleBar (window);
+            commands.run (id);
+            window = find();
+            ASSERT_NE (window, nullptr) << id;
+            ASSERT_TRUE (runMessagesUntil ([&] { return window->getBounds() == kept; }))
+                << id << ", opening " << opening << " at " << window->getBounds().toString();
+            settledBounds (*window);
+            EXPECT_EQ (window->getBounds(), kept) << id << ", opening " << opening;
+        }
+
+        closeByTitleBar (window);
+    }
+}
+
+TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyComeBackWhenItCloses)
+{
+    using Kind = SomeWindow::Kind;
+
+    // The editor fills a window of its own, as in the program.
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setContentNonOwned (&editor, false);
+    main.setBounds (mainDisplayArea());
+    main.addToDesktop();
+    main.setVisible (true);
+
+    const auto panelOf = [this] (const juce::String& id)
+    {
+        const auto panels = descendantsOf<juce::Component> (editor);
+        const auto found = std::ranges::find (panels, id, &juce::Component::getComponentID);
+        return found != panels.end() ? *found : nullptr;
+    };
+
+    // Settings and Bounce Mix close the windows that hold nothing.
+    const std::tuple<int, const char*, const char*, Kind> panels[] {
+        { command::settings, "settings_panel", "CLOSE SETTINGS", Kind::holdingWork },
+        { command::bounceMix, "export_overlay", "CANCEL", Kind::holdingWork },
+        { command::about, "about_panel", "CLOSE", Kind::plain },
+        { command::specialThanks, "special_thanks_panel", "CLOSE", Kind::plain },
+        { command::whatsNew, "whats_new_panel", "CLOSE", Kind::plain },
+    };
+
+    for (const auto& [id, panelId, closeButton, kind] : panels)
+    {
+        auto over = SomeWindow::open (kind), beside = SomeWindow::open (kind);
+        over->setBounds (mainDisplayArea().withSizeKeepingCentre (600, 400));
+        beside->setBounds (mainDisplayArea().getX(), mainDisplayArea().getY() + 30, 200, 100);
+        const auto place = settledBounds (*over);
+
+        commands.run (id);
+        settle();
+        auto* panel = panelOf (panelId);
+        ASSERT_NE (panel, nullptr) << panelId;
+        EXPECT_TRUE (panel->isShowing()) << panelId;
+        EXPECT_TRUE (runMessagesUntil ([&] { return over->isMinimised(); })) << panelId;
+        EXPECT_FALSE (beside->isMinimised()) << panelId << " lies apart from it";
+
+        if (id == command::settings)
+        {
+            commands.run (command::metronomeSettings);
+            settle();
+            EXPECT_TRUE (over->isMinimised()) << "while the panel is replaced";
+            panel = panelOf (panelId);
+        }
+
+        click (*panel, closeButton);
+        settle();
+        EXPECT_EQ (panelOf (panelId), nullptr) << panelId;
+        EXPECT_TRUE (runMessagesUntil ([&] { return ! over->isMinimised() && over->isVisible(); })) << panelId;
+        EXPECT_EQ (settledBounds (*over), place) << panelId;
+
+        over->closeToolWindow();
+        beside->closeToolWindow();
+    }
+
+    main.clearContentComponent();
 }
 
 TEST_F (ToolCommands, DroppedFilesReplaceTheImportPanelAndArePrintedInOrderOfName)

@@ -26,6 +26,14 @@ void centreInParent (juce::Component& panel)
 {
     panel.setCentrePosition (panel.getParentComponent()->getLocalBounds().getCentre());
 }
+
+/** With the frame that the window manager has put round it. */
+juce::Rectangle<int> outlineOf (const ToolWindow& window)
+{
+    const auto* peer = window.getPeer();
+    const auto frame = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+    return frame ? frame->addedTo (window.getScreenBounds()) : window.getScreenBounds();
+}
 } // namespace
 
 OverlayPanels::OverlayPanels (EditorServices& services) : editor (services) {}
@@ -38,7 +46,7 @@ OverlayPanels::~OverlayPanels()
 
 void OverlayPanels::show (Panel which, std::unique_ptr<juce::Component> component)
 {
-    close (which);
+    std::ignore = open.extract (which);
 
     const auto& placement = placements.at (which);
     auto& parent = placement.scalesWithFace ? editor.getFaceContainer() : editor.getEditor();
@@ -54,6 +62,20 @@ void OverlayPanels::show (Panel which, std::unique_ptr<juce::Component> componen
     parent.addAndMakeVisible (panel);
     centreInParent (panel);
     panel.toFront (true);
+
+    const auto area = panel.getScreenBounds();
+    auto& minimised = minimisedFor[which];
+
+    forEachToolWindow (
+        [&] (ToolWindow& window)
+        {
+            // Minimised rather than hidden, the window keeps its frame, and comes back where it was.
+            if (window.isVisible() && ! window.isMinimised() && outlineOf (window).intersects (area))
+            {
+                window.setMinimised (true);
+                minimised.emplace_back (&window);
+            }
+        });
 }
 
 juce::Component* OverlayPanels::get (Panel which) const
@@ -65,6 +87,15 @@ juce::Component* OverlayPanels::get (Panel which) const
 void OverlayPanels::close (Panel which)
 {
     std::ignore = open.extract (which);
+
+    for (auto& window : std::exchange (minimisedFor[which], {}))
+    {
+        if (window != nullptr && window->isMinimised())
+        {
+            window->setMinimised (false);
+            window->setVisible (true);
+        }
+    }
 }
 
 void OverlayPanels::closeThoseOnFace()

@@ -16,7 +16,7 @@ ToolWindow::ToolWindow (const Style& style)
 ToolWindow::~ToolWindow()
 {
     if (rememberedBounds != nullptr)
-        *rememberedBounds = getBounds();
+        *rememberedBounds = placeToReopen (*this);
 
     clearContentComponent();
     removeFromDesktop();

@@ -88,6 +88,16 @@ juce::Rectangle<int> mainDisplayArea()
     return display != nullptr ? display->userArea : juce::Rectangle (100, 100, 1440, 820);
 }
 
+juce::Rectangle<int> placeToReopen (const juce::Component& window)
+{
+    const auto* peer = window.getPeer();
+    const auto frame = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+    const auto bounds = window.getBounds();
+
+    return frame && window.getParentComponent() == nullptr ? bounds.translated (-frame->getLeft(), -frame->getTop())
+                                                           : bounds;
+}
+
 void centreWindowOnMainDisplay (juce::Component& window)
 {
     const auto area = mainDisplayArea();

@@ -50,6 +50,12 @@ void setKnownMinimised (juce::Component& window, bool minimised);
 /** The main display without its task bar; a likely area when there is no display. */
 juce::Rectangle<int> mainDisplayArea();
 
+/** The bounds to give a new window before it is shown, so that it opens where this one is. The window manager puts
+    the frame of a window that it has not framed yet at the place asked for, and the content below and to the right of
+    it, while the bounds of a window are those of its content.
+*/
+juce::Rectangle<int> placeToReopen (const juce::Component& window);
+
 /** A window that is larger than the display shrinks to fit. */
 void centreWindowOnMainDisplay (juce::Component& window);
 

@@ -88,7 +88,7 @@ LoopBenchWindow::LoopBenchWindow (SpoolvaneDelayAudioProcessor& owner, LoopBench
 
 LoopBenchWindow::~LoopBenchWindow()
 {
-    host.windowBounds = getBounds();
+    host.windowBounds = placeToReopen (*this);
 
     // The face goes before its bench: disabling an extra bench deletes it.
     clearContentComponent();
