@@ -168,8 +168,9 @@ bool isLeftOver (const juce::File& file)
         || ! (S_ISREG (facts.st_mode) || S_ISDIR (facts.st_mode)))
         return false;
 
-    // Where locks are unknown, the sweeps' list of this program's own writes is all there is to go by.
-    return flock (descriptor.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    // Only a lock taken proves that no writer holds it. A network file system may refuse the lock outright to a file
+    // opened for reading, and another copy of the program may be writing it there: it then stays until one is taken.
+    return flock (descriptor.get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 bool linkFile (const juce::File& file, const juce::File& newName)

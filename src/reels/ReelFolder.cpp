@@ -28,6 +28,7 @@ void deleteSlotFolder (const juce::File& slotFolder)
 
     {
         const FolderLock deleting (slotFolder);
+        discardInterruptedCommits (slotFolder);
         settingsFileIn (slotFolder).deleteFile();
         automationFileIn (slotFolder).deleteFile();
         defectsFileIn (slotFolder).deleteFile();
@@ -130,7 +131,7 @@ bool hasNewerRecovery (const juce::File& reelFolder)
 {
     const auto recovery = slotFolderOf (reelFolder, ReelSaveSlot::recovery);
 
-    return reelFolder.isDirectory() && isReelFolder (recovery)
+    return reelFolder.isDirectory() && lookAt (recovery).kind == FileKind::folder && isReelFolder (recovery)
            && modificationTimeOf (settingsFileIn (recovery)) > modificationTimeOf (settingsFileIn (reelFolder));
 }
 

@@ -271,11 +271,17 @@ ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const
     if (unpacked.failed())
         return { unpacked, {} };
 
-    if (isReelFolder (folderOf (name)))
+    // An archive may hold a save that was cut short. The new reel is refused rather than left unable to open.
+    const auto finished = finishInterruptedSaves (folderOf (name));
+
+    if (isReelFolder (folderOf (name)) && finished.wasOk())
         return { unpacked, name };
 
     folderOf (name).deleteRecursively();
-    return { noReel, {} };
+    return { finished.failed() ? juce::Result::fail (archive.getFileName().quoted() + " was not imported. "
+                                                     + finished.getErrorMessage())
+                               : noReel,
+             {} };
 }
 
 juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const

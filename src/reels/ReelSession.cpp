@@ -1,6 +1,7 @@
 #include "reels/ReelSession.h"
 
 #include "platform/FileTimes.h"
+#include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
@@ -286,7 +287,15 @@ juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) 
         if (const auto pointer = writePointerFile (save.reelFolder, save.reelFolder.getFileName()); pointer.failed())
             return pointer;
 
-    const auto written = writeReelFolder (slotFolderOf (save.reelFolder, save.slot), engine, *save.settings, stored);
+    const auto slotFolder = slotFolderOf (save.reelFolder, save.slot);
+
+    // A copied reel may bring a link in a copy's place, and through it this save would replace another reel's files.
+    if (const auto kind = lookAt (slotFolder).kind;
+        save.slot != ReelSaveSlot::main && kind != FileKind::missing && kind != FileKind::folder)
+        return juce::Result::fail (slotFolder.getFileName().quoted()
+                                   + " in the reel's folder is not a folder of its own, so nothing was saved there.");
+
+    const auto written = writeReelFolder (slotFolder, engine, *save.settings, stored);
 
     if (written.wasOk() && save.slot == ReelSaveSlot::recovery)
         keepRecoveryNewer (save.reelFolder);

@@ -235,8 +235,11 @@ void deleteUnfinishedWrites (const juce::File& folder)
     if (finishInterruptedCommit (folder).failed() || holdsForeignJournal (folder))
         return;
 
+    const auto kept = namesInLastReleasesJournal (folder);
+
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
-        if (hasUnfinishedName (child) && ! WritesInProgress::get().contains (child) && isLeftOver (child))
+        if (hasUnfinishedName (child) && ! kept.contains (child.getFileName())
+            && ! WritesInProgress::get().contains (child) && isLeftOver (child))
             child.deleteRecursively();
 }
 } // namespace corvan

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace corvan
 {
@@ -15,6 +16,7 @@ namespace
     release's journal was ".journal", which is left alone: anybody may have a file of that name.
 */
 constexpr auto journalPrefix = ".corvan-commit";
+constexpr auto lastReleasesJournal = ".journal";
 constexpr auto firstLine = "QVZ Corvan commit journal, format 1";
 
 /** Far more than the moves of the largest reel, which are about 30. */
@@ -296,6 +298,26 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
 bool holdsForeignJournal (const juce::File& folder)
 {
     return ! journalsIn (folder).empty();
+}
+
+std::set<juce::String> namesInLastReleasesJournal (const juce::File& folder)
+{
+    std::set<juce::String> names;
+
+    if (const auto contents = readPlainFile (folder.getChildFile (lastReleasesJournal), longestJournalBytes))
+        for (const auto& line : juce::StringArray::fromLines (contents->toString()))
+            names.insert (line.upToFirstOccurrenceOf ("\t", false, false));
+
+    return names;
+}
+
+void discardInterruptedCommits (const juce::File& folder)
+{
+    const FolderLock discarding (folder);
+
+    for (const auto& file : journalsIn (folder))
+        if (const auto journal = readJournal (file))
+            removeJournal (folder, journal->id);
 }
 
 bool isCommitJournal (const juce::File& file)

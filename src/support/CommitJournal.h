@@ -2,6 +2,8 @@
 
 #include "support/AtomicFile.h"
 
+#include <set>
+
 /** Files of one folder that take their places together.
 
     Each file is finished first, so that all of it is on the disk. Then a journal beside them lists the moves, with the
@@ -31,6 +33,17 @@ bool isCommitJournal (const juce::File&);
     can trust, beside which a sweep deletes nothing.
 */
 bool holdsForeignJournal (const juce::File& folder);
+
+/** The first names of the lines of the last release's journal, ".journal", if the folder holds one: that release named
+    its staged files as this one does, and they may be all that is left of a save of its that was cut short. Whether
+    the file is that journal or anybody's note cannot be told, so it is never obeyed; the sweeps only spare those names.
+*/
+std::set<juce::String> namesInLastReleasesJournal (const juce::File& folder);
+
+/** Forgets the moves that this program's journals in the folder still list, for a copy that is being deleted: its
+    staged files are then swept like any left-over, and never take their places.
+*/
+void discardInterruptedCommits (const juce::File& folder);
 
 /** For tests that kill a commit part-way, and benchmarks that time it. Set it while nothing is being committed. */
 enum class CommitStep

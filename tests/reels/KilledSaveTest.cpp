@@ -19,15 +19,17 @@ namespace
 class KilledSave : public VersionedReel
 {
 protected:
-    /** What the disk holds when the power fails after the first file of a save has taken its place. */
-    void saveCutShort (ReelSaveSlot slot)
+    /** What the disk holds when the power fails after the first file of a save has taken its place, or after its
+        journal was written.
+    */
+    void saveCutShort (ReelSaveSlot slot, CommitStep after = CommitStep::moved)
     {
         const auto crashed = song.getSiblingFile ("Crashed");
 
         setCommitProbe (
             [&, isCopied = false] (CommitStep step) mutable
             {
-                if (step == CommitStep::moved && ! std::exchange (isCopied, true))
+                if (step == after && ! std::exchange (isCopied, true))
                     ASSERT_TRUE (song.copyDirectoryTo (crashed));
             });
 
@@ -215,12 +217,8 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
     const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> journals {
         { "garbage", [&] (const juce::File& folder)
           { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("\x7f\x01 ;-)")); } },
-        { "the last release's",
-          [&] (const juce::File& folder)
-          {
-              ASSERT_TRUE (folder.getChildFile (".journal").replaceWithText (".unfinished-x\ttrack_1.wav"));
-              ASSERT_TRUE (folder.getChildFile (".unfinished-x").replaceWithData (staged.getData(), staged.getSize()));
-          } },
+        { "the last release's", [&] (const juce::File& folder)
+          { ASSERT_TRUE (folder.getChildFile (".journal").replaceWithText (stagedName + "\ttrack_1.wav")); } },
         { "foreign text", [&] (const juce::File& folder)
           { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("Notes for the session\r\n")); } },
         { "a link", [&] (const juce::File& folder)
@@ -234,7 +232,10 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
           {
               ASSERT_TRUE (
                   folder.getChildFile (journalName)
-                      .replaceWithText (elsewhere.loadFileAsString() + juce::String::repeatedString ("\r\n", 1 << 16)));
+                      .replaceWithText (
+                          elsewhere.loadFileAsString()
+                          + juce::String::repeatedString (
+                              elsewhere.loadFileAsString().fromFirstOccurrenceOf (id + "\r\n", false, false), 1000)));
           } },
     };
 
@@ -249,8 +250,7 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
             plant (folder);
 
             // Beside a journal that may be the program's but cannot be trusted, even what looks like a left-over stays.
-            if (! folder.getChildFile (".journal").exists())
-                ASSERT_TRUE (folder.getChildFile (stagedName).replaceWithData (staged.getData(), staged.getSize()));
+            ASSERT_TRUE (folder.getChildFile (stagedName).replaceWithData (staged.getData(), staged.getSize()));
 
             const auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
 
@@ -323,5 +323,50 @@ TEST_F (KilledSave, LeavesCopiesOfTheReelThatAreEachWhole)
         ASSERT_THAT (library.renameTapeFolder (name, "Song"), Succeeded());
     }
 }
+TEST_F (KilledSave, ADiscardedRecoveryCopyIsNotBroughtBackByTheSaveThatWasCutShort)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    makeVersion (200);
+    saveCutShort (ReelSaveSlot::recovery, CommitStep::journalled);
+    ASSERT_GT (leftoversIn (song), 0u);
+
+    deleteRecovery (song);
+    EXPECT_THAT (finishInterruptedSaves (song), Succeeded());
+
+    EXPECT_FALSE (song.getChildFile ("Recovery").exists());
+    EXPECT_FALSE (hasNewerRecovery (song));
+    EXPECT_THAT (versionsInFiles (ReelSaveSlot::main), wholly (100, 100));
+}
+
+TEST_F (KilledSave, AnArchiveThatHoldsASetOfTwoSavesIsNotImported)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    makeVersion (300);
+    saveCutShort (ReelSaveSlot::main);
+
+    // One of the files still to take its place is lost, so the set cannot be made whole.
+    const auto journal = song.findChildFiles (juce::File::findFiles, false, ".corvan-commit-*");
+    ASSERT_EQ (journal.size(), 1);
+    const auto secondMove = juce::StringArray::fromLines (journal[0].loadFileAsString())[3];
+    ASSERT_TRUE (song.getChildFile (secondMove.upToFirstOccurrenceOf ("\t", false, false)).deleteFile());
+
+    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Packed.zip");
+    juce::ZipFile::Builder builder;
+
+    for (const auto& file : song.findChildFiles (juce::File::findFiles, true, "*"))
+        builder.addFile (file, 0, file.getRelativePathFrom (song));
+
+    {
+        juce::FileOutputStream out (archive);
+        ASSERT_TRUE (out.openedOk() && builder.writeToStream (out, nullptr));
+    }
+
+    const auto imported = library.importZipReel (archive);
+    EXPECT_THAT (imported.result.getErrorMessage().toStdString(), testing::HasSubstr ("cut short"));
+    EXPECT_FALSE (library.folderOf ("Packed").exists());
+}
+
 } // namespace
 } // namespace corvan::test

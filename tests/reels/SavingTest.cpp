@@ -285,6 +285,22 @@ TEST_F (Saving, DeletesOnlyWhatASaveWroteOfTheRecoveryCopy)
     }
 }
 
+TEST_F (Saving, NeverWritesACopyThroughALinkInItsPlace)
+{
+    recordTake (0, 100.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    const auto other = song.getSiblingFile ("Other");
+    ASSERT_TRUE (writeTextFile (settingsFileIn (other), "<PARAMETERS/>"));
+    ASSERT_TRUE (other.createSymbolicLink (song.getChildFile ("Recovery"), true));
+
+    recordTake (0, 200.0);
+    EXPECT_THAT (session.saveReel (ReelSaveSlot::recovery), Not (Succeeded()));
+    EXPECT_EQ (settingsFileIn (other).loadFileAsString(), "<PARAMETERS/>");
+    EXPECT_EQ (other.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_FALSE (hasNewerRecovery (song));
+}
+
 TEST_F (Saving, TheAutoSaveSlotGetsAudioThatAMainSaveTookFirst)
 {
     recordTake (0, 100.0);

@@ -117,7 +117,7 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
           Kind::foreign },
         { "more than a journal holds", plantStagedFile,
-          journalOf (moveOfA + "\r\n" + juce::String::repeatedString ("\r\n", 40000)), Kind::foreign },
+          journalOf (juce::String::repeatedString (moveOfA + "\r\n", 2000)), Kind::foreign },
         { "another size", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t8\tcbf43926")), Kind::stale },
         { "another sum", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t9\tcbf43927")), Kind::stale },
         { "a folder as target", plantStagedFile, journalOf (stagedName + juce::String ("\tfolder") + checkLine),
