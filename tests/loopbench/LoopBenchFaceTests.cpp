@@ -1,6 +1,7 @@
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/FactorySkins.h"
 #include "appearance/skins/SkinManager.h"
+#include "harness/EveryLook.h"
 #include "harness/Legibility.h"
 #include "loopbench/FaceDesk.h"
 #include "loopbench/LoopKnobs.h"
@@ -311,7 +312,6 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
 TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
 {
     installFactorySkins();
-    const auto skin = getSkinManager();
     ModernLookAndFeel minimal;
 
     // The title, a panel's title, a caption, a knob's name, a tap column's head and the LENGTH label.
@@ -322,23 +322,9 @@ TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
                                                          { 650, 572, 50, 15 },
                                                          { 50, 748, 60, 15 } } };
 
-    for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16", "dark", "light" })
+    for (const auto* name : everyLook)
     {
-        const juce::String look (name);
-
-        if (look == "Fenwick")
-            skin->setActive (false);
-        else if (look == "dark" || look == "light")
-        {
-            minimal.palette = ThemePalette::builtIn (look == "dark");
-            minimal.applyPaletteToColourIds();
-            juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
-        }
-        else
-            ASSERT_TRUE (skin->loadSkin (look).wasOk()) << name;
-
-        // As the bench's window does when the look changes.
-        runPendingMessages();
+        useLook (name, minimal);
         auto& shown = faceOf (primary);
         const auto image = shown.createComponentSnapshot (shown.getLocalBounds());
 

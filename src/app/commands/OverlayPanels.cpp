@@ -1,5 +1,7 @@
 #include "app/commands/OverlayPanels.h"
 
+#include "appearance/widgets/DialogOrder.h"
+
 namespace corvan
 {
 namespace
@@ -88,14 +90,21 @@ void OverlayPanels::close (Panel which)
 {
     std::ignore = open.extract (which);
 
+    auto isAnyShown = false;
+
     for (auto& window : std::exchange (minimisedFor[which], {}))
     {
         if (window != nullptr && window->isMinimised())
         {
             window->setMinimised (false);
             window->setVisible (true);
+            isAnyShown = true;
         }
     }
+
+    // A panel may close as the job that it started shows its progress, which the windows must not cover.
+    if (isAnyShown)
+        bringWaitingDialogsForward();
 }
 
 void OverlayPanels::closeThoseOnFace()

@@ -155,7 +155,8 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
             onCancelled();
     };
 
-    chooser = std::make_unique<juce::FileChooser> (title, start, patterns);
+    // A chooser of the desktop's own would be another program's window, which no window of this one can keep in front.
+    chooser = std::make_unique<juce::FileChooser> (title, start, patterns, false);
     auto* owner = ownerOfNextDialog();
     chooser->launchAsync (flags, onClosed);
 

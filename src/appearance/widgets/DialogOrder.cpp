@@ -59,6 +59,8 @@ public:
 
     juce::Component* lastOwner() const { return lastRoot.getComponent(); }
 
+    void bringForward() { restackSoon (true); }
+
 private:
     void componentBroughtToFront (juce::Component& window) override
     {
@@ -153,6 +155,11 @@ juce::Component* ownerOfNextDialog()
     // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one.
     auto* owner = dialogs.contains (active) ? dialogs.rootOf (*active) : dialogs.lastOwner();
     return owner != nullptr && owner->isOnDesktop() && owner->isVisible() ? owner : nullptr;
+}
+
+void bringWaitingDialogsForward()
+{
+    Dialogs::get().bringForward();
 }
 
 void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner)

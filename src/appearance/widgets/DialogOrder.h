@@ -17,4 +17,7 @@ juce::Component* ownerOfNextDialog();
     and come to the front when the window they belong to goes.
 */
 void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner);
+
+/** After windows have been shown again by the program itself, which the window manager may have put in front of them. */
+void bringWaitingDialogsForward();
 } // namespace corvan

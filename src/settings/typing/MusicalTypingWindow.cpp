@@ -78,7 +78,9 @@ void MusicalTypingWindow::timerCallback()
 
     const auto* focused = juce::Component::getCurrentlyFocusedComponent();
 
-    if (content.isLocked() && (focused == nullptr || ! content.isParentOf (focused)) && focused != &content)
+    // A question that waits for an answer keeps the keys.
+    if (content.isLocked() && ! content.isCurrentlyBlockedByAnotherModalComponent()
+        && (focused == nullptr || ! content.isParentOf (focused)) && focused != &content)
         content.grabKeyboardFocus();
 }
 

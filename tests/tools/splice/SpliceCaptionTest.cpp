@@ -2,6 +2,7 @@
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/FactorySkins.h"
 #include "appearance/skins/SkinManager.h"
+#include "harness/EveryLook.h"
 #include "harness/Legibility.h"
 #include "harness/Messages.h"
 #include "tools/splice/CollageComponent.h"
@@ -16,7 +17,6 @@ TEST_F (SpliceFixture, TheStripsCaptionsReadOnTheTapeOfEverySkinAndTheme)
     constexpr int width = 1070, height = 680;
     const auto layout = SpliceLayout::forSize (width, height);
     installFactorySkins();
-    const auto skin = getSkinManager();
     ModernLookAndFeel minimal;
 
     const auto captionsOf = [&]
@@ -30,22 +30,9 @@ TEST_F (SpliceFixture, TheStripsCaptionsReadOnTheTapeOfEverySkinAndTheme)
         return std::pair { captionOn (layout.mainStrip), captionOn (layout.reelBStrip) };
     };
 
-    for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16", "dark", "light" })
+    for (const auto* name : everyLook)
     {
-        const juce::String look (name);
-
-        if (look == "Fenwick")
-            skin->setActive (false);
-        else if (look == "dark" || look == "light")
-        {
-            minimal.palette = ThemePalette::builtIn (look == "dark");
-            minimal.applyPaletteToColourIds();
-            juce::LookAndFeel::setDefaultLookAndFeel (&minimal);
-        }
-        else
-            ASSERT_TRUE (skin->loadSkin (look).wasOk()) << name;
-
-        runPendingMessages();
+        useLook (name, minimal);
         const auto [mainTape, reelB] = captionsOf();
         EXPECT_GE (mainTape, 4.5) << name;
         EXPECT_GE (reelB, 4.5) << name;
