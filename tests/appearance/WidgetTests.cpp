@@ -346,6 +346,48 @@ TEST (Dialogs, StayInTheOrderTheyWereAskedInFrontOfEveryWindowWhereverTheProgram
     answerAlert ("OK");
 }
 
+TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTheProgramIsClicked)
+{
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setBounds (mainDisplayArea().reduced (20));
+    main.addToDesktop();
+    main.setVisible (true);
+    ToolWindowSlot<Floating> slot;
+    ASSERT_TRUE (bringToFront (slot.raise()));
+    FilePicker picker;
+    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [] (auto&) {});
+    auto* chooser = openDialog();
+    ASSERT_NE (dynamic_cast<juce::FileChooserDialogBox*> (chooser), nullptr);
+
+    const auto buttons = descendantsOf<juce::TextButton> (*chooser);
+    const auto newFolder = std::ranges::find (buttons, juce::String ("New Folder"), &juce::Button::getButtonText);
+    ASSERT_NE (newFolder, buttons.end());
+    (*newFolder)->triggerClick();
+    ASSERT_TRUE (runMessagesUntil ([&] { return openDialog() != chooser; }));
+    auto* box = openDialog();
+    const auto inFront = [&]
+    {
+        const auto stack = stackedWindows();
+        return stack.indexOf (idOfWindow (*chooser)) < stack.indexOf (idOfWindow (*box));
+    };
+    ASSERT_TRUE (runMessagesUntil (inFront)) << "as it opens";
+
+    for (const auto* clicked : std::initializer_list<const juce::Component*> { &main, slot.get(), chooser })
+    {
+        clickOn (*clicked, { 10, 10 });
+        waitAMoment();
+        EXPECT_TRUE (inFront()) << clicked->getName();
+        EXPECT_EQ (openDialog(), box);
+    }
+
+    // And what is typed names the folder.
+    runTool ("xdotool", { "type", "--window", idOfWindow (*box), "Takes" });
+    runTool ("xdotool", { "key", "--window", idOfWindow (*box), "Return" });
+    EXPECT_TRUE (runMessagesUntil ([] { return scratchFile ("Takes").isDirectory(); }));
+    EXPECT_EQ (openDialog(), chooser);
+    chooser->exitModalState (0);
+}
+
 TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
 {
     ToolWindowSlot<Floating> slot;

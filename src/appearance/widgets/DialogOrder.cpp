@@ -82,12 +82,47 @@ private:
     */
     void globalFocusChanged (juce::Component* focused) override
     {
+        adoptFrameworksOwnBox();
+
         // Not while a menu or a call-out is open above the dialog.
         auto* newest = newestWaiting();
 
         if (focused != nullptr && newest != nullptr && newest == juce::Component::getCurrentlyModalComponent()
             && focused->getTopLevelComponent() != newest)
             restackSoon (true);
+    }
+
+    /** The framework shows a few boxes of its own, such as a chooser's "New Folder", which take the keys as they open
+        but would stand behind a dialog that belongs to a window on top. Each joins the dialogs, in front of the one that
+        it was opened from, with its field for a name taking the keys.
+    */
+    void adoptFrameworksOwnBox()
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+
+        if (modal == nullptr || contains (modal) || ! modal->isOnDesktop()
+            || dynamic_cast<juce::AlertWindow*> (modal) == nullptr)
+            return;
+
+        auto* owner = newestWaiting();
+
+        if (owner == nullptr)
+            return;
+
+        add (*modal, owner);
+        setDialogOf (*modal, *owner);
+        restackSoon (false);
+
+        // The framework gives the keys to its first button, where a typed name would be lost.
+        for (auto* child : modal->getChildren())
+        {
+            if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && ! field->isReadOnly())
+            {
+                field->setExplicitFocusOrder (1);
+                field->grabKeyboardFocus();
+                break;
+            }
+        }
     }
 
     /** After the framework's own requests, which this sends after. */
