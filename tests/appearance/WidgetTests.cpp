@@ -358,6 +358,7 @@ TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTh
     picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [] (auto&) {});
     auto* chooser = openDialog();
     ASSERT_NE (dynamic_cast<juce::FileChooserDialogBox*> (chooser), nullptr);
+    ASSERT_TRUE (bringToFront (*dynamic_cast<juce::FileChooserDialogBox*> (chooser)));
 
     const auto buttons = descendantsOf<juce::TextButton> (*chooser);
     const auto newFolder = std::ranges::find (buttons, juce::String ("New Folder"), &juce::Button::getButtonText);
@@ -371,6 +372,9 @@ TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTh
         return stack.indexOf (idOfWindow (*chooser)) < stack.indexOf (idOfWindow (*box));
     };
     ASSERT_TRUE (runMessagesUntil (inFront)) << "as it opens";
+    const auto* nameField = dynamic_cast<juce::AlertWindow&> (*box).getTextEditor ("Folder Name");
+    ASSERT_NE (nameField, nullptr);
+    EXPECT_TRUE (runMessagesUntil ([&] { return nameField->hasKeyboardFocus (false); }));
 
     for (const auto* clicked : std::initializer_list<const juce::Component*> { &main, slot.get(), chooser })
     {
