@@ -75,6 +75,19 @@ struct CommitJournals : ::testing::Test
     {
         return (std::size_t) folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories, ".corvan-commit*");
     }
+
+    /** Writes "new a" and "new b" and commits them together, with the probe told of each step. */
+    juce::Result commitNewSet (std::function<void (CommitStep)> probe)
+    {
+        AtomicFile a (folder.getChildFile ("a")), b (folder.getChildFile ("b"));
+        a.getStream() << "new a";
+        b.getStream() << "new b";
+
+        setCommitProbe (std::move (probe));
+        const auto committed = commitTogether ({ &a, &b });
+        setCommitProbe ({});
+        return committed;
+    }
 };
 
 TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
@@ -215,11 +228,7 @@ TEST_F (CommitJournals, LeaveTheOldSetWhenAStagedFileIsRemovedOrReplacedBeforeTh
     for (const auto isReplaced : { false, true })
     {
         SCOPED_TRACE (isReplaced ? "replaced" : "removed");
-        AtomicFile a (folder.getChildFile ("a")), b (folder.getChildFile ("b"));
-        a.getStream() << "new a";
-        b.getStream() << "new b";
-
-        setCommitProbe (
+        const auto committed = commitNewSet (
             [&] (CommitStep step)
             {
                 if (step != CommitStep::journalled)
@@ -229,8 +238,6 @@ TEST_F (CommitJournals, LeaveTheOldSetWhenAStagedFileIsRemovedOrReplacedBeforeTh
                     if (staged.loadFileAsString() == "new b")
                         ASSERT_TRUE (isReplaced ? staged.replaceWithText ("somebody else's") : staged.deleteFile());
             });
-        const auto committed = commitTogether ({ &a, &b });
-        setCommitProbe ({});
 
         EXPECT_FALSE (committed);
         EXPECT_EQ (textOf ("a"), "old");
@@ -351,13 +358,9 @@ TEST_F (CommitJournals, StayUntilTheDiskKnowsOfEveryMoveAndSaySo)
     for (const auto isMoveRefused : { true, false })
     {
         SCOPED_TRACE (isMoveRefused ? "a move is refused" : "the folder cannot be synced");
-        AtomicFile a (folder.getChildFile ("a")), b (folder.getChildFile ("b"));
-        a.getStream() << "new a";
-        b.getStream() << "new b";
-
         std::optional<ReadOnlyFolder> unwritable;
         auto moves = 0;
-        setCommitProbe (
+        const auto committed = commitNewSet (
             [&] (CommitStep step)
             {
                 if (step != CommitStep::moved || ++moves != (isMoveRefused ? 1 : 2))
@@ -368,8 +371,6 @@ TEST_F (CommitJournals, StayUntilTheDiskKnowsOfEveryMoveAndSaySo)
                 if (! isMoveRefused)
                     chmod (folder.getFullPathName().toRawUTF8(), 0300);
             });
-        const auto committed = commitTogether ({ &a, &b });
-        setCommitProbe ({});
         unwritable.reset();
         chmod (folder.getFullPathName().toRawUTF8(), 0755);
 
