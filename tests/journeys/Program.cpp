@@ -64,6 +64,10 @@ bool Program::hasWindow (const juce::String& title) const
 
 void Program::expectWindow (const juce::String& title)
 {
+    const auto isFocused = [&] { return runTool ("xdotool", { "getwindowfocus" }).trim() == window; };
+
+    // The focus may still be passing between windows as the program takes it, and a key typed meanwhile would reach
+    // no control of the window, so it has to stay a moment.
     const auto hasFocus = [&]
     {
         window = findWindow (title).value_or ("");
@@ -72,7 +76,12 @@ void Program::expectWindow (const juce::String& title)
             return false;
 
         xdotool ({ "windowactivate", window });
-        return runTool ("xdotool", { "getwindowfocus" }).trim() == window;
+
+        if (! isFocused())
+            return false;
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (250));
+        return isFocused();
     };
 
     try
