@@ -1,6 +1,7 @@
 #include "tools/splice/SplicePainter.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/looks/LookParts.h"
 #include "tools/splice/SpliceTexts.h"
 
@@ -23,6 +24,13 @@ void fillShaded (juce::Graphics& g, Area area, juce::Colour colour, float bright
 {
     g.setGradientFill (juce::ColourGradient::vertical (colour.brighter (brighter), colour.darker (darker), area));
     g.fillRect (area);
+}
+
+/** What `fillShaded` lays down at the middle of the text, for text that must read on it. */
+juce::Colour shadeBehind (Area text, Area area, juce::Colour colour, float brighter, float darker)
+{
+    const auto proportion = (float) (text.getCentreY() - area.getY()) / (float) std::max (area.getHeight(), 1);
+    return colour.brighter (brighter).interpolatedWith (colour.darker (darker), juce::jlimit (0.0f, 1.0f, proportion));
 }
 
 void drawRule (juce::Graphics& g, Area across, int y, juce::Colour colour)
@@ -74,7 +82,8 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
     box.removeFromLeft (signRoom);
-    g.setColour (palette.highlight.withAlpha (0.95f));
+    g.setColour (readableOn (palette.background.overlaidWith (shade), palette.highlight.withAlpha (0.95f),
+                             readableHeadingContrast));
     g.setFont (titleFont);
     g.drawText (title, box, juce::Justification::centredLeft);
 
@@ -102,6 +111,9 @@ void drawRuler (juce::Graphics& g, const SpliceScene& scene)
     const auto last = scene.bench.secondsAt (scale.shown.getEnd());
     const auto step = spliceRulerStepSeconds (last - first, scale.strip.getWidth());
     const auto font = boldFont (11.0f);
+    const auto ink =
+        readableOn (shadeBehind (ruler.withTrimmedTop (1).withHeight (12), ruler, scene.palette.plate, 0.12f, 0.1f),
+                    scene.palette.rulerText);
     g.setFont (font);
 
     for (auto tick = step * std::ceil ((first - roundingSeconds) / step); tick <= last + roundingSeconds; tick += step)
@@ -114,7 +126,7 @@ void drawRuler (juce::Graphics& g, const SpliceScene& scene)
         g.fillRect (mark);
         g.setColour (white.withAlpha (0.12f));
         g.fillRect (mark.translated (1, 0));
-        g.setColour (scene.palette.rulerText);
+        g.setColour (ink);
 
         if (x + 3 + font.getStringWidth (label) <= ruler.getRight())
             g.drawText (label, x + 3, ruler.getY() + 1, 40, 12, juce::Justification::centredLeft);
@@ -129,8 +141,9 @@ void drawReelBRow (juce::Graphics& g, const SpliceScene& scene)
     drawRule (g, row, row.getBottom() - 1, black.withAlpha (0.3f));
 
     g.setFont (boldFont (11.5f));
+    const auto ground = shadeBehind (scene.view.layout.status, row, scene.palette.plate, 0.1f, 0.12f);
     drawShadowedLine (g, scene.readout.status, scene.view.layout.status, juce::Justification::centredRight,
-                      scene.palette.text.withAlpha (0.8f), 0.35f);
+                      readableOn (ground, scene.palette.text.withAlpha (0.8f)), 0.35f);
 }
 
 void drawBottomPanel (juce::Graphics& g, const SpliceScene& scene)
@@ -173,8 +186,10 @@ void paintSplicePanels (juce::Graphics& g, const SpliceScene& scene)
     drawBottomPanel (g, scene);
 
     g.setFont (plainFont (11.0f));
+    const auto ground = shadeBehind (layout.viewHint, layout.bounds, scene.palette.background, 0.05f, 0.1f);
     drawShadowedLine (g, "VIEW is display only - edits cut all tracks", layout.viewHint,
-                      juce::Justification::centredRight, scene.palette.hintText.withAlpha (0.7f), 0.4f);
+                      juce::Justification::centredRight, readableOn (ground, scene.palette.hintText.withAlpha (0.7f)),
+                      0.4f);
 }
 
 void drawShadowedLine (juce::Graphics& g, const juce::String& text, Area area, juce::Justification justification,
