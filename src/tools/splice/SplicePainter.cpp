@@ -60,7 +60,8 @@ void drawWarningSign (juce::Graphics& g, juce::Rectangle<float> area, juce::Colo
     g.drawText ("!", area.withTrimmedTop (4.0f), juce::Justification::centred);
 }
 
-void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
+/** `ground` is the background as it is shaded behind the banner. */
+void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette, juce::Colour ground)
 {
     constexpr int signRoom = 38, endRoom = 14, separatorRoom = 16, leastMargin = 12;
 
@@ -82,8 +83,8 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
     box.removeFromLeft (signRoom);
-    g.setColour (readableOn (palette.background.overlaidWith (shade), palette.highlight.withAlpha (0.95f),
-                             readableHeadingContrast));
+    g.setColour (
+        readableOn (ground.overlaidWith (shade), palette.highlight.withAlpha (0.95f), readableHeadingContrast));
     g.setFont (titleFont);
     g.drawText (title, box, juce::Justification::centredLeft);
 
@@ -180,7 +181,8 @@ void paintSplicePanels (juce::Graphics& g, const SpliceScene& scene)
     const auto& layout = scene.view.layout;
 
     fillShaded (g, layout.bounds, scene.palette.background, 0.05f, 0.1f);
-    drawBanner (g, layout.bannerRow, scene.palette);
+    drawBanner (g, layout.bannerRow, scene.palette,
+                shadeBehind (layout.bannerRow, layout.bounds, scene.palette.background, 0.05f, 0.1f));
     drawRuler (g, scene);
     drawReelBRow (g, scene);
     drawBottomPanel (g, scene);
