@@ -23,10 +23,10 @@ double contrastOf (juce::Colour text, juce::Colour background) noexcept
     return (high + 0.05) / (low + 0.05);
 }
 
-juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept
+juce::Colour readableOn (juce::Colour background, juce::Colour wanted, double needed) noexcept
 {
     // Small type loses some of its contrast to smoothing, so this aims a little higher than a reader needs.
-    constexpr double aim = readableContrast + 0.5;
+    const auto aim = needed + 0.5;
     constexpr float step = 0.05f;
 
     const auto black = juce::Colours::black.withAlpha (wanted.getAlpha()),

@@ -9,11 +9,14 @@ namespace corvan
 */
 inline constexpr double readableContrast = 4.5;
 
+/** The same for large or bold headings, whose strokes are broad enough to read at less. */
+inline constexpr double readableHeadingContrast = 3.0;
+
 /** From 1, the same, to 21, black on white. Translucent text counts as it shows over the background. */
 double contrastOf (juce::Colour text, juce::Colour background) noexcept;
 
 /** The text colour wanted, made only as much more opaque, and then only as much nearer to black or white, whichever
     reads better, as it must be to read on the background.
 */
-juce::Colour readableOn (juce::Colour background, juce::Colour wanted) noexcept;
+juce::Colour readableOn (juce::Colour background, juce::Colour wanted, double needed = readableContrast) noexcept;
 } // namespace corvan

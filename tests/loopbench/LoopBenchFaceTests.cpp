@@ -322,6 +322,9 @@ TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
                                                          { 650, 572, 50, 15 },
                                                          { 50, 748, 60, 15 } } };
 
+    // The captions of two lit console keys, STOP and TAPE MONITOR, which the skins paint.
+    const std::array<juce::Rectangle<int>, 2> litKeys { { { 64, 332, 50, 14 }, { 806, 332, 96, 14 } } };
+
     for (const auto* name : everyLook)
     {
         useLook (name, minimal);
@@ -330,6 +333,12 @@ TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
 
         for (const auto& place : places)
             EXPECT_GE (legibilityIn (image, place), 4.5) << name << " at " << place.toString();
+
+        ASSERT_TRUE (shown.transport.stop.getToggleState() && shown.transport.tapeMonitor.getToggleState());
+
+        for (const auto& place : litKeys)
+            if (minimalLook() == nullptr)
+                EXPECT_GE (legibilityIn (image, place), 4.5) << name << " at the lit key " << place.toString();
     }
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);

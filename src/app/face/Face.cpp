@@ -1,5 +1,6 @@
 #include "app/face/Face.h"
 
+#include "appearance/skins/ChassisGround.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
 namespace corvan
@@ -10,6 +11,7 @@ Face::Face (SpoolvaneDelayAudioProcessor& processor, FaceLooks& looks, CommandRe
 {
     addAndMakeVisible (scenery);
     addAndMakeVisible (faceContainer);
+    markChassisCanvas (faceContainer);
     addChildComponent (crtOverlay);
 
     faceContainer.addAndMakeVisible (deck, 0);

@@ -1,6 +1,7 @@
 #include "appearance/looks/ConsoleLooks.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/looks/LookParts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
 #include "appearance/skins/SkinColours.h"
@@ -78,12 +79,17 @@ void ConsoleButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& but
     const auto face = button.findColour (button.getToggleState() ? juce::TextButton::buttonOnColourId
                                                                  : juce::TextButton::buttonColourId);
     const auto isStockFace = face == stockKeyFace || face == stockKeyFacePressed;
-    const auto ink = isStockFace ? skin->buttonTextColour (button, own) : own;
+    const auto pressed = looksPressed (button, down);
+
+    // A lit key's backlit caption, or the skin's caption colour, may not read on the face the skin gives the key. The
+    // bold caption's strokes are wide enough to show their whole colour, so one that reads as it stands is kept.
+    const auto drawnFace = pressed ? skin->mapButtonFace (face).darker (0.2f) : skin->mapButtonFace (face);
+    const auto wanted = isStockFace ? skin->buttonTextColour (button, own) : own;
+    const auto ink = contrastOf (wanted, drawnFace) >= readableContrast ? wanted : readableOn (drawnFace, wanted);
 
     g.setColour (ink.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
     g.setFont (fontNamed ("Segoe UI", 12.0f, juce::Font::bold));
-    g.drawFittedText (button.getButtonText(), keyCaptionArea (button, looksPressed (button, down)),
-                      juce::Justification::centred, 2);
+    g.drawFittedText (button.getButtonText(), keyCaptionArea (button, pressed), juce::Justification::centred, 2);
 }
 
 void FormatDisplayLook::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& background,

@@ -2,6 +2,7 @@
 
 #include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
+#include "appearance/skins/ChassisGround.h"
 #include "appearance/skins/SkinColours.h"
 
 namespace corvan
@@ -48,8 +49,10 @@ void AuxReturnControls::paint (juce::Graphics& g)
     drawFaderSlot (g, fader.getBounds(), flat != nullptr ? 4.0f : 8.0f);
     UnityMark::of (fader).draw (g, unityMarkColour (flat));
 
-    g.setColour (flat != nullptr ? unityMarkColour (flat)
-                                 : skinColour (SkinColourSlot::sectionLabel, juce::Colours::orange));
+    g.setColour (flat != nullptr
+                     ? unityMarkColour (flat)
+                     : readableOnChassis (*fader.getParentComponent(), title,
+                                          skinColour (SkinColourSlot::sectionLabel, juce::Colours::orange)));
     g.setFont (boldFont (11.0f));
     g.drawText ("AUX " + juce::String (aux + 1), title, juce::Justification::centred, false);
 

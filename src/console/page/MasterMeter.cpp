@@ -2,6 +2,7 @@
 
 #include "appearance/Fonts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
+#include "appearance/skins/ChassisGround.h"
 #include "appearance/skins/SkinColours.h"
 #include "console/controls/ValueTexts.h"
 
@@ -201,7 +202,7 @@ void MasterMeter::paintLamp (juce::Graphics& g) const
     const auto* flat = minimalLook();
     const auto ink = flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::knobCaption, Colours::white);
 
-    g.setColour (ink.withAlpha (0.6f));
+    g.setColour (flat != nullptr ? ink.withAlpha (0.6f) : readableOnChassis (*this, caption, ink.withAlpha (0.6f)));
     g.setFont (plainFont (10.0f));
     g.drawText (shown.unityGain ? "PEAK" : "CLIP", caption, juce::Justification::centred, false);
 

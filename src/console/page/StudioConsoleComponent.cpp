@@ -2,6 +2,7 @@
 
 #include "appearance/ClipReach.h"
 #include "appearance/Fonts.h"
+#include "appearance/skins/ChassisGround.h"
 #include "appearance/skins/SkinColours.h"
 #include "appearance/widgets/Windows.h"
 #include "console/MaskingTape.h"
@@ -146,7 +147,9 @@ void StudioConsoleComponent::paintTitle (juce::Graphics& g) const
     if (! clipReaches (g, { x, 0, font.getStringWidth (title), ruleY + 2 }))
         return;
 
-    g.setColour (flat != nullptr ? flat->palette.cDark : skinColour (SkinColourSlot::sectionLabel, chalk));
+    g.setColour (flat != nullptr ? flat->palette.cDark
+                                 : readableOnChassis (*this, { x, 0, font.getStringWidth (title), ruleY },
+                                                      skinColour (SkinColourSlot::sectionLabel, chalk)));
     g.setFont (font);
     g.drawSingleLineText (title, x, ruleY - 6);
 

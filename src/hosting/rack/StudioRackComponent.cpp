@@ -2,6 +2,7 @@
 
 #include "appearance/Fonts.h"
 #include "appearance/looks/ModernLookAndFeel.h"
+#include "appearance/skins/ChassisGround.h"
 #include "appearance/skins/SkinColours.h"
 #include "hosting/EntryEditor.h"
 #include "hosting/PluginLibrary.h"
@@ -23,8 +24,10 @@ public:
     {
         const auto* flat = minimalLook();
 
-        g.setColour (flat != nullptr ? flat->palette.cLabel2
-                                     : skinColour (SkinColourSlot::sectionLabel, juce::Colours::orange));
+        g.setColour (flat != nullptr
+                         ? flat->palette.cLabel2
+                         : readableOnChassis (*this, getLocalBounds(),
+                                              skinColour (SkinColourSlot::sectionLabel, juce::Colours::orange)));
         g.setFont (boldFont (12.0f));
         g.drawText (getName(), getLocalBounds(), juce::Justification::centred);
     }

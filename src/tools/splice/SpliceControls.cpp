@@ -1,6 +1,7 @@
 #include "tools/splice/SpliceControls.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/skins/SkinColours.h"
 
 namespace corvan
@@ -102,9 +103,17 @@ void SpliceControls::layOut (const SpliceLayout& layout)
 
 void SpliceControls::applyControlColours (const SpliceBenchPalette& palette)
 {
+    // The names stand on the shaded bottom panel, inside the tinted frame of the scramble controls: they must read on
+    // whichever end of the shade suits them worse.
+    const auto tint = palette.mainTape.waveform.withAlpha (0.09f);
+    const auto name = palette.text.withAlpha (0.8f);
+    const auto lighter = palette.plate.brighter (0.1f).overlaidWith (tint),
+               darker = palette.plate.darker (0.12f).overlaidWith (tint);
+    const auto nameInk = readableOn (contrastOf (name, lighter) < contrastOf (name, darker) ? lighter : darker, name);
+
     for (auto* control : { &pieces, &chaos })
     {
-        control->label.setColour (juce::Label::textColourId, palette.text.withAlpha (0.8f));
+        control->label.setColour (juce::Label::textColourId, nameInk);
         control->slider.setColour (juce::Slider::trackColourId, palette.mainTape.waveform.withAlpha (0.34f));
         control->slider.setColour (juce::Slider::textBoxTextColourId, palette.valueText);
     }

@@ -1,6 +1,7 @@
 #include "tools/splice/SplicePainter.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/looks/LookParts.h"
 #include "tools/splice/SpliceTexts.h"
 
@@ -23,6 +24,24 @@ void fillShaded (juce::Graphics& g, Area area, juce::Colour colour, float bright
 {
     g.setGradientFill (juce::ColourGradient::vertical (colour.brighter (brighter), colour.darker (darker), area));
     g.fillRect (area);
+}
+
+/** The text colour, made to read where `fillShaded` lays that shade behind the text, with `over` laid on it: at the
+    text's top or bottom, whichever suits it worse.
+*/
+juce::Colour readableOnShade (juce::Colour wanted, Area text, Area area, juce::Colour colour, float brighter,
+                              float darker, juce::Colour over = {}, double needed = readableContrast)
+{
+    const auto shadeAt = [&] (int y)
+    {
+        const auto proportion = (float) (y - area.getY()) / (float) std::max (area.getHeight(), 1);
+        return colour.brighter (brighter)
+            .interpolatedWith (colour.darker (darker), juce::jlimit (0.0f, 1.0f, proportion))
+            .overlaidWith (over);
+    };
+    const auto top = shadeAt (text.getY()), bottom = shadeAt (text.getBottom());
+
+    return readableOn (contrastOf (wanted, top) < contrastOf (wanted, bottom) ? top : bottom, wanted, needed);
 }
 
 void drawRule (juce::Graphics& g, Area across, int y, juce::Colour colour)
@@ -52,7 +71,8 @@ void drawWarningSign (juce::Graphics& g, juce::Rectangle<float> area, juce::Colo
     g.drawText ("!", area.withTrimmedTop (4.0f), juce::Justification::centred);
 }
 
-void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
+/** `bench` is the area that the background's shade spans. */
+void drawBanner (juce::Graphics& g, Area row, Area bench, const SpliceBenchPalette& palette)
 {
     constexpr int signRoom = 38, endRoom = 14, separatorRoom = 16, leastMargin = 12;
 
@@ -74,7 +94,8 @@ void drawBanner (juce::Graphics& g, Area row, const SpliceBenchPalette& palette)
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
     box.removeFromLeft (signRoom);
-    g.setColour (palette.highlight.withAlpha (0.95f));
+    g.setColour (readableOnShade (palette.highlight.withAlpha (0.95f), box, bench, palette.background, 0.05f, 0.1f,
+                                  shade, readableHeadingContrast));
     g.setFont (titleFont);
     g.drawText (title, box, juce::Justification::centredLeft);
 
@@ -102,6 +123,8 @@ void drawRuler (juce::Graphics& g, const SpliceScene& scene)
     const auto last = scene.bench.secondsAt (scale.shown.getEnd());
     const auto step = spliceRulerStepSeconds (last - first, scale.strip.getWidth());
     const auto font = boldFont (11.0f);
+    const auto ink = readableOnShade (scene.palette.rulerText, ruler.withTrimmedTop (1).withHeight (12), ruler,
+                                      scene.palette.plate, 0.12f, 0.1f);
     g.setFont (font);
 
     for (auto tick = step * std::ceil ((first - roundingSeconds) / step); tick <= last + roundingSeconds; tick += step)
@@ -114,7 +137,7 @@ void drawRuler (juce::Graphics& g, const SpliceScene& scene)
         g.fillRect (mark);
         g.setColour (white.withAlpha (0.12f));
         g.fillRect (mark.translated (1, 0));
-        g.setColour (scene.palette.rulerText);
+        g.setColour (ink);
 
         if (x + 3 + font.getStringWidth (label) <= ruler.getRight())
             g.drawText (label, x + 3, ruler.getY() + 1, 40, 12, juce::Justification::centredLeft);
@@ -129,8 +152,10 @@ void drawReelBRow (juce::Graphics& g, const SpliceScene& scene)
     drawRule (g, row, row.getBottom() - 1, black.withAlpha (0.3f));
 
     g.setFont (boldFont (11.5f));
-    drawShadowedLine (g, scene.readout.status, scene.view.layout.status, juce::Justification::centredRight,
-                      scene.palette.text.withAlpha (0.8f), 0.35f);
+    const auto status = scene.view.layout.status;
+    drawShadowedLine (
+        g, scene.readout.status, status, juce::Justification::centredRight,
+        readableOnShade (scene.palette.text.withAlpha (0.8f), status, row, scene.palette.plate, 0.1f, 0.12f), 0.35f);
 }
 
 void drawBottomPanel (juce::Graphics& g, const SpliceScene& scene)
@@ -167,14 +192,16 @@ void paintSplicePanels (juce::Graphics& g, const SpliceScene& scene)
     const auto& layout = scene.view.layout;
 
     fillShaded (g, layout.bounds, scene.palette.background, 0.05f, 0.1f);
-    drawBanner (g, layout.bannerRow, scene.palette);
+    drawBanner (g, layout.bannerRow, layout.bounds, scene.palette);
     drawRuler (g, scene);
     drawReelBRow (g, scene);
     drawBottomPanel (g, scene);
 
     g.setFont (plainFont (11.0f));
+    const auto hint = readableOnShade (scene.palette.hintText.withAlpha (0.7f), layout.viewHint, layout.bounds,
+                                       scene.palette.background, 0.05f, 0.1f);
     drawShadowedLine (g, "VIEW is display only - edits cut all tracks", layout.viewHint,
-                      juce::Justification::centredRight, scene.palette.hintText.withAlpha (0.7f), 0.4f);
+                      juce::Justification::centredRight, hint, 0.4f);
 }
 
 void drawShadowedLine (juce::Graphics& g, const juce::String& text, Area area, juce::Justification justification,

@@ -1,6 +1,10 @@
 #include "app/face/Face.h"
 
+#include "appearance/skins/FactorySkins.h"
+#include "console/page/StudioConsoleComponent.h"
 #include "harness/Allocations.h"
+#include "harness/EveryLook.h"
+#include "harness/Legibility.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/Views.h"
@@ -311,5 +315,32 @@ TEST_F (MachineFace, AsksBeforeAControllerGetsASecondJob)
     }
 
     EXPECT_EQ (commandsRun, std::vector<int> { command::midiMap });
+}
+
+TEST_F (MachineFace, TheSectionNamesReadOnTheChassisOfEverySkin)
+{
+    installFactorySkins();
+    ModernLookAndFeel unused;
+
+    for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16" })
+    {
+        useLook (name, unused);
+        face.layOut (FaceVariant::skinned);
+        runPendingMessages();
+
+        const auto& console = *descendantsOf<StudioConsoleComponent> (face).at (0);
+        const auto& meter = *descendantsOf<MasterMeter> (face).at (0);
+        const auto& instruments = controlNamed<juce::Component> (face, "INSTRUMENTS");
+        const auto image = face.createComponentSnapshot (face.getLocalBounds());
+
+        const std::array<std::tuple<const char*, const juce::Component*, juce::Rectangle<int>>, 3> places { {
+            { "MASTER OUTPUT", &console, { 15, 8, 130, 20 } },
+            { "PEAK", &meter, { meter.getWidth() - 30, 3, 30, 10 } },
+            { "INSTRUMENTS", &instruments, instruments.getLocalBounds() },
+        } };
+
+        for (const auto& [what, component, area] : places)
+            EXPECT_GE (legibilityIn (image, face.getLocalArea (component, area)), 4.5) << name << ": " << what;
+    }
 }
 } // namespace corvan::test

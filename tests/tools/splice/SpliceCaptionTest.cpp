@@ -40,5 +40,38 @@ TEST_F (SpliceFixture, TheStripsCaptionsReadOnTheTapeOfEverySkinAndTheme)
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+
+TEST_F (SpliceFixture, ItsHintsNamesAndRulerReadOnThePanelsOfEverySkinAndTheme)
+{
+    constexpr int width = 1070, height = 680;
+    const auto layout = SpliceLayout::forSize (width, height);
+    installFactorySkins();
+    ModernLookAndFeel minimal;
+
+    // The banner's box is centred and holds its advice at this width, so its title runs through this place.
+    const juce::Rectangle<int> bannerTitle (layout.bannerRow.getCentreX() - 250, layout.bannerRow.getCentreY() - 7, 180,
+                                            14);
+    const std::array<std::tuple<const char*, juce::Rectangle<int>, double>, 6> places { {
+        { "the view hint", layout.viewHint, 4.5 },
+        { "the ruler's first time", { layout.mainStrip.getX() + 2, layout.ruler.getY() + 1, 30, 12 }, 4.5 },
+        { "the status line", layout.status, 4.5 },
+        { "the name of Pieces", layout.pieces.label, 4.5 },
+        { "the name of Chaos", layout.chaos.label, 4.5 },
+        { "the banner's large title", bannerTitle, 3.0 },
+    } };
+
+    for (const auto* name : everyLook)
+    {
+        useLook (name, minimal);
+        CollageComponent collage (engine);
+        collage.setSize (width, height);
+        const auto image = collage.createComponentSnapshot (collage.getLocalBounds());
+
+        for (const auto& [what, place, needed] : places)
+            EXPECT_GE (legibilityIn (image, place), needed) << name << ": " << what;
+    }
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
 } // namespace
 } // namespace corvan::test
