@@ -245,6 +245,13 @@ void waitAMoment()
 {
     (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
 }
+
+/** As the user would type it into the window that has the keys. */
+void typeAndReturn (const juce::Component& window, const juce::String& text)
+{
+    runTool ("xdotool", { "type", "--window", idOfWindow (window), text });
+    runTool ("xdotool", { "key", "--window", idOfWindow (window), "Return" });
+}
 } // namespace
 
 TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
@@ -406,8 +413,7 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
     ASSERT_NE (nameBox, nullptr);
     EXPECT_EQ (nameBox->getHighlightedText(), "Proposal.wav");
 
-    runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
-    runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+    typeAndReturn (chooser, "Take");
     EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
     EXPECT_EQ (saved, scratchFile ("Take.wav"));
 
@@ -439,15 +445,13 @@ TEST (SaveChooser, TheNameBoxTakesTheKeysAgainAfterNewFolderHasMadeAFolder)
     ASSERT_TRUE (runMessagesUntil ([&] { return openAlert() != nullptr; }));
     auto* box = openAlert();
     ASSERT_TRUE (runMessagesUntil ([&] { return box->getTextEditor ("Folder Name")->hasKeyboardFocus (false); }));
-    runTool ("xdotool", { "type", "--window", idOfWindow (*box), "Takes" });
-    runTool ("xdotool", { "key", "--window", idOfWindow (*box), "Return" });
+    typeAndReturn (*box, "Takes");
     ASSERT_TRUE (runMessagesUntil ([] { return scratchFile ("Takes").isDirectory() && openDialog() != nullptr; }));
     ASSERT_EQ (openDialog(), &chooser);
 
     EXPECT_TRUE (runMessagesUntil (
         [] { return dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr; }));
-    runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
-    runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+    typeAndReturn (chooser, "Take");
     EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
     EXPECT_EQ (saved.getFullPathName(), scratchFile ("Take.wav").getFullPathName());
 
@@ -485,8 +489,7 @@ TEST (OpenChooser, TakesATypedNameAtOnceAndOpensItOnOneReturnWhetherNamedOrGiven
             EXPECT_NE (dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()), nullptr)
                 << what;
 
-            runTool ("xdotool", { "type", "--window", idOfWindow (chooser), typed });
-            runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+            typeAndReturn (chooser, typed);
             EXPECT_TRUE (runMessagesUntil ([&] { return opened != juce::File(); })) << what << ": " << typed;
             EXPECT_EQ (opened.getFullPathName(), expected.getFullPathName()) << what;
 
