@@ -53,9 +53,9 @@ void openOnOneReturn (juce::FileChooserDialogBox& dialog, Browser& browser, juce
     };
 }
 
-/** A chooser of one file takes the keys in its box for the name, so that a name can be typed at once; one that saves
-    has the proposal selected, so that typing replaces it and Return saves. The framework gives them to the window
-    itself, where typed letters are lost.
+/** A chooser of one file or folder takes the keys in its box for the name, so that a name can be typed at once; one
+    that saves has the proposal selected, so that typing replaces it and Return saves. The framework gives them to the
+    window itself, where typed letters are lost.
 */
 void startWithTheName (juce::FileChooserDialogBox& dialog, bool opensFiles)
 {
