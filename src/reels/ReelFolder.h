@@ -29,6 +29,9 @@ struct ReelFormat
     static ReelFormat from (const juce::XmlElement& settings);
 
     bool isPlausible() const noexcept;
+
+    /** What is wrong with a reel whose settings are not plausible, in words that follow its name or "Damaged:". */
+    static constexpr auto implausibleText = "impossible length, sample rate or number of tracks";
 };
 
 /** The names in "settings.xml" that belong to the reel rather than to a parameter. */

@@ -40,7 +40,7 @@ juce::Result ReelReader::readSettings()
         return juce::Result::fail ("The settings of " + reel + " are damaged or could not be read.");
 
     if (! ReelFormat::from (*parsed).isPlausible())
-        return juce::Result::fail (reel + " has an impossible length, sample rate or number of tracks.");
+        return juce::Result::fail (reel + " has an " + ReelFormat::implausibleText + ".");
 
     settings = std::move (*parsed);
     return checkFilesAreOrdinary();

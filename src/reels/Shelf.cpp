@@ -14,6 +14,7 @@ namespace corvan
 namespace
 {
 constexpr juce::int64 bytesPerMegabyte = 1 << 20;
+constexpr auto unknownRam = "Unknown RAM";
 
 juce::File layoutFileIn (const juce::File& libraryFolder)
 {
@@ -72,6 +73,14 @@ juce::String withDecimals (double value, int numDecimals)
 
 void describeTape (ReelInfoCard& card, const ReelFormat& format)
 {
+    // Such a reel cannot be opened, and its figures would only mislead.
+    if (! format.isPlausible())
+    {
+        card.lengthText = juce::String ("Damaged: ") + ReelFormat::implausibleText;
+        card.ramText = unknownRam;
+        return;
+    }
+
     const auto ramBytes = format.numTracks * format.sampleRate * format.lengthSeconds * sizeof (float);
 
     card.tracksText = juce::String (format.numTracks) + " Tracks";
@@ -95,7 +104,7 @@ ReelInfoCard cardOf (const ShelfEntry& entry)
     if (! isReelFolder (entry.folder))
     {
         describeTape (card, {});
-        card.ramText = "Unknown RAM";
+        card.ramText = unknownRam;
     }
     else if (const auto settings = readXmlFile (settingsFileIn (entry.folder)))
     {

@@ -20,7 +20,9 @@ struct ShelfEntry
 /** The reels, oldest first. Brings "shelf_layout.xml" into step with them. */
 std::vector<ShelfEntry> loadShelfLayout (const juce::File& libraryFolder);
 
-/** A reel as the tape room shows it. The texts from its settings are empty when those are damaged. */
+/** A reel as the tape room shows it. The texts from its settings are empty when those are damaged, and say so in the
+    length's place when they claim a tape that no reel can have.
+*/
 struct ReelInfoCard
 {
     juce::String name, dateText, rateText, tracksText, lengthText, sizeText, ramText, location;

@@ -245,6 +245,13 @@ void waitAMoment()
 {
     (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
 }
+
+/** As the user would type it into the window that has the keys. */
+void typeAndReturn (const juce::Component& window, const juce::String& text)
+{
+    runTool ("xdotool", { "type", "--window", idOfWindow (window), text });
+    runTool ("xdotool", { "key", "--window", idOfWindow (window), "Return" });
+}
 } // namespace
 
 TEST (ToolWindows, KeepTheQuestionsAndChoosersThatTheyOpenInFrontHoweverTheyAreRaised)
@@ -406,8 +413,7 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
     ASSERT_NE (nameBox, nullptr);
     EXPECT_EQ (nameBox->getHighlightedText(), "Proposal.wav");
 
-    runTool ("xdotool", { "type", "--window", idOfWindow (chooser), "Take" });
-    runTool ("xdotool", { "key", "--window", idOfWindow (chooser), "Return" });
+    typeAndReturn (chooser, "Take");
     EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
     EXPECT_EQ (saved, scratchFile ("Take.wav"));
 
@@ -419,6 +425,80 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
     ASSERT_TRUE (bringToFront (again));
     runTool ("xdotool", { "key", "--window", idOfWindow (again), "Escape" });
     EXPECT_TRUE (runMessagesUntil ([&] { return cancelled; }));
+}
+
+TEST (SaveChooser, TheNameBoxTakesTheKeysAgainAfterNewFolderHasMadeAFolder)
+{
+    ToolWindowSlot<Floating> slot;
+    ASSERT_TRUE (bringToFront (slot.raise()));
+    FilePicker picker;
+    juce::File saved;
+    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [&] (const juce::File& file) { saved = file; });
+    auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+    ASSERT_TRUE (bringToFront (chooser));
+
+    // Clicked as the user would, which moves the keys to what is clicked.
+    const auto buttons = descendantsOf<juce::TextButton> (chooser);
+    const auto newFolder = std::ranges::find (buttons, juce::String ("New Folder"), &juce::Button::getButtonText);
+    ASSERT_NE (newFolder, buttons.end());
+    clickOn (chooser, chooser.getLocalArea (*newFolder, (*newFolder)->getLocalBounds()).getCentre());
+    ASSERT_TRUE (runMessagesUntil ([&] { return openAlert() != nullptr; }));
+    auto* box = openAlert();
+    ASSERT_TRUE (runMessagesUntil ([&] { return box->getTextEditor ("Folder Name")->hasKeyboardFocus (false); }));
+    typeAndReturn (*box, "Takes");
+    ASSERT_TRUE (runMessagesUntil ([] { return scratchFile ("Takes").isDirectory() && openDialog() != nullptr; }));
+    ASSERT_EQ (openDialog(), &chooser);
+
+    EXPECT_TRUE (runMessagesUntil (
+        [] { return dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr; }));
+    typeAndReturn (chooser, "Take");
+    EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
+    EXPECT_EQ (saved.getFullPathName(), scratchFile ("Take.wav").getFullPathName());
+
+    if (openDialog() == &chooser)
+        chooser.exitModalState (0);
+}
+
+TEST (OpenChooser, TakesATypedNameAtOnceAndOpensItOnOneReturnWhetherNamedOrGivenByItsWholePath)
+{
+    ToolWindowSlot<Floating> slot;
+    ASSERT_TRUE (bringToFront (slot.raise()));
+    const auto here = scratchFile ("Loops/Take.wav"), there = scratchFile ("Elsewhere/Other.wav");
+
+    for (const auto& file : { here, there })
+        ASSERT_TRUE (file.create().wasOk());
+
+    FilePicker picker;
+    juce::File opened;
+    const auto onOpened = [&] (const juce::File& file) { opened = file; };
+    const std::vector<std::pair<juce::String, std::function<void()>>> choosers {
+        { "a file", [&] { picker.chooseToOpen ("Import", here.getParentDirectory(), "*.wav", onOpened); } },
+        { "a file or a folder",
+          [&] { picker.chooseFileOrFolder ("Open Reel", here.getParentDirectory(), "*.wav", onOpened); } },
+    };
+
+    for (const auto& [what, choose] : choosers)
+    {
+        for (const auto& [typed, expected] :
+             { std::pair { juce::String ("Take.wav"), here }, { there.getFullPathName(), there } })
+        {
+            opened = juce::File();
+            choose();
+            auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+            ASSERT_TRUE (bringToFront (chooser)) << what;
+            EXPECT_NE (dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()), nullptr)
+                << what;
+
+            typeAndReturn (chooser, typed);
+            EXPECT_TRUE (runMessagesUntil ([&] { return opened != juce::File(); })) << what << ": " << typed;
+            EXPECT_EQ (opened.getFullPathName(), expected.getFullPathName()) << what;
+
+            if (openDialog() == &chooser)
+                chooser.exitModalState (0);
+
+            runPendingMessages();
+        }
+    }
 }
 
 TEST (ToolWindows, LeaveTheClicksToTheWindowBeneathWhileTheWindowManagerHasThemMinimised)

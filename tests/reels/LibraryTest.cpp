@@ -233,5 +233,24 @@ TEST_F (Library, CardsDescribeFilterAndSortTheReels)
                                      "Mar 06, 2024  -  03:04 PM|||||0 MB",
                                      "Mar 05, 2024  -  03:04 PM|8 Tracks|44.1 kHz|10 Min|Unknown RAM|3 MB"));
 }
+
+TEST_F (Library, ACardOfAReelThatCannotBeOpenedSaysThatItIsDamagedInTheWordsOfTheRefusal)
+{
+    for (const auto* claim : { "reelLength='1e12'", "numTracks='-5'", "reelLength='nan'", "sampleRate='1e12'",
+                               "numTracks='25'", "reelLength='0'" })
+    {
+        ASSERT_THAT (writeTextFile (settingsFileIn (song), juce::String ("<PARAMETERS ") + claim + "/>"), Succeeded());
+        const auto cards = buildReelInfoCards (library.getLibraryFolder());
+        ASSERT_EQ (cards.size(), 1u);
+
+        EXPECT_EQ (juce::StringArray (cards[0].lengthText, cards[0].tracksText, cards[0].rateText, cards[0].ramText)
+                       .joinIntoString ("|"),
+                   "Damaged: impossible length, sample rate or number of tracks|||Unknown RAM")
+            << claim;
+        EXPECT_EQ (session.loadReel (song).getErrorMessage(),
+                   "'Song' has an impossible length, sample rate or number of tracks.")
+            << claim;
+    }
+}
 } // namespace
 } // namespace corvan::test

@@ -17,24 +17,47 @@ FilesCallback takingFirst (FileCallback onChosen)
 }
 
 template <typename Type>
-Type* findDescendant (juce::Component& parent)
+std::vector<Type*> findDescendants (juce::Component& parent)
 {
+    std::vector<Type*> found;
+
     for (auto* child : parent.getChildren())
     {
-        if (auto* found = dynamic_cast<Type*> (child))
-            return found;
+        if (auto* match = dynamic_cast<Type*> (child))
+            found.push_back (match);
 
-        if (auto* found = findDescendant<Type> (*child))
-            return found;
+        std::ranges::copy (findDescendants<Type> (*child), std::back_inserter (found));
     }
 
-    return nullptr;
+    return found;
 }
 
-/** A chooser that saves takes the keys in its box for the name, with the proposal selected, so that typing replaces it
-    and Return saves. The framework gives them to the window itself, where typed letters are lost.
+template <typename Type>
+Type* findDescendant (juce::Component& parent)
+{
+    const auto found = findDescendants<Type> (parent);
+    return found.empty() ? nullptr : found.front();
+}
+
+/** Return on the name of a file, or on a whole path to one, chooses it. The framework only moves into the folder of a
+    path, and waits for a second Return.
 */
-void startWithTheName (juce::FileChooserDialogBox& dialog)
+void openOnOneReturn (juce::FileChooserDialogBox& dialog, Browser& browser, juce::TextEditor& nameBox)
+{
+    nameBox.onReturnKey = [&dialog, &browser, passOn = nameBox.onReturnKey]
+    {
+        if (browser.getSelectedFile (0).existsAsFile() && browser.currentFileIsValid())
+            dialog.exitModalState (1);
+        else if (passOn)
+            passOn();
+    };
+}
+
+/** A chooser of one file or folder takes the keys in its box for the name, so that a name can be typed at once; one
+    that saves has the proposal selected, so that typing replaces it and Return saves. The framework gives them to the
+    window itself, where typed letters are lost.
+*/
+void startWithTheName (juce::FileChooserDialogBox& dialog, bool opensFiles)
 {
     auto* browser = findDescendant<Browser> (dialog);
     auto* nameBox = browser != nullptr ? findDescendant<juce::TextEditor> (*browser) : nullptr;
@@ -45,12 +68,19 @@ void startWithTheName (juce::FileChooserDialogBox& dialog)
     dialog.setWantsKeyboardFocus (false);
     nameBox->setExplicitFocusOrder (1);
 
+    // A click on a button, such as New Folder or the one up to the parent folder, would take the keys from the box.
+    for (auto* button : findDescendants<juce::Button> (dialog))
+        button->setMouseClickGrabsKeyboardFocus (false);
+
     // The box keeps Escape for itself, which would no longer cancel.
     nameBox->onEscapeKey = [safe = juce::Component::SafePointer (&dialog)]
     {
         if (safe != nullptr)
             safe->exitModalState (0);
     };
+
+    if (opensFiles)
+        openOnOneReturn (dialog, *browser, *nameBox);
 
     // In case the window manager has already handed the window the focus.
     if (dialog.hasKeyboardFocus (true))
@@ -167,9 +197,7 @@ void FilePicker::launch (const juce::String& title, const juce::File& start, con
         return;
 
     keepInFrontOfOwner (*dialog, owner);
-
-    if ((flags & Browser::saveMode) != 0)
-        startWithTheName (*dialog);
+    startWithTheName (*dialog, (flags & Browser::openMode) != 0 && (flags & Browser::canSelectFiles) != 0);
 }
 
 void confirmSaveTarget (const juce::File& chosen, const juce::String& extension, FileCallback onConfirmed,

@@ -20,7 +20,9 @@ void repaintHead (juce::Component& bench, juce::Rectangle<int> strip, std::optio
 }
 } // namespace
 
-CollageComponent::CollageComponent (Engine& engine) : bench (engine)
+CollageComponent::CollageComponent (Engine& engine, const juce::File& reelsFolder)
+    : bench (engine),
+      reelBFolder (reelsFolder)
 {
     setOpaque (true);
     setWantsKeyboardFocus (true);
@@ -69,7 +71,7 @@ void CollageComponent::connect (juce::Button& pushButton, std::function<void()> 
 
 void CollageComponent::chooseReelB()
 {
-    reelBPicker.chooseToOpen ("Load a reel to splice from", {}, "*.wav;*.aif;*.aiff;*.mp3;*.flac;*.ogg",
+    reelBPicker.chooseToOpen ("Load a reel to splice from", reelBFolder, "*.wav;*.aif;*.aiff;*.mp3;*.flac;*.ogg",
                               [this] (const juce::File& file) { reelBChosen (file); });
 }
 

@@ -11,7 +11,8 @@ namespace corvan
 class CollageComponent : public juce::Component, private juce::Timer
 {
 public:
-    explicit CollageComponent (Engine&);
+    /** Reel B is looked for first in the folder given, such as the library's, whose reels hold their tracks as files. */
+    explicit CollageComponent (Engine&, const juce::File& reelsFolder = {});
 
     /** Warns about a file that cannot be read. */
     void reelBChosen (const juce::File&);
@@ -51,6 +52,7 @@ private:
     SpliceReadout readout;
 
     juce::TooltipWindow tooltips { this, 600 };
+    const juce::File reelBFolder;
     FilePicker reelBPicker;
     ToolWindowSlot<SpliceHelpWindow> helpWindow;
 };

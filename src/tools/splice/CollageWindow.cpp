@@ -28,6 +28,6 @@ CollageWindow::CollageWindow (SpoolvaneDelayAudioProcessor& machine)
 
 void CollageWindow::buildContent()
 {
-    setContentOwned (new CollageComponent (processor.engine), false);
+    setContentOwned (new CollageComponent (processor.engine, processor.library.getLibraryFolder()), false);
 }
 } // namespace corvan

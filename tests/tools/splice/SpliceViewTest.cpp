@@ -201,5 +201,18 @@ TEST_F (SpliceWindow, PassesOnKeysAndKeepsItsMaterialButNotItsPreview)
     slot.close();
     EXPECT_FALSE (engine.edits.source.isPreviewing());
 }
+
+TEST_F (SpliceWindow, LooksForReelBInTheLibraryFirst)
+{
+    ToolWindowSlot<CollageWindow> slot;
+    auto& window = slot.raise (machine.processor);
+    click (window, "Load Reel B");
+
+    auto* chooser = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (descendantsOf<juce::FileBrowserComponent> (*chooser).front()->getRoot().getFullPathName(),
+               machine.processor.library.getLibraryFolder().getFullPathName());
+    chooser->exitModalState (0);
+}
 } // namespace
 } // namespace corvan::test
