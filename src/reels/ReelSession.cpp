@@ -1,7 +1,6 @@
 #include "reels/ReelSession.h"
 
 #include "platform/FileTimes.h"
-#include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
@@ -118,6 +117,9 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     std::ignore = finishInterruptedSaves (reelFolder);
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
+    if (! isOwnCopyFolder (reelFolder, slot))
+        return ReelReader (reelFolder, slot).getStatus();
+
     if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
         return juce::Result::fail ("'" + reelFolder.getFileName()
                                    + "' cannot be opened, because a save that was cut short cannot be completed. "
@@ -290,8 +292,7 @@ juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) 
     const auto slotFolder = slotFolderOf (save.reelFolder, save.slot);
 
     // A copied reel may bring a link in a copy's place, and through it this save would replace another reel's files.
-    if (const auto kind = lookAt (slotFolder).kind;
-        save.slot != ReelSaveSlot::main && kind != FileKind::missing && kind != FileKind::folder)
+    if (! isOwnCopyFolder (save.reelFolder, save.slot))
         return juce::Result::fail (slotFolder.getFileName().quoted()
                                    + " in the reel's folder is not a folder of its own, so nothing was saved there.");
 
