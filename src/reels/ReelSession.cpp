@@ -116,10 +116,11 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     const ReelFolderLock whole (reelFolder);
     std::ignore = finishInterruptedSaves (reelFolder);
 
-    // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
+    // Which says why, before anything is completed through a link.
     if (! isOwnCopyFolder (reelFolder, slot))
         return ReelReader (reelFolder, slot).getStatus();
 
+    // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
     if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
         return juce::Result::fail ("'" + reelFolder.getFileName()
                                    + "' cannot be opened, because a save that was cut short cannot be completed. "
