@@ -26,17 +26,6 @@ const char* pathOf (const juce::File& file)
     return file.getFullPathName().toRawUTF8();
 }
 
-juce::Result exchangeInSteps (const juce::File& first, const juce::File& second)
-{
-    const juce::File aside (first.getFullPathName() + ".old");
-
-    if (const auto result = renameOver (second, aside); result.failed())
-        return result;
-
-    const auto result = renameOver (first, second);
-    std::rename (pathOf (aside), pathOf (result.wasOk() ? first : second));
-    return result;
-}
 } // namespace
 
 NewFileStream::NewFileStream (const juce::File& fileToWrite)
@@ -178,10 +167,42 @@ bool linkFile (const juce::File& file, const juce::File& newName)
     return link (pathOf (file), pathOf (newName)) == 0;
 }
 
+juce::Result exchangeFoldersInSteps (const juce::File& first, const juce::File& second,
+                                     const std::function<void()>& betweenSteps)
+{
+    const juce::File aside (first.getFullPathName() + ".old"), place (first.getFullPathName() + ".place");
+    const auto name = second.getFileName();
+
+    // Its lock keeps the sweeps away until the exchange is over.
+    NewFileStream note (place);
+    note.write (name.toRawUTF8(), name.getNumBytesAsUTF8());
+    auto result = note.finish();
+
+    if (result.wasOk())
+        result = syncFolder (second.getParentDirectory());
+
+    if (result.wasOk())
+        result = renameOver (second, aside);
+
+    if (result.wasOk())
+    {
+        if (betweenSteps != nullptr)
+            betweenSteps();
+
+        result = renameOver (first, second);
+        std::rename (pathOf (aside), pathOf (result.wasOk() ? first : second));
+    }
+
+    if (note.isStillAt (place))
+        place.deleteFile();
+
+    return result;
+}
+
 juce::Result exchangeFolders (const juce::File& first, const juce::File& second)
 {
     if (renameat2 (AT_FDCWD, pathOf (first), AT_FDCWD, pathOf (second), RENAME_EXCHANGE) != 0)
-        return errno == EINVAL || errno == ENOSYS ? exchangeInSteps (first, second) : lastSystemError();
+        return errno == EINVAL || errno == ENOSYS ? exchangeFoldersInSteps (first, second) : lastSystemError();
 
     return syncFolder (second.getParentDirectory());
 }

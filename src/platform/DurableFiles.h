@@ -5,6 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <vector>
 
 /** The system calls under support/AtomicFile.h, which is what the rest of the program uses. */
@@ -68,4 +69,13 @@ bool linkFile (const juce::File& file, const juce::File& newName);
 
 /** Gives two existing folders each other's names, in one step where the file system can. */
 [[nodiscard]] juce::Result exchangeFolders (const juce::File& first, const juce::File& second);
+
+/** The same in two renames, for a file system that cannot do it in one: the second folder is set aside under the
+    first one's name with ".old" after it, and the first takes its place. A crash between the two would leave nothing
+    under the second's name, so a note beside, under the first one's name with ".place" after it, says where the
+    folder set aside belongs until the exchange is over; the sweeps put it back from there. `betweenSteps` is for tests
+    that cut the exchange short.
+*/
+[[nodiscard]] juce::Result exchangeFoldersInSteps (const juce::File& first, const juce::File& second,
+                                                   const std::function<void()>& betweenSteps = {});
 } // namespace corvan

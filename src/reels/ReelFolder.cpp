@@ -71,11 +71,20 @@ juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot slot)
     return reelFolder;
 }
 
-std::array<juce::File, 6> foldersOfReel (const juce::File& reelFolder)
+bool isOwnCopyFolder (const juce::File& reelFolder, ReelSaveSlot slot)
 {
-    std::array<juce::File, 6> folders { reelFolder };
-    std::ranges::transform (otherSlots, std::next (folders.begin()),
-                            [&] (ReelSaveSlot slot) { return slotFolderOf (reelFolder, slot); });
+    const auto kind = lookAt (slotFolderOf (reelFolder, slot)).kind;
+    return slot == ReelSaveSlot::main || kind == FileKind::folder || kind == FileKind::missing;
+}
+
+std::vector<juce::File> foldersOfReel (const juce::File& reelFolder)
+{
+    std::vector<juce::File> folders { reelFolder };
+
+    for (const auto slot : otherSlots)
+        if (isOwnCopyFolder (reelFolder, slot))
+            folders.push_back (slotFolderOf (reelFolder, slot));
+
     return folders;
 }
 
@@ -124,7 +133,10 @@ double readReelSampleRate (const juce::File& reelFolder, ReelSaveSlot slot)
 
 bool stateSlotExists (const juce::File& reelFolder, ReelSaveSlot slot)
 {
-    return isReelFolder (slot == ReelSaveSlot::recovery ? reelFolder : slotFolderOf (reelFolder, slot));
+    if (slot == ReelSaveSlot::recovery)
+        return isReelFolder (reelFolder);
+
+    return isOwnCopyFolder (reelFolder, slot) && isReelFolder (slotFolderOf (reelFolder, slot));
 }
 
 bool hasNewerRecovery (const juce::File& reelFolder)

@@ -46,8 +46,14 @@ inline constexpr auto pointerExtension = ".reel";
 
 juce::File slotFolderOf (const juce::File& reelFolder, ReelSaveSlot);
 
-/** The folder of the main copy, and then those of the others. */
-std::array<juce::File, 6> foldersOfReel (const juce::File& reelFolder);
+/** True for the main copy, which is the reel's folder itself and may be a link that the user made, and for another
+    whose folder is a folder or not there yet. A link in a copy's place, which a copied folder, an archive or a sync
+    can bring, leads out of the reel: nothing is completed, swept, written, deleted or read through it.
+*/
+bool isOwnCopyFolder (const juce::File& reelFolder, ReelSaveSlot);
+
+/** The folder of the main copy, and then those of the others that are the reel's own. */
+std::vector<juce::File> foldersOfReel (const juce::File& reelFolder);
 
 juce::File settingsFileIn (const juce::File& slotFolder);
 juce::File automationFileIn (const juce::File& slotFolder);

@@ -25,6 +25,10 @@ juce::Result ReelReader::readSettings()
     if (! reelFolder.isDirectory())
         return juce::Result::fail ("The folder of the reel " + reel + " could not be found.");
 
+    if (! isOwnCopyFolder (reelFolder, slot))
+        return juce::Result::fail (reel + " cannot be opened from its '" + folder.getFileName()
+                                   + "', because that is a link or a special file and not a folder of the reel's own.");
+
     if (! settingsFile.exists())
     {
         settings.setAttribute (reelKeys::mixBusSchema, 1);

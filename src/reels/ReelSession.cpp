@@ -1,7 +1,6 @@
 #include "reels/ReelSession.h"
 
 #include "platform/FileTimes.h"
-#include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
@@ -116,6 +115,10 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     const juce::ScopedLock saving (engine.locks.saveLock);
     const ReelFolderLock whole (reelFolder);
     std::ignore = finishInterruptedSaves (reelFolder);
+
+    // Which says why, before anything is completed through a link.
+    if (! isOwnCopyFolder (reelFolder, slot))
+        return ReelReader (reelFolder, slot).getStatus();
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
     if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
@@ -290,8 +293,7 @@ juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) 
     const auto slotFolder = slotFolderOf (save.reelFolder, save.slot);
 
     // A copied reel may bring a link in a copy's place, and through it this save would replace another reel's files.
-    if (const auto kind = lookAt (slotFolder).kind;
-        save.slot != ReelSaveSlot::main && kind != FileKind::missing && kind != FileKind::folder)
+    if (! isOwnCopyFolder (save.reelFolder, save.slot))
         return juce::Result::fail (slotFolder.getFileName().quoted()
                                    + " in the reel's folder is not a folder of its own, so nothing was saved there.");
 

@@ -1,6 +1,8 @@
 #include "support/AtomicFile.h"
 
+#include "platform/PlainFiles.h"
 #include "support/CommitJournal.h"
+#include "support/SafeNames.h"
 
 #include <mutex>
 #include <set>
@@ -10,6 +12,14 @@ namespace corvan
 namespace
 {
 constexpr auto unfinishedPrefix = ".unfinished-";
+
+/** What exchangeFoldersInSteps() puts after the name of the folder it puts in place: on the folder that it sets
+    aside, and on the note of where that belongs.
+*/
+constexpr auto asideSuffix = ".old", placeSuffix = ".place";
+
+/** Far longer than any name. */
+constexpr juce::int64 longestPlaceNoteBytes = 4096;
 
 struct WritesInProgress
 {
@@ -220,10 +230,34 @@ bool hasUnfinishedName (const juce::File& file)
     constexpr int uuidDigits = 32;
     const auto rest = file.getFileName().fromFirstOccurrenceOf (unfinishedPrefix, false, false);
 
-    // An exchange of folders that was cut short leaves the same name with this after it.
-    const auto digits = rest.endsWith (".old") ? rest.dropLastCharacters (4) : rest;
+    // An exchange of folders in steps leaves the same name with one of these after it.
+    auto digits = rest;
+
+    for (const juce::String suffix : { asideSuffix, placeSuffix })
+        if (rest.endsWith (suffix))
+            digits = rest.dropLastCharacters (suffix.length());
 
     return isUnfinishedWrite (file) && digits.length() == uuidDigits && digits.containsOnly ("0123456789abcdef");
+}
+
+void putBackSetAsideFolders (const juce::File& folder)
+{
+    // Against an exchange that is still going on, in this program or another copy of it.
+    const FolderLock sweeping (folder);
+
+    for (const auto& note : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + placeSuffix))
+    {
+        if (! hasUnfinishedName (note) || ! isLeftOver (note))
+            continue;
+
+        const auto aside = note.getSiblingFile (note.getFileNameWithoutExtension() + asideSuffix);
+        const auto name = readPlainFile (note, longestPlaceNoteBytes);
+        const auto target = name ? childNamed (folder, name->toString()) : std::nullopt;
+
+        if (target && ! isUnfinishedWrite (*target) && lookAt (*target).kind == FileKind::missing
+            && lookAt (aside).kind == FileKind::folder && isLeftOver (aside))
+            std::ignore = renameOver (aside, *target);
+    }
 }
 
 void deleteUnfinishedWrites (const juce::File& folder)
@@ -235,6 +269,7 @@ void deleteUnfinishedWrites (const juce::File& folder)
     if (finishInterruptedCommit (folder).failed() || holdsForeignJournal (folder))
         return;
 
+    putBackSetAsideFolders (folder);
     const auto kept = namesInLastReleasesJournal (folder);
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))

@@ -111,6 +111,12 @@ bool hasUnfinishedName (const juce::File&);
 /** A new name of that kind beside the file. */
 juce::File unfinishedNameBeside (const juce::File&);
 
+/** An exchange of folders in steps that a crash cut short between them leaves nothing under the target's name, and
+    its former folder under a hidden one: that is put back. The sweeps begin with it, and so does whoever lists a
+    folder that is never swept. Any thread.
+*/
+void putBackSetAsideFolders (const juce::File& folder);
+
 /** Sweeps those out of a folder, but for those that this run or another copy of the program is writing. A commit that a
     crash cut short is finished first; if that fails, nothing is swept.
 */

@@ -165,6 +165,29 @@ Readiness readinessOf (const Journal& journal)
     return isWhole ? Readiness::complete : hasMoved ? Readiness::mixed : Readiness::stale;
 }
 
+/** What the next completion will make of a commit whose moves stopped part-way, for whoever saved. */
+juce::String fateOf (const Journal& journal)
+{
+    const auto readiness = readinessOf (journal);
+
+    if (readiness == Readiness::complete)
+        return "The rest of this save is kept, and takes its place when the reel is next opened.";
+
+    if (readiness == Readiness::stale)
+        return "None of this save took its place, so the copy stays as it was last saved.";
+
+    const auto blocked = std::ranges::find_if (journal.moves, [] (const Move& move)
+                                               { return lookAt (move.target).kind == FileKind::folder; });
+    const juce::String cannot ("Some of this save's files have taken their places and the rest cannot, so this copy of "
+                               "the reel cannot be opened or saved again");
+
+    if (blocked == journal.moves.end())
+        return cannot + ".";
+
+    return cannot + " until the folder " + blocked->target.getFileName().quoted() + " is moved out of "
+           + blocked->target.getParentDirectory().getFileName().quoted() + ".";
+}
+
 /** Only whoever completed this journal may remove it: the one there now may already be that of the next save. */
 void removeJournal (const juce::File& folder, const juce::String& id)
 {
@@ -262,9 +285,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
         former.deleteFile();
 
     if (moved.failed())
-        return juce::Result::fail (
-            moved.getErrorMessage()
-            + " The rest of this save is kept, and takes its place when the reel is next opened.");
+        return juce::Result::fail (moved.getErrorMessage() + " " + fateOf (journal));
 
     return moved;
 }

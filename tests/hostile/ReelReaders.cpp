@@ -45,23 +45,60 @@ protected:
     const juce::File damaged = library.folderOf ("Damaged");
 };
 
+/** The damaged reel comes with a link in one copy's place, in turn, as a copied folder or a sync can bring it. What
+    the link leads to holds a file of the user's, a staged file with a journal of the program's own form that would
+    move it onto that file, and a file of the user's with a staged name.
+*/
 class ReelFolderReader final : public SavedReelReader
 {
 public:
-    Files writeSample() override { return writeReel(); }
+    Files writeSample() override
+    {
+        const auto staged = ".unfinished-" + juce::String::repeatedString ("a", 32);
+        const auto id = juce::String::repeatedString ("1", 32);
+        constexpr auto replacement = "REPLACED", itsCrc = "5854febb";
 
+        elsewhere.createDirectory();
+        elsewhere.getChildFile ("precious.txt").replaceWithText ("precious words");
+        elsewhere.getChildFile (staged).replaceWithText (replacement);
+        elsewhere.getChildFile (".unfinished-" + juce::String::repeatedString ("d", 32)).replaceWithText ("mine");
+        elsewhere.getChildFile (".corvan-commit-" + id)
+            .replaceWithText ("QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + staged + "\tprecious.txt\t8\t"
+                              + itsCrc + "\r\n");
+        outside = filesIn (elsewhere);
+        return writeReel();
+    }
+
+    /** As at a start: the tape room lists the library, and then the reel and the linked copy are opened. */
     void read (const Files& files) override
     {
+        constexpr std::array copies { ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot2,
+                                      ReelSaveSlot::snapshot4 };
+        const auto linked = copies[(std::size_t) calls++ % copies.size()];
+
         putFiles (damaged, files);
+        slotFolderOf (damaged, linked).deleteRecursively();
+        elsewhere.createSymbolicLink (slotFolderOf (damaged, linked), true);
+        std::ignore = buildReelInfoCards (library.getLibraryFolder());
+        std::ignore = session.loadReel (damaged, linked);
 
         if (session.loadReel (damaged).wasOk())
             playAWhile();
+
+        EXPECT_EQ (filesIn (elsewhere), outside) << "through " << slotFolderOf (damaged, linked).getFileName();
     }
 
     juce::Array<juce::File> ownFolders() const override
     {
-        return { damaged, song, settingsFolder(), temporaryFolder() };
+        return { damaged, song, settingsFolder(), temporaryFolder(),
+                 library.getLibraryFolder().getChildFile ("shelf_layout.xml") };
     }
+
+private:
+    const juce::File elsewhere =
+        juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Elsewhere");
+    Files outside;
+    int calls = 0;
 };
 
 class ReelArchiveReader final : public SavedReelReader

@@ -7,6 +7,7 @@
 #include "instruments/sampler/KitLibrary.h"
 #include "instruments/sampler/PadCapture.h"
 #include "instruments/sampler/SamplerKit.h"
+#include "platform/DurableFiles.h"
 #include "platform/UserFolders.h"
 #include "support/Archives.h"
 
@@ -283,6 +284,25 @@ TEST (SamplerKits, AreSavedOnlyInsideTheLibraryAndSurviveAFailedSave)
     EXPECT_TRUE (deleteSamplerPreset ("..").failed());
     EXPECT_TRUE (deleteSamplerPreset ("Kit").wasOk());
     EXPECT_EQ (listSamplerPresets().size(), 1);
+}
+
+TEST (SamplerKits, SurviveASaveThatACrashCutShortBetweenItsTwoRenames)
+{
+    Sampler sampler;
+    sampler.pads[2].assign (tone (440.0, 1.0));
+    ASSERT_TRUE (saveSamplerPresetAs (sampler.engine, "Kit").wasOk());
+
+    // As a file system without an exchange in one step leaves it: the kit set aside, and its next contents beside.
+    const auto kits = samplerPresetsFolder(), crashed = scratchFile ("Crashed");
+    const auto next = kits.getChildFile (".unfinished-" + juce::String::repeatedString ("e", 32));
+    ASSERT_TRUE (next.createDirectory());
+    ASSERT_TRUE (exchangeFoldersInSteps (next, samplerPresetFolder ("Kit"),
+                                         [&] { ASSERT_TRUE (kits.copyDirectoryTo (crashed)); }));
+    ASSERT_TRUE (kits.deleteRecursively() && crashed.moveFileTo (kits));
+
+    EXPECT_TRUE (listSamplerPresets().contains ("Kit"));
+    ASSERT_TRUE (loadSamplerPreset (sampler.engine, samplerPresetFolder ("Kit")).wasOk());
+    EXPECT_EQ (sampler.pads[2].sample.get()->getLength(), 48000);
 }
 
 TEST (SamplerKits, AreImportedWithoutTrustingThem)

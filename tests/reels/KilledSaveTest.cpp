@@ -273,6 +273,81 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
     }
 }
 
+TEST_F (KilledSave, NothingIsCompletedSweptWrittenOrDeletedThroughALinkInACopysPlace)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+
+    // As a copied folder, an archive of another program or a sync can bring it: a file of the user's, a staged file
+    // with a journal of the program's own form that moves it there, and a file of the user's with a staged name.
+    const auto libraryFolder = library.getLibraryFolder();
+    const auto elsewhere = libraryFolder.getSiblingFile ("Elsewhere");
+    const auto stagedName = ".unfinished-" + juce::String::repeatedString ("a", 32);
+    const auto id = juce::String::repeatedString ("1", 32);
+    const juce::String replacement ("REPLACED");
+    const auto replacementCrc = crc32 (crc32 (0, nullptr, 0), (const Bytef*) replacement.toRawUTF8(), 8);
+
+    ASSERT_TRUE (elsewhere.createDirectory());
+    ASSERT_TRUE (elsewhere.getChildFile ("precious.txt").replaceWithText ("precious"));
+    ASSERT_TRUE (elsewhere.getChildFile (stagedName).replaceWithText (replacement));
+    ASSERT_TRUE (
+        elsewhere.getChildFile (".unfinished-" + juce::String::repeatedString ("d", 32)).replaceWithText ("mine"));
+    ASSERT_TRUE (elsewhere.getChildFile (".corvan-commit-" + id)
+                     .replaceWithText (
+                         "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + stagedName + "\tprecious.txt\t8\t"
+                         + juce::String::toHexString ((juce::int64) replacementCrc).paddedLeft ('0', 8) + "\r\n"));
+
+    const auto outside = namesIn (elsewhere);
+    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Linked.zip");
+    const auto sizeOnCard = buildReelInfoCards (libraryFolder).front().sizeText;
+
+    for (const auto slot :
+         { ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot2, ReelSaveSlot::snapshot4 })
+    {
+        const auto link = slotFolderOf (song, slot);
+        SCOPED_TRACE (link.getFileName());
+        ASSERT_TRUE (elsewhere.createSymbolicLink (link, true));
+
+        // The tape room at the start and on a search, the recovery question, and the menu of the copies.
+        EXPECT_EQ (buildReelInfoCards (libraryFolder).front().sizeText, sizeOnCard);
+        std::ignore = buildReelInfoCards (libraryFolder, "So");
+        EXPECT_THAT (finishInterruptedSaves (song), Succeeded());
+        EXPECT_FALSE (hasNewerRecovery (song));
+        EXPECT_EQ (stateSlotExists (song, slot), slot == ReelSaveSlot::recovery) << "that tells of the main copy";
+
+        // The reel opens without that copy, which is refused with a reason.
+        makeVersion (500);
+        EXPECT_THAT (session.loadReel (song), Succeeded());
+        EXPECT_EQ (takeOnTape (0), 100);
+        EXPECT_THAT (session.loadReel (song, slot).getErrorMessage().toStdString(),
+                     testing::HasSubstr ("not a folder of the reel's own"));
+
+        for (const auto each : { ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot2,
+                                 ReelSaveSlot::snapshot4, ReelSaveSlot::main })
+            EXPECT_EQ (session.saveReel (each).wasOk(), each != slot) << (int) each;
+
+        ASSERT_THAT (library.duplicateTapeFolder ("Song", "Song Copy"), Succeeded());
+        ASSERT_THAT (library.zipTapeFolder ("Song", archive), Succeeded());
+        const auto imported = library.importZipReel (archive);
+        ASSERT_THAT (imported.result, Succeeded());
+        ASSERT_THAT (library.renameTapeFolder ("Song", "Song Renamed"), Succeeded());
+        ASSERT_THAT (library.renameTapeFolder ("Song Renamed", "Song"), Succeeded());
+
+        for (const auto& copy : { library.folderOf ("Song Copy"), library.folderOf (imported.name) })
+            EXPECT_FALSE (slotFolderOf (copy, slot).exists()) << copy.getFileName();
+
+        // A copy brought in with such a link is deleted, and so are the copies of a reel.
+        ASSERT_TRUE (elsewhere.createSymbolicLink (slotFolderOf (library.folderOf ("Song Copy"), slot), true));
+        ASSERT_THAT (library.deleteReelFolder ("Song Copy"), Succeeded());
+        ASSERT_THAT (library.deleteReelFolder (imported.name), Succeeded());
+        deleteRecovery (song);
+        deleteSlots (song);
+
+        EXPECT_EQ (namesIn (elsewhere), outside);
+        ASSERT_TRUE (archive.deleteFile() && link.deleteFile());
+    }
+}
+
 TEST_F (KilledSave, LeavesCopiesOfTheReelThatAreEachWhole)
 {
     const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Backup.reel");

@@ -301,6 +301,45 @@ TEST_F (Saving, NeverWritesACopyThroughALinkInItsPlace)
     EXPECT_FALSE (hasNewerRecovery (song));
 }
 
+TEST_F (Saving, ASaveThatAFolderInAFilesPlaceStopsSaysWhatBecomesOfIt)
+{
+    struct Case
+    {
+        int blockedTrack;
+        const char* fate;
+        std::array<int, 2> takesOnceMovedOut;
+    };
+
+    // The tracks move first, in their order: in the place of the first nothing has moved, in that of the second one has.
+    for (const auto& [blocked, fate, takes] :
+         { Case { 0, "None of this save took its place, so the copy stays as it was last saved.", { 0, 100 } },
+           Case { 1,
+                  "this copy of the reel cannot be opened or saved again until the folder \"track_2.wav\" is moved "
+                  "out of \"Song\".",
+                  { 200, 200 } } })
+    {
+        SCOPED_TRACE (blocked);
+        recordTake (0, 100.0);
+        recordTake (1, 100.0);
+        ASSERT_THAT (session.saveReel(), Succeeded());
+
+        const auto inTheWay = trackFileIn (song, blocked), movedOut = song.getSiblingFile ("Moved out");
+        ASSERT_TRUE (inTheWay.deleteFile() && writeTextFile (inTheWay.getChildFile ("mine.txt"), "mine"));
+        recordTake (0, 200.0);
+        recordTake (1, 200.0);
+
+        const auto saved = session.saveReel();
+        EXPECT_THAT (saved.getErrorMessage().toStdString(), testing::HasSubstr (fate));
+        EXPECT_EQ (session.loadReel (song).wasOk(), false) << "a folder stands in the place of a track";
+
+        ASSERT_TRUE (inTheWay.moveFileTo (movedOut));
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        EXPECT_EQ ((std::array { takeOnTape (0), takeOnTape (1) }), takes);
+        EXPECT_THAT (session.saveReel(), Succeeded());
+        ASSERT_TRUE (movedOut.deleteRecursively());
+    }
+}
+
 TEST_F (Saving, TheAutoSaveSlotGetsAudioThatAMainSaveTookFirst)
 {
     recordTake (0, 100.0);

@@ -52,6 +52,32 @@ TEST (AtomicFolder, ReplacesAFolderWholeAndOnlyWhenAsked)
     EXPECT_EQ (countSiblingsAndSelf (kit), 1);
 }
 
+TEST (AtomicFolder, AnExchangeInStepsThatACrashCutShortLosesNeitherFolder)
+{
+    const auto kits = scratchFile ("Kits"), crashed = scratchFile ("Crashed");
+    const auto kit = kits.getChildFile ("Kit");
+    const auto next = kits.getChildFile (".unfinished-" + juce::String::repeatedString ("e", 32));
+    ASSERT_TRUE (writeTextFile (kit.getChildFile ("pads"), "old"));
+    ASSERT_TRUE (writeTextFile (next.getChildFile ("pads"), "new"));
+
+    // What the disk holds when the power fails between the two renames.
+    ASSERT_TRUE (exchangeFoldersInSteps (next, kit, [&] { ASSERT_TRUE (kits.copyDirectoryTo (crashed)); }));
+    EXPECT_EQ (kit.getChildFile ("pads").loadFileAsString(), "new");
+    EXPECT_EQ (next.getChildFile ("pads").loadFileAsString(), "old");
+    EXPECT_EQ (countSiblingsAndSelf (kit), 2) << "no note is left";
+    ASSERT_FALSE (crashed.getChildFile ("Kit").exists());
+
+    // A note that somebody else wrote moves nothing out of the folder.
+    const auto planted = crashed.getChildFile (".unfinished-" + juce::String::repeatedString ("f", 32));
+    ASSERT_TRUE (writeTextFile (planted.getSiblingFile (planted.getFileName() + ".place"), "../Escaped"));
+    ASSERT_TRUE (planted.getSiblingFile (planted.getFileName() + ".old").createDirectory());
+
+    deleteUnfinishedWrites (crashed);
+    EXPECT_EQ (crashed.getChildFile ("Kit/pads").loadFileAsString(), "old");
+    EXPECT_EQ (countSiblingsAndSelf (crashed.getChildFile ("Kit")), 1);
+    EXPECT_FALSE (scratchFile ("Escaped").exists());
+}
+
 TEST (CommitJournal, FinishesACommitThatACrashCutShort)
 {
     const auto folder = scratchFile ("Song"), crashed = scratchFile ("Crashed");

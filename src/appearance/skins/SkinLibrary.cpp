@@ -39,6 +39,7 @@ std::optional<juce::File> savedSkinFolder (const juce::String& name)
 juce::StringArray listInstalledSkins()
 {
     juce::StringArray names;
+    putBackSetAsideFolders (getSkinsFolder());
 
     for (const auto& folder : getSkinsFolder().findChildFiles (juce::File::findDirectories, false))
         if (savedSkinFolder (folder.getFileName()) && ! isUnfinishedWrite (folder)

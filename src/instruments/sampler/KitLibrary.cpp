@@ -44,6 +44,9 @@ juce::File samplerPresetsFolder()
 {
     const auto folder = settingsFolder().getChildFile ("SamplerPresets");
     folder.createDirectory();
+
+    // A kit whose save a crash cut short would be missing until then.
+    putBackSetAsideFolders (folder);
     return folder;
 }
 
