@@ -30,7 +30,7 @@ struct Entry
 struct Registry
 {
     std::mutex lock;
-    std::map<std::string, Entry> byPath;
+    std::map<FolderHold::Key, Entry> byKey;
 
     static Registry& get()
     {
@@ -77,34 +77,49 @@ Descriptor createBeside (const std::string& folder, const std::string& path)
     return file;
 }
 
-enum class Opened
+std::string holdFileIn (const std::string& folder)
+{
+    return folder + "/" + FolderHold::fileName;
+}
+
+enum class Found
 {
     file,
     none,
     notPlain
 };
 
-Opened openHoldFile (const std::string& folder, bool mayCreate, Descriptor& file)
+/** Without opening it: on some file systems closing any descriptor of a file lets go of every lock on it. */
+Found lookAtHoldFile (const std::string& folder, FolderHold::Key& key)
 {
-    const auto path = folder + "/" + FolderHold::fileName;
-    const auto kind = lookAt (juce::File (path)).kind;
+    struct stat facts
+    {
+    };
 
-    if (kind == FileKind::other)
-        return Opened::notPlain;
+    if (lstat (holdFileIn (folder).c_str(), &facts) != 0)
+        return Found::none;
 
-    if (kind == FileKind::missing && ! mayCreate)
-        return Opened::none;
+    key = { {}, facts.st_dev, facts.st_ino };
+    return S_ISREG (facts.st_mode) ? Found::file : Found::notPlain;
+}
 
-    file = kind == FileKind::missing ? createBeside (folder, path) : openExisting (path);
+Found openHoldFile (const std::string& folder, Found found, Descriptor& file, FolderHold::Key& key)
+{
+    const auto path = holdFileIn (folder);
+    file = found == Found::none ? createBeside (folder, path) : openExisting (path);
 
     if (! file.isOpen())
-        return errno == ELOOP ? Opened::notPlain : Opened::none;
+        return errno == ELOOP ? Found::notPlain : Found::none;
 
     struct stat facts
     {
     };
 
-    return fstat (file.get(), &facts) == 0 && S_ISREG (facts.st_mode) ? Opened::file : Opened::notPlain;
+    if (fstat (file.get(), &facts) != 0 || ! S_ISREG (facts.st_mode))
+        return Found::notPlain;
+
+    key = { {}, facts.st_dev, facts.st_ino };
+    return Found::file;
 }
 
 /** A sole hold that other copies keep from it only by reading is tried again, for a moment. */
@@ -132,10 +147,17 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
 {
     auto& registry = Registry::get();
     const std::scoped_lock locked (registry.lock);
+    key = { path };
 
-    if (const auto found = registry.byPath.find (path); found != registry.byPath.end())
+    // A folder is known by its file, which goes with it when it moves and tells it from another put in its place.
+    const auto found = lookAtHoldFile (path, key);
+
+    if (found == Found::notPlain)
+        return Refusal::notPlain;
+
+    if (const auto held = registry.byKey.find (key); held != registry.byKey.end())
     {
-        auto& entry = found->second;
+        auto& entry = held->second;
 
         // Converting a shared lock lets go of it first, so it is taken again when the conversion fails.
         if (use == Use::sole && entry.sole == 0 && entry.isLocked && ! tryLock (entry.file, LOCK_EX))
@@ -149,24 +171,21 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
         return Refusal::none;
     }
 
+    if (found == Found::none && ! mayCreate)
+        return Refusal::none;
+
     Descriptor file;
 
-    if (const auto opened = openHoldFile (path, mayCreate, file); opened != Opened::file)
-    {
-        if (opened == Opened::notPlain)
-            return Refusal::notPlain;
-
-        // Nothing can be held there, or nobody has: this run goes on without the system's lock.
-        if (! mayCreate)
-            return Refusal::none;
-    }
+    // Where nothing can be held, this run goes on without the system's lock.
+    if (openHoldFile (path, found, file, key) == Found::notPlain)
+        return Refusal::notPlain;
 
     const auto isLocked = file.isOpen() && tryLock (file, use == Use::sole ? LOCK_EX : LOCK_SH);
 
     if (! isLocked && file.isOpen() && errno == EWOULDBLOCK)
         return refusalOfLocked (file, use);
 
-    auto& entry = registry.byPath[path];
+    auto& entry = registry.byKey[key];
     entry.file = std::move (file);
     entry.isLocked = isLocked;
     ++(use == Use::sole ? entry.sole : entry.shared);
@@ -181,7 +200,7 @@ FolderHold::~FolderHold()
 
     auto& registry = Registry::get();
     std::unique_lock locked (registry.lock);
-    const auto found = registry.byPath.find (path);
+    const auto found = registry.byKey.find (key);
     auto& entry = found->second;
     --(use == Use::sole ? entry.sole : entry.shared);
 
@@ -195,7 +214,7 @@ FolderHold::~FolderHold()
     }
 
     auto file = std::move (entry.file);
-    registry.byPath.erase (found);
+    registry.byKey.erase (found);
     locked.unlock();
     file.close();
 }

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <string>
+#include <sys/types.h>
 
 namespace corvan
 {
@@ -51,10 +52,21 @@ public:
     bool isHeld() const noexcept { return refusal == Refusal::none; }
     Refusal getRefusal() const noexcept { return refusal; }
 
+    /** The hold's file, or the folder's path where there is none. */
+    struct Key
+    {
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+
+        auto operator<=> (const Key&) const = default;
+    };
+
 private:
     Refusal take (bool mayCreate);
 
     const std::string path;
+    Key key;
     const Use use;
     bool isRegistered = false;
     Refusal refusal = Refusal::none;
