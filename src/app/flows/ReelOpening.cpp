@@ -15,7 +15,11 @@ void ReelOpening::open (const juce::File& reelFolder)
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
 
     if (request.hold->getStatus().failed())
+    {
+        // Its card says so from now on.
+        editor.rescanTapeRoom();
         return reportFailure ("Open Failed", request.hold->getStatus());
+    }
 
     const auto goOn = [this, request] { checkDeviceRate (request); };
 
