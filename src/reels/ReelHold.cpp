@@ -23,8 +23,7 @@ juce::Result statusOf (const FolderHold& hold, const juce::String& name)
 } // namespace
 
 ReelHold::ReelHold (const juce::File& folder, FolderHold::Use use, bool mayCreate)
-    : reelFolder (folder),
-      hold (folder, use, mayCreate),
+    : hold (folder, use, mayCreate),
       status (statusOf (hold, folder.getFileName()))
 {
 }

@@ -18,10 +18,7 @@ public:
     /** Ok while it holds, or else why not, in a sentence for the user. */
     const juce::Result& getStatus() const noexcept { return status; }
 
-    const juce::File& getReelFolder() const noexcept { return reelFolder; }
-
 private:
-    const juce::File reelFolder;
     const FolderHold hold;
     const juce::Result status;
 
