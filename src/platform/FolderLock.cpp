@@ -37,14 +37,6 @@ struct Holders
     }
 };
 
-/** Two names of one folder must meet in one holder, or a thread would wait for itself. */
-std::string resolvedPathOf (const juce::File& folder)
-{
-    const auto path = folder.getFullPathName().toStdString();
-    char resolved[PATH_MAX];
-    return realpath (path.c_str(), resolved) != nullptr ? std::string (resolved) : path;
-}
-
 /** Waits for any other program that holds it. */
 Descriptor lockFolder (const std::string& path)
 {
@@ -58,6 +50,13 @@ Descriptor lockFolder (const std::string& path)
     return folder;
 }
 } // namespace
+
+std::string resolvedPathOf (const juce::File& folder)
+{
+    const auto path = folder.getFullPathName().toStdString();
+    char resolved[PATH_MAX];
+    return realpath (path.c_str(), resolved) != nullptr ? std::string (resolved) : path;
+}
 
 FolderLock::FolderLock (const juce::File& folder) : path (resolvedPathOf (folder))
 {

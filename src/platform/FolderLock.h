@@ -26,4 +26,9 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (FolderLock)
 };
+
+/** Two names of one folder must meet in one holder, or a thread would wait for itself. The path as it is when it leads
+    nowhere.
+*/
+std::string resolvedPathOf (const juce::File&);
 } // namespace corvan

@@ -3,6 +3,7 @@
 #include "platform/FileTimes.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelFolderLock.h"
+#include "reels/ReelHold.h"
 #include "reels/Shelf.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
@@ -35,9 +36,17 @@ juce::Result notInLibrary (const juce::String& name)
     return juce::Result::fail ("The library has no reel named '" + name + "'.");
 }
 
-/** Runs `use` while no save can change the reel, once every save that was cut short has been completed. */
-juce::Result whileWhole (const juce::File& reelFolder, const std::function<juce::Result()>& use)
+/** Runs `use` while no save can change the reel, once every save that was cut short has been completed. A reel that
+    another copy of the program has open is left to it, before any of its locks is waited for.
+*/
+juce::Result whileWhole (const juce::File& reelFolder, FolderHold::Use holding,
+                         const std::function<juce::Result()>& use)
 {
+    const ReelHold hold (reelFolder, holding);
+
+    if (hold.getStatus().failed())
+        return hold.getStatus();
+
     const ReelFolderLock whole (reelFolder);
 
     if (const auto finished = finishInterruptedSaves (reelFolder); finished.failed())
@@ -208,7 +217,7 @@ juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const j
         return juce::Result::ok();
     };
 
-    if (const auto moved = whileWhole (folderOf (oldName), move); moved.failed())
+    if (const auto moved = whileWhole (folderOf (oldName), FolderHold::Use::sole, move); moved.failed())
         return moved;
 
     loadShelfLayout (folder);
@@ -229,13 +238,18 @@ juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const j
                              [&] (const auto& aside) { return copyContents (folderOf (name), aside); });
     };
 
-    return whileWhole (folderOf (name), copy);
+    return whileWhole (folderOf (name), FolderHold::Use::shared, copy);
 }
 
 juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
 {
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
+
+    const ReelHold hold (folderOf (name), FolderHold::Use::sole);
+
+    if (hold.getStatus().failed())
+        return hold.getStatus();
 
     return folderOf (name).deleteRecursively() ? juce::Result::ok()
                                                : juce::Result::fail ("'" + name + "' could not be deleted completely.");
@@ -250,7 +264,7 @@ juce::Result ReelLibrary::zipTapeFolder (const juce::String& name, const juce::F
     const auto pack = [&]
     { return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress); };
 
-    return whileWhole (folderOf (name), pack);
+    return whileWhole (folderOf (name), FolderHold::Use::shared, pack);
 }
 
 bool ReelLibrary::isArchive (const juce::File& file)

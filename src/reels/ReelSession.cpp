@@ -72,7 +72,7 @@ void ReelSession::dropPendingSaves()
 
 juce::String ReelSession::getReelName() const
 {
-    const auto [folder, recovered] = getIdentity();
+    const auto [folder, recovered, hold] = getIdentity();
     return folder == juce::File() ? untitledName : folder.getFileName() + (recovered ? recoveredSuffix : "");
 }
 
@@ -103,8 +103,21 @@ void ReelSession::deleteThrowawayCopies()
         deleteSlots (*folder);
 }
 
+std::shared_ptr<const ReelHold> ReelSession::holdAlone (const juce::File& reelFolder) const
+{
+    return reelFolder == library.folderOf (untitledName)
+               ? nullptr
+               : std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole);
+}
+
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
 {
+    // Before anything is read, or the device set to the reel's rate: another copy may have it open.
+    const auto hold = holdAlone (reelFolder);
+
+    if (hold != nullptr && hold->getStatus().failed())
+        return hold->getStatus();
+
     deleteUnfinishedWrites (library.getLibraryFolder());
 
     // Before the locks are taken, since the device needs them to start. The reel is read again under them.
@@ -146,7 +159,7 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     engine.transport.setTransportState (TransportState::stop);
     engine.edits.source.stopSourcePreview();
     reader.restore (engine);
-    becomeLoaded (reelFolder, slot);
+    becomeLoaded (reelFolder, slot, hold);
 
     engine.status.readOnlyMode = ! isSameSampleRate (reelRate, deviceRate);
 
@@ -166,11 +179,11 @@ void ReelSession::switchDeviceTo (double sampleRate)
     loadIsSwitchingRate = false;
 }
 
-void ReelSession::becomeLoaded (const juce::File& reelFolder, ReelSaveSlot slot)
+void ReelSession::becomeLoaded (const juce::File& reelFolder, ReelSaveSlot slot, std::shared_ptr<const ReelHold> hold)
 {
     // An unnamed session that loads one of its own slots still has no reel to be saved to.
     const auto isUnnamed = reelFolder == library.folderOf (untitledName);
-    setIdentity (isUnnamed ? Identity() : Identity { reelFolder, slot == ReelSaveSlot::recovery });
+    setIdentity (isUnnamed ? Identity() : Identity { reelFolder, slot == ReelSaveSlot::recovery, std::move (hold) });
 
     if (slot != ReelSaveSlot::recovery)
         activeStateSlot = slot;
@@ -255,6 +268,12 @@ ReelSession::PendingSave ReelSession::prepare (const juce::File& reelFolder, Ree
 
 juce::Result ReelSession::run (const Save& save, Write write)
 {
+    // The session holds its reel already, so this only refuses a reel that another copy has taken for itself.
+    const auto hold = write == &ReelSession::writeSlot ? holdAlone (save.reelFolder) : nullptr;
+
+    if (hold != nullptr && hold->getStatus().failed())
+        return hold->getStatus();
+
     const juce::ScopedLock saving (engine.locks.saveLock);
 
     if (save.generation != generation)
@@ -318,7 +337,8 @@ juce::Result ReelSession::writeNewReel (const Save& save, StoredRevisions& store
 
 void ReelSession::becomeSaved (const Save& save)
 {
-    setIdentity ({ save.reelFolder });
+    // A new reel is held from the moment it is there.
+    setIdentity ({ save.reelFolder, false, holdAlone (save.reelFolder) });
     engine.changes.markSaved (save.settingsRevision);
     engine.reel.clearDirtyFlags();
     engine.status.readOnlyMode = false;

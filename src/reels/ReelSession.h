@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reels/ReelHold.h"
 #include "reels/ReelLibrary.h"
 #include "reels/ReelWriter.h"
 
@@ -86,11 +87,12 @@ public:
     bool takeEjectedFlag() noexcept { return ejected.exchange (false); }
 
 private:
-    /** An unnamed session has no folder. */
+    /** An unnamed session has no folder. A named one holds its reel alone, for as long as it is open. */
     struct Identity
     {
         juce::File folder;
         bool recovered = false;
+        std::shared_ptr<const ReelHold> hold;
     };
 
     /** All that a save needs from the message thread. */
@@ -130,8 +132,11 @@ private:
     juce::Result writeSlot (const Save&, StoredRevisions&) const;
     juce::Result writeNewReel (const Save&, StoredRevisions&) const;
 
+    /** Null for the folder of an unnamed session, which is no reel of its own. */
+    std::shared_ptr<const ReelHold> holdAlone (const juce::File& reelFolder) const;
+
     void becomeSaved (const Save&);
-    void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot);
+    void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot, std::shared_ptr<const ReelHold>);
     void becomeUntitled();
     void markUnchanged();
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileTimes.h"
 #include "reels/ReelFolderLock.h"
+#include "reels/ReelHold.h"
 #include "reels/ReelLibrary.h"
 #include "support/AtomicFile.h"
 #include "support/XmlFiles.h"
@@ -91,15 +92,23 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 
 ReelInfoCard cardOf (const ShelfEntry& entry)
 {
+    // A reel that another copy has open is that copy's to complete, but what it saved last can be told all the same.
+    const ReelHold hold (entry.folder, FolderHold::Use::shared, false);
+    std::optional<ReelFolderLock> whole;
+
     // A card of a reel whose save cannot be completed tells of the main copy as it stands.
-    const ReelFolderLock whole (entry.folder);
-    std::ignore = finishInterruptedSaves (entry.folder);
+    if (hold.getStatus().wasOk())
+    {
+        whole.emplace (entry.folder);
+        std::ignore = finishInterruptedSaves (entry.folder);
+    }
 
     ReelInfoCard card { .name = entry.name,
                         .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),
                         .sizeText = juce::String (bytesIn (entry.folder) / bytesPerMegabyte) + " MB",
                         .location = entry.folder.getFullPathName(),
-                        .modifiedMs = entry.modifiedMs };
+                        .modifiedMs = entry.modifiedMs,
+                        .heldText = hold.getStatus().getErrorMessage() };
 
     if (! isReelFolder (entry.folder))
     {

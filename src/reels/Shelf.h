@@ -27,6 +27,9 @@ struct ReelInfoCard
 {
     juce::String name, dateText, rateText, tracksText, lengthText, sizeText, ramText, location;
     juce::int64 modifiedMs = 0;
+
+    /** Why another copy of the program keeps the reel from this one, or empty. */
+    juce::String heldText;
 };
 
 /** By the ids of the tape room's sort box. */

@@ -1,5 +1,6 @@
 #include "support/Archives.h"
 
+#include "platform/FolderHold.h"
 #include "platform/PlainFiles.h"
 #include "support/AtomicFile.h"
 #include "support/CommitJournal.h"
@@ -227,7 +228,8 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
         const auto name = prefix + child.getFileName();
 
         // Without the files that it moves, a journal would complete the copy into some of one save and some of another.
-        if (child.isSymbolicLink() || isUnfinishedWrite (child) || isCommitJournal (child))
+        if (child.isSymbolicLink() || isUnfinishedWrite (child) || isCommitJournal (child)
+            || child.getFileName() == FolderHold::fileName)
             continue;
 
         if (child.isDirectory())

@@ -52,7 +52,7 @@ struct ArchiveEntry
 };
 
 /** Every file under `folder`, named by its relative path after `prefix` (such as "My Reel/"). Links are left out, and so
-    are the journals and the unfinished files of commits.
+    are the journals and the unfinished files of commits, and the file of a FolderHold.
 */
 std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce::String& prefix = {});
 

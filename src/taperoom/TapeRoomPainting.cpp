@@ -58,6 +58,7 @@ void paintDetails (juce::Graphics& g, const TapeRoomLayout& layout, const ReelIn
 
     write (g, card.name, boldFont (42.0f), white (1.0f), layout.reelName);
     fill (g, layout.reelName.withY (140).withHeight (1), white (0.05f));
+    write (g, card.heldText, boldFont (13.0f), ConsoleBrowserLook::accent, layout.reelName.withY (146).withHeight (20));
 
     const std::pair<juce::String, juce::String> rows[] { { "FORMAT", formatOf (card, "   |   ") },
                                                          { "MODIFIED", card.dateText },
@@ -116,6 +117,9 @@ void paintReelRow (juce::Graphics& g, const ReelInfoCard& card, Box row, bool is
     write (g, card.name, boldFont (16.0f), white (isSelected ? 1.0f : 0.8f), text.removeFromTop (22));
     write (g, formatOf (card, "  |  "), boldFont (12.0f), isSelected ? ConsoleBrowserLook::accent : juce::Colours::grey,
            text.removeFromTop (17));
-    write (g, card.dateText, plainFont (11.0f), white (isSelected ? 0.6f : 0.3f), text);
+    if (card.heldText.isNotEmpty())
+        write (g, card.heldText, boldFont (11.0f), ConsoleBrowserLook::accent, text);
+    else
+        write (g, card.dateText, plainFont (11.0f), white (isSelected ? 0.6f : 0.3f), text);
 }
 } // namespace corvan

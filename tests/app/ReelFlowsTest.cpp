@@ -1,6 +1,7 @@
 #include "app/Studio.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/MainAppMenuBar.h"
+#include "harness/OtherCopy.h"
 #include "harness/ScratchHome.h"
 #include "support/CommitJournal.h"
 
@@ -173,6 +174,35 @@ TEST_F (ReelFlows, ARecoveryCopyIsOfferedUntilItIsTakenAndACopyGetsAFreeName)
     answer ("Save Recovered Reel", "Save as Copy");
     EXPECT_EQ (title(), "QVZ Corvan - Song Copy (2)");
     EXPECT_FALSE (trackFileIn (song, 0).exists());
+}
+
+TEST_F (ReelFlows, AReelThatAnotherCopyHasOpenIsRefusedBeforeAnyQuestionAndItsRecoveryCopyKept)
+{
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery);
+    crashWithATake();
+    recordTake();
+
+    {
+        // The other copy's live recovery copy looks just like one that a crash left.
+        OtherCopy other (song);
+        ASSERT_TRUE (other.isHolding());
+
+        commands.openReel (song);
+        ASSERT_EQ (asked(), "Open Failed");
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"], "'Song' is open in another copy of Corvan.");
+        answer ("Open Failed", "OK");
+
+        EXPECT_EQ (title(), "QVZ Corvan - Other*");
+        EXPECT_TRUE (hasNewerRecovery (song));
+    }
+
+    commands.openReel (song);
+    answer ("Open Reel", "Don't Save");
+    answer ("Discard Changes?", "Yes, Discard");
+    answer ("Crash Recovery", "Discard");
+    answer ("Discard Unsaved Work?", "Yes, Discard");
+    EXPECT_EQ (title(), "QVZ Corvan - Song");
+    EXPECT_FALSE (recovery.exists());
 }
 
 TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)

@@ -1,3 +1,4 @@
+#include "harness/OtherCopy.h"
 #include "harness/ScratchHome.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ void ignoreWindowSystemErrors()
 
 int main (int argc, char** argv)
 {
+    if (const auto exitCode = corvan::test::runAsOtherCopy())
+        return *exitCode;
+
     testing::InitGoogleTest (&argc, argv);
     ignoreWindowSystemErrors();
     testing::UnitTest::GetInstance()->listeners().Append (new FreshSurroundings);

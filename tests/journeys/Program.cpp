@@ -38,7 +38,7 @@ void waitUntil (const juce::String& what, const std::function<bool()>& condition
     }
 }
 
-Program::Program (const juce::File& toOpen, Audio audio)
+Program::Program (const juce::File& toOpen, Audio audio, const juce::File& home)
 {
     const auto path = toOpen.getFullPathName().toStdString();
     const auto* server = audio == Audio::none ? "JACK_DEFAULT_SERVER=none" : "--";
@@ -46,6 +46,9 @@ Program::Program (const juce::File& toOpen, Audio audio)
 
     if (processId == 0)
     {
+        if (home != juce::File())
+            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
         prctl (PR_SET_PDEATHSIG, SIGKILL);
         execlp ("env", "env", server, CORVAN_PROGRAM, path.empty() ? nullptr : path.c_str(), nullptr);
         _exit (EXIT_FAILURE);

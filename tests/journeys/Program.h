@@ -37,11 +37,11 @@ enum class Menu
     help = 531
 };
 
-/** One launch of the program, in the test's home folder. It is killed if it still runs when this goes. */
+/** One launch of the program, in the test's home folder or another. It is killed if it still runs when this goes. */
 class Program
 {
 public:
-    explicit Program (const juce::File& toOpen = {}, Audio = Audio::jack);
+    explicit Program (const juce::File& toOpen = {}, Audio = Audio::jack, const juce::File& home = {});
     ~Program();
 
     bool hasWindow (const juce::String& title) const;

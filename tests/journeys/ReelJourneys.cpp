@@ -1,3 +1,4 @@
+#include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
 #include "platform/UserFolders.h"
@@ -150,6 +151,36 @@ TEST_F (Journey, ASecondLaunchHandsItsReelOverAndUnsavedWorkIsAskedAbout)
     program.expectWindow ("QVZ Corvan - Second");
 
     EXPECT_FALSE (isSavedReversed ("First"));
+}
+
+TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenKilled)
+{
+    // A second account, whose library is the same folder.
+    const auto otherHome = scratchFile ("Other Home");
+    ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
+                                library.getLibraryFolder().getFullPathName()));
+    const auto duo = makeReel ("Duo");
+
+    Program first (duo);
+    first.expectWindow ("QVZ Corvan - Duo");
+
+    Program second (duo, Audio::none, otherHome);
+    second.answer ("Open Failed", 0);
+    second.expectWindow ("QVZ Corvan");
+
+    first.closeWindow();
+    EXPECT_EQ (first.waitForExit(), 0);
+
+    // A later launch of the same account hands its reel to the copy that runs.
+    EXPECT_EQ (Program (duo, Audio::none, otherHome).waitForExit(), 0);
+    second.expectWindow ("QVZ Corvan - Duo");
+
+    Program third (duo);
+    third.answer ("Open Failed", 0);
+    second.kill();
+
+    EXPECT_EQ (Program (duo).waitForExit(), 0);
+    third.expectWindow ("QVZ Corvan - Duo");
 }
 
 TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)

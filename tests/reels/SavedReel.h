@@ -2,6 +2,7 @@
 
 #include "harness/Machine.h"
 #include "harness/Messages.h"
+#include "platform/FolderHold.h"
 #include "support/AudioFiles.h"
 
 #include <future>
@@ -68,6 +69,10 @@ protected:
 
         for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, true))
         {
+            // Whoever has the reel open keeps it so, and a copy is not open.
+            if (file.getFileName() == FolderHold::fileName)
+                continue;
+
             juce::MemoryBlock bytes;
             file.loadFileAsData (bytes);
             contents[file.getRelativePathFrom (folder)] =

@@ -89,7 +89,9 @@ protected:
     /** Hidden names: a journal, or a file that was being written. */
     static std::size_t leftoversIn (const juce::File& folder)
     {
-        return folder.findChildFiles (juce::File::findFilesAndDirectories, true, ".*").size();
+        const auto hidden = folder.findChildFiles (juce::File::findFilesAndDirectories, true, ".*");
+        return (std::size_t) std::ranges::count_if (hidden, [] (const juce::File& file)
+                                                    { return file.getFileName() != FolderHold::fileName; });
     }
 };
 } // namespace corvan::test

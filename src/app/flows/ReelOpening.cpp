@@ -8,26 +8,37 @@ ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
-    const auto goOn = [this, reelFolder] { checkDeviceRate ({ reelFolder }); };
-
     if (asksToCloseHeldWork())
         return;
+
+    // Nothing is asked about a reel that another copy of the program has open: that copy asks.
+    const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
+
+    if (request.hold->getStatus().failed())
+    {
+        // Its card says so from now on.
+        editor.rescanTapeRoom();
+        return reportFailure ("Open Failed", request.hold->getStatus());
+    }
+
+    const auto goOn = [this, request] { checkDeviceRate (request); };
 
     if (! saving.hasWorkToLose())
         return goOn();
 
     const auto save = [this, goOn] { saving.saveBeforeLeaving (goOn); };
-    const auto discard = [this, reelFolder] { confirmDiscardChanges (reelFolder); };
+    const auto discard = [this, request] { confirmDiscardChanges (request); };
 
     ask ({ "Open Reel",
            saving.offerToSaveBefore ("opening a new reel"),
            { { "Save", save }, { "Don't Save", discard } } });
 }
 
-void ReelOpening::confirmDiscardChanges (const juce::File& reelFolder)
+void ReelOpening::confirmDiscardChanges (const Request& opened)
 {
     // As in ReelSession::deleteRecovery(), a recovered session keeps the copy that it came from.
-    const Request request { reelFolder, session.isRecovered() ? juce::File() : session.getReelFolder() };
+    auto request = opened;
+    request.abandoned = session.isRecovered() ? juce::File() : session.getReelFolder();
 
     askToConfirm ("Discard Changes?", "Are you sure you want to discard your unsaved changes?\nThis cannot be undone.",
                   "Yes, Discard", whileAlive ([this, request] { checkDeviceRate (request); }));
@@ -107,11 +118,16 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
 {
     closeEditorWindows();
 
+    // The session lets go of the reel that it leaves, which stays this copy's until its recovery copy has gone.
+    const auto keepAbandoned = request.abandoned != juce::File()
+                                   ? std::make_unique<ReelHold> (request.abandoned, FolderHold::Use::sole)
+                                   : nullptr;
+
     if (const auto loaded = session.loadReel (request.folder, slot); loaded.failed())
         return reportFailure ("Open Failed", loaded);
 
     // Not sooner: after a cancel or a failure the old reel would have stayed open without it.
-    if (request.abandoned != juce::File())
+    if (keepAbandoned != nullptr && keepAbandoned->getStatus().wasOk())
         deleteRecovery (request.abandoned);
 
     editor.showLoadedReel();

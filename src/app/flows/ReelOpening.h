@@ -19,11 +19,14 @@ private:
     {
         juce::File folder;
 
+        /** Keeps other copies of the program out from the first question on. */
+        std::shared_ptr<const ReelHold> hold;
+
         /** The reel whose unsaved work the user has given up, if any. */
         juce::File abandoned;
     };
 
-    void confirmDiscardChanges (const juce::File& reelFolder);
+    void confirmDiscardChanges (const Request&);
     void checkDeviceRate (const Request&);
     void switchMicrophoneOff (const Request&);
     void checkForRecovery (const Request&);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/FolderHold.h"
+
+namespace corvan
+{
+/** Keeps a reel to this copy of the program while it lives: no other copy sharing the library opens, saves, completes,
+    sweeps, renames, copies or deletes it meanwhile. An open reel is held alone for as long as it is open; what only
+    reads or copies a reel shares it with the other copies that do the same.
+
+    Take it before any FolderLock or ReelFolderLock of the reel, and before the engine's save lock. Any thread.
+*/
+class ReelHold
+{
+public:
+    ReelHold (const juce::File& reelFolder, FolderHold::Use, bool mayCreate = true);
+
+    /** Ok while it holds, or else why not, in a sentence for the user. */
+    const juce::Result& getStatus() const noexcept { return status; }
+
+private:
+    const FolderHold hold;
+    const juce::Result status;
+
+    JUCE_DECLARE_NON_COPYABLE (ReelHold)
+};
+} // namespace corvan

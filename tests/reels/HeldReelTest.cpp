@@ -1,0 +1,121 @@
+#include "SavedReel.h"
+
+#include "harness/OtherCopy.h"
+#include "harness/ScratchHome.h"
+#include "reels/Shelf.h"
+
+namespace corvan::test
+{
+namespace
+{
+using testing::Not;
+
+/** "Song" is open here; "Duo" may be open in another copy of the program that shares the library. */
+class HeldReel : public SavedReel
+{
+protected:
+    static constexpr auto heldText = "'Duo' is open in another copy of Corvan.";
+
+    void SetUp() override
+    {
+        SavedReel::SetUp();
+        ASSERT_THAT (library.createNewReel ("Duo", { 2, rate, 60.0 }), Succeeded());
+
+        // What a save of the other copy's that was cut short left, which any listing would sweep.
+        ASSERT_TRUE (leftover.replaceWithText ("staged"));
+    }
+
+    std::optional<ReelInfoCard> cardOf (const juce::String& name) const
+    {
+        for (const auto& card : buildReelInfoCards (library.getLibraryFolder()))
+            if (card.name == name)
+                return card;
+
+        return std::nullopt;
+    }
+
+    const juce::File duo = library.folderOf ("Duo");
+    const juce::File leftover = unfinishedNameBeside (settingsFileIn (duo));
+    const juce::File archive = scratchFile ("Duo backup.reel");
+};
+
+TEST_F (HeldReel, IsLeftAloneByEveryPathOfAnotherCopyWhichSaysWhy)
+{
+    OtherCopy other (duo);
+    ASSERT_TRUE (other.isHolding());
+    const auto before = contentsOf (duo);
+
+    const std::vector<std::pair<const char*, std::function<juce::Result()>>> paths {
+        { "open", [&] { return session.loadReel (duo); } },
+        { "open a snapshot", [&] { return session.loadReel (duo, ReelSaveSlot::snapshot2); } },
+        { "rename", [&] { return library.renameTapeFolder ("Duo", "Duo 2"); } },
+        { "duplicate", [&] { return library.duplicateTapeFolder ("Duo", "Duo Copy"); } },
+        { "back up", [&] { return library.zipTapeFolder ("Duo", archive); } },
+        { "delete", [&] { return library.deleteReelFolder ("Duo"); } },
+    };
+
+    for (const auto& [path, take] : paths)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ (take().getErrorMessage(), heldText) << path;
+        EXPECT_LT (std::chrono::steady_clock::now() - start, std::chrono::milliseconds (500)) << path;
+    }
+
+    EXPECT_EQ (cardOf ("Duo").value().heldText, heldText);
+    EXPECT_EQ (cardOf ("Duo").value().tracksText, "2 Tracks");
+    EXPECT_EQ (cardOf ("Song").value().heldText, "");
+
+    EXPECT_EQ (contentsOf (duo), before);
+    EXPECT_EQ (session.getReelName(), "Song");
+
+    for (const auto& made : { library.folderOf ("Duo 2"), library.folderOf ("Duo Copy"), archive })
+        EXPECT_FALSE (made.exists()) << made.getFileName();
+}
+
+TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)
+{
+    for (const auto killed : { false, true })
+    {
+        SCOPED_TRACE (killed ? "killed" : "quit");
+        OtherCopy other (duo);
+        ASSERT_TRUE (other.isHolding());
+        ASSERT_THAT (session.loadReel (duo), Not (Succeeded()));
+
+        killed ? other.kill() : other.quit();
+        EXPECT_EQ (cardOf ("Duo").value().heldText, "");
+        EXPECT_FALSE (leftover.exists()) << "the listing left what the cut-short save had left";
+
+        ASSERT_THAT (session.loadReel (duo), Succeeded());
+        EXPECT_FALSE (OtherCopy (duo).isHolding());
+
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        ASSERT_TRUE (leftover.replaceWithText ("staged"));
+    }
+
+    EXPECT_THAT (library.duplicateTapeFolder ("Duo", "Duo Copy"), Succeeded());
+    EXPECT_THAT (library.zipTapeFolder ("Duo", archive), Succeeded());
+    EXPECT_THAT (library.renameTapeFolder ("Duo", "Duo 2"), Succeeded());
+    EXPECT_THAT (library.deleteReelFolder ("Duo 2"), Succeeded());
+}
+
+TEST_F (HeldReel, NoSaveWritesIntoAReelThatAnotherCopyHasOpenInItsPlace)
+{
+    recordTake (0, 440.0);
+
+    // Some program outside has put another reel where the open one was, and another copy has opened that.
+    ASSERT_TRUE (song.moveFileTo (song.getSiblingFile ("Song Before")));
+    ASSERT_THAT (library.createNewReel ("Song", { 2, rate, 60.0 }), Succeeded());
+    OtherCopy other (song);
+    ASSERT_TRUE (other.isHolding());
+    const auto before = contentsOf (song);
+
+    for (const auto slot :
+         { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot3 })
+        EXPECT_EQ (session.saveReel (slot).getErrorMessage(), "'Song' is open in another copy of Corvan.")
+            << (int) slot;
+
+    EXPECT_EQ (contentsOf (song), before);
+    EXPECT_TRUE (engine.hasUnsavedChanges());
+}
+} // namespace
+} // namespace corvan::test
