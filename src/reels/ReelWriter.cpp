@@ -79,7 +79,7 @@ public:
         for (auto& document : documents)
             files.push_back (&document);
 
-        if (const auto committed = commitTogether (files); committed.failed())
+        if (const auto committed = commitTogether (files, largestFilesOfSave (folder)); committed.failed())
             return committed;
 
         for (const auto& track : tracks)
@@ -133,7 +133,7 @@ std::unique_ptr<juce::XmlElement> captureReelSettings (Engine& engine)
 juce::Result writeReelFolder (const juce::File& slotFolder, const Engine& engine, const juce::XmlElement& settings,
                               StoredRevisions& stored)
 {
-    deleteUnfinishedWrites (slotFolder);
+    deleteUnfinishedWrites (slotFolder, largestFilesOfSave (slotFolder));
 
     StagedCopy copy (slotFolder);
 

@@ -226,13 +226,13 @@ bool hasUnfinishedName (const juce::File& file)
     return isUnfinishedWrite (file) && digits.length() == uuidDigits && digits.containsOnly ("0123456789abcdef");
 }
 
-void deleteUnfinishedWrites (const juce::File& folder)
+void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles)
 {
     // Against another copy of the program that commits or sweeps here at the same time.
     const FolderLock sweeping (folder);
 
     // What a journal lists is all that is left of the files it moves, and one that cannot be trusted may be damaged.
-    if (finishInterruptedCommit (folder).failed() || holdsForeignJournal (folder))
+    if (finishInterruptedCommit (folder, largestFiles).failed() || holdsDamagedJournal (folder))
         return;
 
     const auto kept = namesInLastReleasesJournal (folder);

@@ -126,8 +126,13 @@ TEST_F (KilledSave, LeavesTheMainAndTheRecoveryCopyEachWholeAtEveryMoment)
                 }
                 else
                 {
-                    // Then the crash-recovery question, and then the reel is opened.
+                    // The tape room lists the reel as it stands, and reads no audio; then the crash-recovery
+                    // question completes the saves, and then the reel is opened.
+                    const auto listed = contentsOf (song);
                     std::ignore = buildReelInfoCards (library.getLibraryFolder());
+                    EXPECT_EQ (contentsOf (song), listed);
+
+                    std::ignore = finishInterruptedSaves (song);
                     EXPECT_THAT (versionsInFiles (ReelSaveSlot::main), wholly (100, isMain ? 300 : 100));
 
                     if (isReelFolder (slotFolderOf (song, ReelSaveSlot::recovery)))
@@ -214,7 +219,7 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
         "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + stagedName + "\ttrack_1.wav\t100\t"
         + juce::String::toHexString ((juce::int64) stagedCrc).paddedLeft ('0', 8) + "\r\n"));
 
-    const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> journals {
+    const std::vector<std::pair<juce::String, std::function<void (const juce::File&)>>> journals {
         { "garbage", [&] (const juce::File& folder)
           { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("\x7f\x01 ;-)")); } },
         { "the last release's", [&] (const juce::File& folder)
@@ -249,10 +254,13 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
             SCOPED_TRACE (testing::Message() << what << (folder == song ? " in the reel" : " in the library"));
             plant (folder);
 
-            // Beside a journal that may be the program's but cannot be trusted, even what looks like a left-over stays.
             ASSERT_TRUE (folder.getChildFile (stagedName).replaceWithData (staged.getData(), staged.getSize()));
+            auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
 
-            const auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
+            // Only a staged file that the last release's journal names is spared. Beside any other file of a journal's
+            // name, which is not the program's, it is a left-over like any other.
+            if (what != "the last release's")
+                (folder == song ? before : libraryBefore).erase (stagedName);
 
             // The tape room at the next start, and then the reel is opened.
             std::ignore = buildReelInfoCards (libraryFolder);

@@ -27,6 +27,12 @@ constexpr auto firstLine = "QVZ Corvan commit journal, format 1\r\n";
 constexpr auto stagedName = ".unfinished-0123456789abcdef0123456789abcdef";
 constexpr auto firstId = "00000000000000000000000000000001";
 
+/** The files of these tests are small, and any of them may be committed. */
+juce::int64 anySize (const juce::String&, const JournalledContents&)
+{
+    return 1 << 20;
+}
+
 juce::String journalOf (const juce::String& moves, const juce::String& id = firstId)
 {
     return firstLine + id + "\r\n" + moves;
@@ -84,7 +90,7 @@ struct CommitJournals : ::testing::Test
         b.getStream() << "new b";
 
         setCommitProbe (std::move (probe));
-        const auto committed = commitTogether ({ &a, &b });
+        const auto committed = commitTogether ({ &a, &b }, anySize);
         setCommitProbe ({});
         return committed;
     }
@@ -101,11 +107,12 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     const auto plantFifo = [&] { ASSERT_EQ (mkfifo (staged.getFullPathName().toRawUTF8(), 0666), 0); };
     const auto moveOfA = stagedName + juce::String ("\ta") + checkLine;
 
-    // Not this program's, so nothing at all is done beside it; or this program's, but none of its moves was made, so
-    // the old set is whole and the journal goes.
+    // Not this program's: it stays, and stops nothing. Or with its first line but damaged, so nothing at all is done
+    // beside it. Or this program's, but none of its moves was made, so the old set is whole and the journal goes.
     enum class Kind
     {
         foreign,
+        damaged,
         stale
     };
 
@@ -116,21 +123,22 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         juce::String journal;
         Kind kind;
     } untrusted[] = {
+        { "an empty file", plantStagedFile, "", Kind::foreign },
         { "garbage", plantStagedFile, "\x01\x02garbage", Kind::foreign },
         { "the last release's form", plantStagedFile, moveOfA.upToLastOccurrenceOf ("\t9", false, false) + "\r\n",
           Kind::foreign },
         { "another program's text", plantStagedFile, "QVZ Corvan commit journal, format 2\r\n", Kind::foreign },
-        { "no id", plantStagedFile, firstLine + moveOfA, Kind::foreign },
-        { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
-          Kind::foreign },
-        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
-          Kind::foreign },
-        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
-          Kind::foreign },
-        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
-          Kind::foreign },
         { "more than a journal holds", plantStagedFile,
           journalOf (juce::String::repeatedString (moveOfA + "\r\n", 2000)), Kind::foreign },
+        { "no id", plantStagedFile, firstLine + moveOfA, Kind::damaged },
+        { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
+          Kind::damaged },
+        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
+          Kind::damaged },
+        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
+          Kind::damaged },
+        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
+          Kind::damaged },
         { "another size", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t8\tcbf43926")), Kind::stale },
         { "another sum", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t9\tcbf43927")), Kind::stale },
         { "a folder as target", plantStagedFile, journalOf (stagedName + juce::String ("\tfolder") + checkLine),
@@ -149,16 +157,17 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         auto expected = contentsOf (folder);
 
         // A left-over of the program's making then goes too, but never a link or a FIFO.
-        if (kind == Kind::stale)
+        if (kind != Kind::damaged)
         {
-            expected.erase (journal.getFileName());
+            if (kind == Kind::stale)
+                expected.erase (journal.getFileName());
 
             if (const auto left = expected.find (stagedName); left != expected.end() && left->second == checkText)
                 expected.erase (left);
         }
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
-        deleteUnfinishedWrites (folder);
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
+        deleteUnfinishedWrites (folder, anySize);
 
         EXPECT_EQ (contentsOf (folder), expected);
         EXPECT_FALSE (outside.getSiblingFile (".hidden").exists());
@@ -172,8 +181,8 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     ASSERT_TRUE (journal.replaceWithText (
         journalOf (moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine)));
     const auto mixed = contentsOf (folder);
-    EXPECT_FALSE (finishInterruptedCommit (folder));
-    deleteUnfinishedWrites (folder);
+    EXPECT_FALSE (finishInterruptedCommit (folder, anySize));
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (contentsOf (folder), mixed);
 
     // What the commit wrote, and a move that was made before the crash.
@@ -182,7 +191,7 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     ASSERT_TRUE (writeTextFile (folder.getChildFile ("b"), checkText));
     ASSERT_TRUE (journal.replaceWithText (journalOf (
         moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine + "\r\n")));
-    EXPECT_TRUE (finishInterruptedCommit (folder));
+    EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
     EXPECT_EQ (textOf ("a"), checkText);
     EXPECT_FALSE (journal.exists() || staged.exists());
 }
@@ -205,14 +214,17 @@ TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)
         plant();
         auto expected = contentsOf (folder);
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
-        deleteUnfinishedWrites (folder);
+        // It is nobody's journal, so the staged file is a left-over like any other.
+        expected.erase (stagedName);
+
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
+        deleteUnfinishedWrites (folder, anySize);
 
         {
             // A save beside it has a journal of its own.
             AtomicFile next (folder.getChildFile ("a"));
             next.getStream() << "new";
-            EXPECT_TRUE (commitTogether ({ &next }));
+            EXPECT_TRUE (commitTogether ({ &next }, anySize));
         }
 
         expected["a"] = "new";
@@ -266,7 +278,7 @@ TEST_F (CommitJournals, SweepsTakeNothingButWhatTheProgramLeftBehind)
     ASSERT_TRUE (writeTextFile (folder.getChildFile (stagedName), "left over"));
     ASSERT_TRUE (writeTextFile (folder.getChildFile (juce::String (stagedName).replace ("0", "3") + "/track"), "left"));
 
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (contentsOf (folder), before);
     EXPECT_EQ (outside.loadFileAsString(), "outside");
 }
@@ -297,12 +309,12 @@ TEST_F (CommitJournals, SweepsPassByWhatAnotherCopyOfTheProgramIsWriting)
     const auto written = [&]
     { return folder.findChildFiles (juce::File::findFilesAndDirectories, false, ".*").size(); };
 
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (written(), 2u);
 
     kill (child, SIGKILL);
     waitpid (child, nullptr, 0);
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (written(), 0u);
 }
 
@@ -321,7 +333,7 @@ TEST_F (CommitJournals, AreRemovedOnlyByWhoeverCompletedThem)
         SCOPED_TRACE (isInItsPlace ? "in its place" : "beside it");
         const auto next = isInItsPlace ? journal : journalIn (folder, nextId);
         setCommitProbe ([&] (CommitStep) { ASSERT_TRUE (next.replaceWithText (nextJournal)); });
-        std::ignore = finishInterruptedCommit (folder);
+        std::ignore = finishInterruptedCommit (folder, anySize);
         setCommitProbe ({});
 
         EXPECT_EQ (textOf ("a"), checkText);
@@ -341,7 +353,7 @@ TEST_F (CommitJournals, KeepOtherThreadsFromCommittingMeanwhile)
 
     {
         const FolderLock completing (folder);
-        other.emplace ([&] { EXPECT_TRUE (commitTogether ({ &a })); });
+        other.emplace ([&] { EXPECT_TRUE (commitTogether ({ &a }, anySize)); });
         std::this_thread::sleep_for (200ms);
         EXPECT_EQ (textOf ("a"), "old");
         EXPECT_EQ (numJournals(), 0u);
@@ -378,7 +390,7 @@ TEST_F (CommitJournals, StayUntilTheDiskKnowsOfEveryMoveAndSaySo)
         EXPECT_THAT (committed.getErrorMessage().toStdString(), testing::HasSubstr ("when the reel is next opened"));
         EXPECT_EQ (numJournals(), 1u);
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
         EXPECT_EQ (textOf ("a"), "new a");
         EXPECT_EQ (textOf ("b"), "new b");
         EXPECT_EQ (numJournals(), 0u);
