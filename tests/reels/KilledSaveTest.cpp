@@ -331,6 +331,49 @@ TEST_F (KilledSave, LeavesCopiesOfTheReelThatAreEachWhole)
         ASSERT_THAT (library.renameTapeFolder (name, "Song"), Succeeded());
     }
 }
+TEST_F (KilledSave, AFileThatMerelyHasAJournalsNameStopsNoSweep)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    const auto namedLikeAJournal = song.getChildFile (".corvan-commit");
+    ASSERT_TRUE (namedLikeAJournal.create());
+
+    for (int save = 0; save < 3; ++save)
+        ASSERT_FALSE (killSave (session.prepareSave(), song, { true, 1 }));
+
+    ASSERT_GT (leftoversIn (song), 1u);
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_EQ (leftoversIn (song), 1u);
+    EXPECT_TRUE (namedLikeAJournal.existsAsFile());
+}
+
+TEST_F (KilledSave, CompletesTheFirstSaveOfACopyWithTracksLongerThanTheUsualReelHolds)
+{
+    // Ten minutes at 44.1 kHz is all that a copy without settings of its own tells of, and this take is longer.
+    constexpr auto longSeconds = 700.0;
+    const auto reel = library.folderOf ("Long");
+    ASSERT_THAT (library.createNewReel ("Long", { 1, rate, 1200.0 }), Succeeded());
+    ASSERT_THAT (session.loadReel (reel), Succeeded());
+    machine.putOnTape (0, sine (440.0, longSeconds, rate));
+
+    const auto crashed = reel.getSiblingFile ("Crashed");
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step == CommitStep::journalled)
+                ASSERT_TRUE (reel.copyDirectoryTo (crashed));
+        });
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    setCommitProbe ({});
+    ASSERT_TRUE (reel.deleteRecursively() && crashed.moveFileTo (reel));
+
+    EXPECT_THAT (finishInterruptedSaves (reel), Succeeded());
+    const auto track = openAudioFile (trackFileIn (slotFolderOf (reel, ReelSaveSlot::recovery), 0));
+    ASSERT_NE (track, nullptr);
+    EXPECT_GT ((double) track->lengthInSamples, longSeconds * rate);
+    EXPECT_EQ (leftoversIn (reel), 0u);
+}
+
 TEST_F (KilledSave, ADiscardedRecoveryCopyIsNotBroughtBackByTheSaveThatWasCutShort)
 {
     makeVersion (100);

@@ -1,6 +1,7 @@
 #include "harness/ReadOnlyFolder.h"
 #include "harness/ScratchHome.h"
 #include "platform/FolderLock.h"
+#include "platform/PlainFiles.h"
 #include "support/CommitJournal.h"
 #include "support/XmlFiles.h"
 
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -194,6 +196,85 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
     EXPECT_EQ (textOf ("a"), checkText);
     EXPECT_FALSE (journal.exists() || staged.exists());
+}
+
+/** A file as large as a disk that takes no room on it, and takes seconds to read through. */
+juce::File sparseFileIn (const juce::File& folder, juce::int64 bytes)
+{
+    const auto file = folder.getChildFile (stagedName);
+    EXPECT_TRUE (file.create());
+    EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), bytes), 0);
+    return file;
+}
+
+double secondsFor (const std::function<void()>& work)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    work();
+    return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+}
+
+TEST_F (CommitJournals, ReadNoFileLargerThanItsTargetCouldBe)
+{
+    constexpr auto diskBytes = juce::int64 { 16 } << 30;
+    sparseFileIn (folder, diskBytes);
+    ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), checkText));
+
+    // "a" has taken its place, and "b" would come from the file, were it what a commit wrote.
+    ASSERT_TRUE (journal.replaceWithText (journalOf (".unfinished-" + juce::String::repeatedString ("e", 32) + "\ta"
+                                                     + checkLine + "\r\n" + stagedName + "\tb\t"
+                                                     + juce::String (diskBytes) + "\t00000000\r\n")));
+    const auto before = folder.findChildFiles (juce::File::findFilesAndDirectories, false);
+
+    const auto seconds = secondsFor ([&] { EXPECT_FALSE (finishInterruptedCommit (folder, anySize)); });
+    EXPECT_LT (seconds, 1.0);
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, false), before);
+    EXPECT_EQ (textOf ("b"), "old");
+}
+
+TEST_F (CommitJournals, ReadEachFileOnceInACompletion)
+{
+    const auto staged = sparseFileIn (folder, juce::int64 { 1 } << 30);
+    const auto limits = [] (const juce::String&, const JournalledContents&) { return juce::int64 { 1 } << 31; };
+
+    FileSum sum;
+    const auto onceSeconds = secondsFor ([&] { sum = sumOfPlainFile (staged).value(); });
+    const auto moveOnto = [&] (const juce::String& target, juce::uint32 crc)
+    {
+        return stagedName + ("\t" + target + "\t") + juce::String (sum.bytes) + "\t"
+               + juce::String::toHexString ((juce::int64) crc).paddedLeft ('0', 8) + "\r\n";
+    };
+
+    // Journals that name the file again and again: ten whose moves never began, since it is not what they wrote; and
+    // one that moves it onto each of ten files, of which the first move takes it.
+    const auto plantStale = [&]
+    {
+        for (int index = 0; index < 10; ++index)
+            ASSERT_TRUE (journalIn (folder, juce::String::repeatedString (juce::String (index), 32))
+                             .replaceWithText (journalOf (moveOnto ("a", sum.crc32 + 1),
+                                                          juce::String::repeatedString (juce::String (index), 32))));
+    };
+
+    const auto plantRepeated = [&]
+    {
+        juce::String moves;
+
+        for (int index = 0; index < 10; ++index)
+            moves << moveOnto ("target " + juce::String (index), sum.crc32);
+
+        ASSERT_TRUE (journal.replaceWithText (journalOf (moves)));
+    };
+
+    for (const auto& plant : { std::function<void()> (plantStale), std::function<void()> (plantRepeated) })
+    {
+        plant();
+        const auto seconds = secondsFor ([&] { EXPECT_TRUE (finishInterruptedCommit (folder, limits)); });
+        EXPECT_LT (seconds, 3 * onceSeconds + 0.2);
+        EXPECT_EQ (numJournals(), 0u);
+    }
+
+    EXPECT_EQ (folder.getChildFile ("target 0").getSize(), sum.bytes);
+    EXPECT_FALSE (folder.getChildFile ("target 1").exists());
 }
 
 TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)
