@@ -320,7 +320,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
     }
 
     // Completers, sweeps and the commits of other copies of the program wait for this one, and it for them.
-    const FolderLock committing (folder);
+    std::optional<FolderLock> committing (folder);
 
     // A new journal would take the place of one that lists moves still to be made.
     if (const auto earlier = finishInterruptedCommit (folder, largestFiles); earlier.failed())
@@ -352,7 +352,8 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
         }
     }
 
-    // Freeing the space of a long take takes a while, which is better spent after the moves than between them.
+    // Freeing the space of a long take takes a while, which is better spent after the moves than between them, and
+    // with nobody waiting for the folder.
     std::vector<juce::File> formerFiles;
 
     for (const auto& move : journal.moves)
@@ -360,6 +361,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
             formerFiles.push_back (former);
 
     const auto moved = makeMoves (folder, journal, false);
+    committing.reset();
 
     for (const auto& former : formerFiles)
         former.deleteFile();
