@@ -207,15 +207,12 @@ juce::int64 largestDefectsFileBytes()
 
 void readDefects (const juce::File& file, Reel& reel)
 {
-    if (! isOrdinaryFile (file))
+    const auto source = openOrdinaryFile (file);
+
+    if (source == nullptr)
         return;
 
-    juce::FileInputStream source (file);
-
-    if (source.failedToOpen())
-        return;
-
-    juce::GZIPDecompressorInputStream in (source);
+    juce::GZIPDecompressorInputStream in (*source);
 
     for (auto& track : reel.tracks())
     {

@@ -1,5 +1,6 @@
 #include "support/AtomicFile.h"
 
+#include "platform/PlainFiles.h"
 #include "support/CommitJournal.h"
 
 #include <mutex>
@@ -155,13 +156,13 @@ juce::Result writeFile (const juce::File& target, const std::function<bool (juce
 
 juce::Result copyFile (const juce::File& source, const juce::File& target)
 {
-    juce::FileInputStream in (source);
+    const auto in = openOrdinaryFile (source);
 
-    if (! source.existsAsFile() || in.failedToOpen())
+    if (in == nullptr)
         return juce::Result::fail (source.getFileName().quoted() + " could not be read.");
 
-    const auto size = in.getTotalLength();
-    return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
+    const auto size = in->getTotalLength();
+    return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (*in, size) == size; });
 }
 
 AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
