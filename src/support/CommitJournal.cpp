@@ -144,18 +144,20 @@ enum class Readiness
 
 /** What one completion has read of a folder. Only a completion pays for reading the files again, since a fresh commit
     knows its files by their locks; and whoever planted a journal may name a file as large as a disk, or the same one
-    in every line. So no file is read twice here, nor any larger than its target could be.
+    in every line and every journal. So no file is read twice here, nor any larger than its target could be.
 */
 class Reading
 {
 public:
     explicit Reading (const LargestFiles& limits) : largestFiles (limits) {}
 
+    /** A limit may depend on what the journal puts in the place of another target. */
+    void beginJournal() { limits.clear(); }
+
     /** The files of a journal whose moves were made are no longer what they were. */
     void forget()
     {
         sums.clear();
-        limits.clear();
         contents.clear();
     }
 
@@ -190,32 +192,31 @@ public:
     /** The new contents of a target, whether they are still staged or have taken its place. */
     std::optional<juce::MemoryBlock> contentsOf (const Journal& journal, const juce::String& targetName)
     {
-        if (const auto known = contents.find (targetName); known != contents.end())
-            return known->second;
-
         const auto move =
             std::ranges::find (journal.moves, targetName, [] (const Move& each) { return each.target.getFileName(); });
 
         if (move == journal.moves.end() || move->sum.bytes > largestFor (journal, targetName))
-            return contents[targetName] = std::nullopt;
+            return std::nullopt;
 
-        const auto staged = lookAt (move->staged);
-        const auto file = staged.kind == FileKind::missing ? move->target : move->staged;
-        auto read = readPlainFile (file, move->sum.bytes);
-        const auto sum = read ? std::optional (sumOfBytes (read->getData(), read->getSize())) : std::nullopt;
-        sums[file.getFullPathName()] = sum;
+        const auto file = lookAt (move->staged).kind == FileKind::missing ? move->target : move->staged;
+        const auto path = file.getFullPathName();
 
-        if (sum != move->sum)
-            read.reset();
+        if (! contents.contains (path) && ! sums.contains (path) && lookAt (file).bytes == move->sum.bytes)
+        {
+            auto read = readPlainFile (file, move->sum.bytes);
+            sums[path] = read ? std::optional (sumOfBytes (read->getData(), read->getSize())) : std::nullopt;
+            contents[path] = std::move (read);
+        }
 
-        return contents[targetName] = std::move (read);
+        const auto kept = contents.find (path);
+        return kept != contents.end() && sums[path] == move->sum ? kept->second : std::nullopt;
     }
 
 private:
     const LargestFiles& largestFiles;
     std::map<juce::String, std::optional<FileSum>> sums;
-    std::map<juce::String, juce::int64> limits;
     std::map<juce::String, std::optional<juce::MemoryBlock>> contents;
+    std::map<juce::String, juce::int64> limits;
     std::set<juce::String> asking;
 };
 
@@ -387,6 +388,7 @@ juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFil
         if (! journal)
             continue;
 
+        reading.beginJournal();
         const auto readiness = readinessOf (*journal, reading);
 
         if (readiness == Readiness::mixed)
