@@ -24,6 +24,11 @@ juce::uint32 crcOf (juce::uint32 crc, const void* data, std::size_t numBytes)
 }
 } // namespace
 
+FileSum sumOfBytes (const void* data, std::size_t numBytes)
+{
+    return { (juce::int64) numBytes, crcOf (crcOf (0, nullptr, 0), data, numBytes) };
+}
+
 RunningSum::RunningSum() : restCrc (crcOf (0, nullptr, 0)), restEnd (headBytes) {}
 
 void RunningSum::add (juce::int64 position, const void* data, std::size_t numBytes)

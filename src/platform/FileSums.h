@@ -16,6 +16,8 @@ struct FileSum
     bool operator== (const FileSum&) const = default;
 };
 
+FileSum sumOfBytes (const void* data, std::size_t numBytes);
+
 /** Sums a file's bytes as they are written, so that nobody has to read them again.
 
     Writers go back only to the start of a file, where a header is given its sizes at the end. So the first bytes wait

@@ -15,13 +15,13 @@ namespace
 constexpr std::size_t readBytes = 1 << 16;
 
 /** Open only when it is a plain file, whose size is then given. A device is not even opened: that can set it going. */
-Descriptor openPlainFile (const juce::File& file, juce::int64& bytes)
+Descriptor openPlainFile (const juce::File& file, juce::int64& bytes, bool isThroughLinks = false)
 {
-    if (lookAt (file).kind != FileKind::file)
+    if (isThroughLinks ? ! isOrdinaryFile (file) : lookAt (file).kind != FileKind::file)
         return Descriptor();
 
-    Descriptor descriptor (
-        open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor descriptor (open (file.getFullPathName().toRawUTF8(),
+                                 O_RDONLY | (isThroughLinks ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat facts
     {
     };
@@ -56,6 +56,50 @@ bool readThrough (const Descriptor& descriptor, juce::int64 bytes, Use&& use)
         use (buffer.data(), (std::size_t) got);
     }
 }
+
+/** Reads at its own position, so that nothing else that has the descriptor can move it. */
+class OrdinaryFileStream final : public juce::InputStream
+{
+public:
+    OrdinaryFileStream (Descriptor opened, juce::int64 bytes) : descriptor (std::move (opened)), length (bytes) {}
+
+    juce::int64 getTotalLength() override { return length; }
+    bool isExhausted() override { return position >= length; }
+    juce::int64 getPosition() override { return position; }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        position = std::clamp<juce::int64> (newPosition, 0, length);
+        return true;
+    }
+
+    int read (void* destination, int maxBytes) override
+    {
+        auto got = ::pread (descriptor.get(), destination, (std::size_t) std::max (0, maxBytes), (off_t) position);
+
+        while (got < 0 && errno == EINTR)
+            got = ::pread (descriptor.get(), destination, (std::size_t) std::max (0, maxBytes), (off_t) position);
+
+        position += std::max<ssize_t> (got, 0);
+        return (int) std::max<ssize_t> (got, 0);
+    }
+
+private:
+    const Descriptor descriptor;
+    const juce::int64 length;
+    juce::int64 position = 0;
+};
+
+std::optional<juce::MemoryBlock> readWhole (const Descriptor& descriptor, juce::int64 bytes, juce::int64 maxBytes)
+{
+    if (! descriptor.isOpen() || bytes > maxBytes)
+        return std::nullopt;
+
+    juce::MemoryBlock contents;
+    const auto isWhole = readThrough (
+        descriptor, bytes, [&] (const char* data, std::size_t numBytes) { contents.append (data, numBytes); });
+    return isWhole ? std::optional (std::move (contents)) : std::nullopt;
+}
 } // namespace
 
 bool isOrdinaryFile (const juce::File& file)
@@ -83,14 +127,21 @@ std::optional<juce::MemoryBlock> readPlainFile (const juce::File& file, juce::in
 {
     juce::int64 bytes = 0;
     const auto descriptor = openPlainFile (file, bytes);
+    return readWhole (descriptor, bytes, maxBytes);
+}
 
-    if (! descriptor.isOpen() || bytes > maxBytes)
-        return std::nullopt;
+std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File& file)
+{
+    juce::int64 bytes = 0;
+    auto descriptor = openPlainFile (file, bytes, true);
+    return descriptor.isOpen() ? std::make_unique<OrdinaryFileStream> (std::move (descriptor), bytes) : nullptr;
+}
 
-    juce::MemoryBlock contents;
-    const auto isWhole = readThrough (
-        descriptor, bytes, [&] (const char* data, std::size_t numBytes) { contents.append (data, numBytes); });
-    return isWhole ? std::optional (std::move (contents)) : std::nullopt;
+std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File& file, juce::int64 maxBytes)
+{
+    juce::int64 bytes = 0;
+    const auto descriptor = openPlainFile (file, bytes, true);
+    return readWhole (descriptor, bytes, maxBytes);
 }
 
 std::optional<FileSum> sumOfPlainFile (const juce::File& file)

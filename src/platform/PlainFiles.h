@@ -35,6 +35,14 @@ bool isOrdinaryFile (const juce::File&);
 /** The whole of a plain file of at most `maxBytes`, and nothing for anything else. */
 std::optional<juce::MemoryBlock> readPlainFile (const juce::File&, juce::int64 maxBytes);
 
+/** Opens what isOrdinaryFile() is true for, and checks that what was opened is still a plain file: a FIFO or a device
+    that has taken its place meanwhile is never waited on or read. Null for anything else. Never blocks.
+*/
+std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File&);
+
+/** The whole of such a file, of at most `maxBytes`. */
+std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File&, juce::int64 maxBytes);
+
 /** Reads a plain file through, and nothing for anything else. */
 std::optional<FileSum> sumOfPlainFile (const juce::File&);
 } // namespace corvan

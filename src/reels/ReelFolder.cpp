@@ -1,9 +1,11 @@
 #include "reels/ReelFolder.h"
 
+#include "engine/automation/AutomationXml.h"
 #include "platform/FileTimes.h"
 #include "platform/FolderLock.h"
 #include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
+#include "reels/TrackFiles.h"
 #include "support/AtomicFile.h"
 #include "support/AudioFiles.h"
 #include "support/CommitJournal.h"
@@ -37,8 +39,25 @@ void deleteSlotFolder (const juce::File& slotFolder)
             trackFileIn (slotFolder, index).deleteFile();
     }
 
-    deleteUnfinishedWrites (slotFolder);
+    deleteUnfinishedWrites (slotFolder, largestFilesOfSave (slotFolder));
     slotFolder.deleteFile();
+}
+
+/** The tape that a save's tracks were written from. A save writes its settings with them; without those, the copy's
+    own tell of a tape as long, unless it has changed since.
+*/
+ReelFormat formatOfSave (const juce::File& slotFolder, const JournalledContents& journalled)
+{
+    if (const auto written = journalled (settingsFileIn (slotFolder).getFileName()))
+        if (const auto settings = parseXmlText (written->toString(), reelKeys::root))
+            if (const auto format = ReelFormat::from (*settings); format.isPlausible())
+                return format;
+
+    if (const auto settings = readXmlFile (settingsFileIn (slotFolder), reelKeys::root))
+        if (const auto format = ReelFormat::from (*settings); format.isPlausible())
+            return format;
+
+    return {};
 }
 } // namespace
 
@@ -164,6 +183,40 @@ void deleteSlots (const juce::File& reelFolder)
         reelFolder.deleteFile();
 }
 
+LargestFiles largestFilesOfSave (const juce::File& slotFolder)
+{
+    // Each track asks for the tape's format, which is worked out once for the settings of each journal.
+    auto lastFormat = std::make_shared<std::optional<std::pair<juce::MemoryBlock, ReelFormat>>>();
+
+    return [slotFolder, lastFormat] (const juce::String& name, const JournalledContents& journalled) -> juce::int64
+    {
+        if (name == settingsFileIn (slotFolder).getFileName())
+            return defaultTextLimitBytes;
+
+        if (name == automationFileIn (slotFolder).getFileName())
+            return largestAutomationFileBytes();
+
+        if (name == defectsFileIn (slotFolder).getFileName())
+            return largestDefectsFileBytes();
+
+        for (int index = 0; index < maxTracks; ++index)
+        {
+            if (name != trackFileIn (slotFolder, index).getFileName())
+                continue;
+
+            const auto settings = journalled (settingsFileIn (slotFolder).getFileName()).value_or (juce::MemoryBlock());
+
+            if (! *lastFormat || settings != (*lastFormat)->first)
+                lastFormat->emplace (settings, formatOfSave (slotFolder, journalled));
+
+            const auto& format = (*lastFormat)->second;
+            return largestTrackFileBytes (format.sampleRate, format.lengthSeconds);
+        }
+
+        return nothingCommittedHere (name, journalled);
+    };
+}
+
 juce::Result finishInterruptedSaves (const juce::File& reelFolder)
 {
     const ReelFolderLock whole (reelFolder);
@@ -171,7 +224,7 @@ juce::Result finishInterruptedSaves (const juce::File& reelFolder)
 
     for (const auto& folder : foldersOfReel (reelFolder))
     {
-        if (const auto finished = finishInterruptedCommit (folder); finished.failed())
+        if (const auto finished = finishInterruptedCommit (folder, largestFilesOfSave (folder)); finished.failed())
         {
             if (outcome.wasOk())
                 outcome =
@@ -180,7 +233,7 @@ juce::Result finishInterruptedSaves (const juce::File& reelFolder)
             continue;
         }
 
-        deleteUnfinishedWrites (folder);
+        deleteUnfinishedWrites (folder, largestFilesOfSave (folder));
     }
 
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Limits.h"
+#include "support/CommitLimits.h"
 
 #include <juce_core/juce_core.h>
 
@@ -78,6 +79,11 @@ void deleteRecovery (const juce::File& reelFolder);
 
 /** Every copy but the main one, and then the folder if that leaves it empty. */
 void deleteSlots (const juce::File& reelFolder);
+
+/** What a save could write into a copy's folder: tracks as long as the settings that the save writes allow, or else
+    those that the copy has, and documents as large as their readers take. Nothing else.
+*/
+LargestFiles largestFilesOfSave (const juce::File& slotFolder);
 
 /** Completes each copy's save that a crash cut short, and sweeps out what the crash left. Before anything looks at the
     copies, and under a ReelFolderLock for as long as they are read. Any thread.

@@ -134,7 +134,9 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
         return ReelReader (reelFolder, slot).getStatus();
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
-    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot)); finished.failed())
+    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
+                                                       largestFilesOfSave (slotFolderOf (reelFolder, slot)));
+        finished.failed())
         return juce::Result::fail ("'" + reelFolder.getFileName()
                                    + "' cannot be opened, because a save that was cut short cannot be completed. "
                                    + finished.getErrorMessage());

@@ -61,15 +61,10 @@ public:
 
     juce::Result commit (StoredRevisions& stored)
     {
-        // Whoever reads or copies the reel holds it meanwhile, and so sees all of the old files or all of the new.
-        const FolderLock committing (folder);
         std::vector<AtomicFile*> files;
 
         for (auto& track : tracks)
         {
-            if (const auto kept = setAsideIfUnreadable (trackFileIn (folder, track.index)); kept.failed())
-                return kept;
-
             if (const auto closed = track.writer->close(); closed.failed())
                 return closed;
 
@@ -79,7 +74,22 @@ public:
         for (auto& document : documents)
             files.push_back (&document);
 
-        if (const auto committed = commitTogether (files); committed.failed())
+        // All of it is on the disk before anybody has to wait for the folder: whoever reads or copies the reel waits
+        // only while the journal is written and the files take their places, and sees all of the old files or all
+        // of the new.
+        for (auto* file : files)
+            if (const auto finished = file->finish(); finished.failed())
+                return finished;
+
+        {
+            const FolderLock settingAside (folder);
+
+            for (const auto& track : tracks)
+                if (const auto kept = setAsideIfUnreadable (trackFileIn (folder, track.index)); kept.failed())
+                    return kept;
+        }
+
+        if (const auto committed = commitTogether (files, largestFilesOfSave (folder)); committed.failed())
             return committed;
 
         for (const auto& track : tracks)
@@ -133,7 +143,7 @@ std::unique_ptr<juce::XmlElement> captureReelSettings (Engine& engine)
 juce::Result writeReelFolder (const juce::File& slotFolder, const Engine& engine, const juce::XmlElement& settings,
                               StoredRevisions& stored)
 {
-    deleteUnfinishedWrites (slotFolder);
+    deleteUnfinishedWrites (slotFolder, largestFilesOfSave (slotFolder));
 
     StagedCopy copy (slotFolder);
 

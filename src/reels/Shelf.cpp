@@ -92,16 +92,15 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 
 ReelInfoCard cardOf (const ShelfEntry& entry)
 {
-    // A reel that another copy has open is that copy's to complete, but what it saved last can be told all the same.
+    // A reel that another copy has open is that copy's, but what it saved last can be told all the same.
     const ReelHold hold (entry.folder, FolderHold::Use::shared, false);
     std::optional<ReelFolderLock> whole;
 
-    // A card of a reel whose save cannot be completed tells of the main copy as it stands.
+    // The main copy as it stands: completing a save that was cut short would mean reading its audio, which waits for
+    // the reel to be opened, duplicated or backed up. The settings take their place last, so they tell of the save
+    // that was completed last.
     if (hold.getStatus().wasOk())
-    {
         whole.emplace (entry.folder);
-        std::ignore = finishInterruptedSaves (entry.folder);
-    }
 
     ReelInfoCard card { .name = entry.name,
                         .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),

@@ -163,6 +163,16 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
     return samplesInFile < reader->lengthInSamples ? TrackFileState::cutOff : TrackFileState::sound;
 }
 
+juce::int64 largestTrackFileBytes (double sampleRate, double lengthSeconds)
+{
+    // The header of a WAV file with room for more chunks than the writer adds, and a device that ran a little fast.
+    constexpr juce::int64 headerBytes = 4096;
+    constexpr auto leeway = 1.01;
+
+    const auto longest = std::max (shortestFileSamples, Reel::lengthSamplesFor (lengthSeconds * leeway, sampleRate));
+    return headerBytes + (juce::int64) longest * trackFileBits / 8;
+}
+
 juce::Result setAsideIfUnreadable (const juce::File& file)
 {
     if (! file.existsAsFile() || openTrackFile (file) != nullptr)
@@ -188,17 +198,21 @@ void writeDefects (const Reel& reel, juce::OutputStream& destination)
     }
 }
 
+juce::int64 largestDefectsFileBytes()
+{
+    // What deflate adds to a stream that it cannot shrink is far less than this.
+    const auto storedBytes = maxTracks * (juce::int64) (sizeof (int) + DefectMap::numCells * sizeof (StoredCell));
+    return storedBytes + storedBytes / 8 + 4096;
+}
+
 void readDefects (const juce::File& file, Reel& reel)
 {
-    if (! isOrdinaryFile (file))
+    const auto source = openOrdinaryFile (file);
+
+    if (source == nullptr)
         return;
 
-    juce::FileInputStream source (file);
-
-    if (source.failedToOpen())
-        return;
-
-    juce::GZIPDecompressorInputStream in (source);
+    juce::GZIPDecompressorInputStream in (*source);
 
     for (auto& track : reel.tracks())
     {

@@ -26,11 +26,17 @@ enum class TrackFileState
 */
 TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate);
 
+/** The largest file that writeTrack() gives for a tape of that rate and length. */
+juce::int64 largestTrackFileBytes (double sampleRate, double lengthSeconds);
+
 /** Before a track's file is replaced. One that cannot be read may still hold a take, so it gets another name. */
 [[nodiscard]] juce::Result setAsideIfUnreadable (const juce::File&);
 
 /** A zlib stream, despite the file's name: for each track a count of cells, and then the cells. */
 void writeDefects (const Reel&, juce::OutputStream&);
+
+/** The largest file that writeDefects() gives. */
+juce::int64 largestDefectsFileBytes();
 
 /** Into cleared maps. Takes what there is, however many tracks and cells that may be. */
 void readDefects (const juce::File&, Reel&);

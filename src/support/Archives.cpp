@@ -84,7 +84,7 @@ private:
     std::unique_ptr<juce::InputStream> open() const
     {
         if (entry.file != juce::File())
-            return entry.file.createInputStream();
+            return openOrdinaryFile (entry.file);
 
         return std::make_unique<juce::MemoryInputStream> (entry.bytes, false);
     }
@@ -120,8 +120,9 @@ juce::Result checkPackable (const juce::File& target, const std::vector<ArchiveE
 }
 } // namespace
 
-// JUCE opens the file at once, and a FIFO would keep it waiting. Nothing else is an archive either.
-Archive::Archive (const juce::File& file) : zip (isOrdinaryFile (file) ? file : juce::File()) {}
+// JUCE would open the file by its name again for each entry, and a FIFO that took its place would keep it waiting.
+// Nothing but a plain file is an archive.
+Archive::Archive (const juce::File& file) : zip (openOrdinaryFile (file).release(), true) {}
 
 Archive::Archive (const void* data, std::size_t numBytes)
     : zip (new juce::MemoryInputStream (data, numBytes, false), true)

@@ -165,13 +165,13 @@ juce::Result writeFile (const juce::File& target, const std::function<bool (juce
 
 juce::Result copyFile (const juce::File& source, const juce::File& target)
 {
-    juce::FileInputStream in (source);
+    const auto in = openOrdinaryFile (source);
 
-    if (! source.existsAsFile() || in.failedToOpen())
+    if (in == nullptr)
         return juce::Result::fail (source.getFileName().quoted() + " could not be read.");
 
-    const auto size = in.getTotalLength();
-    return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (in, size) == size; });
+    const auto size = in->getTotalLength();
+    return writeFile (target, [&] (juce::OutputStream& out) { return out.writeFromInputStream (*in, size) == size; });
 }
 
 AtomicFolder::AtomicFolder (const juce::File& folder) : target (folder), temporary (temporaryBeside (folder))
@@ -260,13 +260,13 @@ void putBackSetAsideFolders (const juce::File& folder)
     }
 }
 
-void deleteUnfinishedWrites (const juce::File& folder)
+void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles)
 {
     // Against another copy of the program that commits or sweeps here at the same time.
     const FolderLock sweeping (folder);
 
     // What a journal lists is all that is left of the files it moves, and one that cannot be trusted may be damaged.
-    if (finishInterruptedCommit (folder).failed() || holdsForeignJournal (folder))
+    if (finishInterruptedCommit (folder, largestFiles).failed() || holdsDamagedJournal (folder))
         return;
 
     putBackSetAsideFolders (folder);

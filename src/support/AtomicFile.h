@@ -2,6 +2,7 @@
 
 #include "platform/DurableFiles.h"
 #include "platform/FolderLock.h"
+#include "support/CommitLimits.h"
 
 #include <functional>
 #include <optional>
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] juce::Result commit();
 
 private:
-    friend juce::Result commitTogether (const std::vector<AtomicFile*>&);
+    friend juce::Result commitTogether (const std::vector<AtomicFile*>&, const LargestFiles&);
 
     const juce::File target;
     const juce::Result folderMade;
@@ -118,7 +119,7 @@ juce::File unfinishedNameBeside (const juce::File&);
 void putBackSetAsideFolders (const juce::File& folder);
 
 /** Sweeps those out of a folder, but for those that this run or another copy of the program is writing. A commit that a
-    crash cut short is finished first; if that fails, nothing is swept.
+    crash cut short is finished first, within the limits of the folder's files; if that fails, nothing is swept.
 */
-void deleteUnfinishedWrites (const juce::File& folder);
+void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& = nothingCommittedHere);
 } // namespace corvan

@@ -64,7 +64,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (isOrdinaryFile (file) ? formats.createReaderFor (file) : nullptr);
+    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file)));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)

@@ -3,6 +3,7 @@
 #include "platform/PlainFiles.h"
 #include "support/SafeNames.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -141,34 +142,138 @@ enum class Readiness
     mixed
 };
 
-/** Before anything moves. Only a completion pays for reading the files again; a fresh commit knows its files by their
-    locks. The moves are made in the journal's order, so a first file still staged means that none was made.
+/** What one completion has read of a folder. Only a completion pays for reading the files again, since a fresh commit
+    knows its files by their locks; and whoever planted a journal may name a file as large as a disk, or the same one
+    in every line and every journal. So no file is read twice here, nor any larger than its target could be.
 */
-Readiness readinessOf (const Journal& journal)
+class Reading
 {
-    auto hasMoved = false, isWhole = true;
+public:
+    explicit Reading (const LargestFiles& limits) : largestFiles (limits) {}
+
+    /** A limit may depend on what the journal puts in the place of another target. */
+    void beginJournal() { limits.clear(); }
+
+    /** The files of a journal whose moves were made are no longer what they were. */
+    void forget()
+    {
+        sums.clear();
+        contents.clear();
+    }
+
+    juce::int64 largestFor (const Journal& journal, const juce::String& targetName)
+    {
+        if (const auto known = limits.find (targetName); known != limits.end())
+            return known->second;
+
+        // A limit that asks for the contents of its own target, or of one whose limit asks for it, is told nothing.
+        const auto isAsked = [&] (const juce::String& other)
+        { return other != targetName && ! asking.contains (other) ? contentsOf (journal, other) : std::nullopt; };
+
+        asking.insert (targetName);
+        const auto largest = largestFiles != nullptr ? largestFiles (targetName, isAsked) : -1;
+        asking.erase (targetName);
+        return limits[targetName] = largest;
+    }
+
+    /** True for a file that is exactly the one that the move's commit wrote. */
+    bool holds (const juce::File& file, const FileFacts& facts, const Move& move)
+    {
+        if (facts.kind != FileKind::file || facts.bytes != move.sum.bytes)
+            return false;
+
+        if (const auto known = sums.find (file.getFullPathName()); known != sums.end())
+            return known->second == move.sum;
+
+        const auto sum = sumOfPlainFile (file);
+        return (sums[file.getFullPathName()] = sum) == move.sum;
+    }
+
+    /** The new contents of a target, whether they are still staged or have taken its place. */
+    std::optional<juce::MemoryBlock> contentsOf (const Journal& journal, const juce::String& targetName)
+    {
+        const auto move =
+            std::ranges::find (journal.moves, targetName, [] (const Move& each) { return each.target.getFileName(); });
+
+        if (move == journal.moves.end() || move->sum.bytes > largestFor (journal, targetName))
+            return std::nullopt;
+
+        const auto file = lookAt (move->staged).kind == FileKind::missing ? move->target : move->staged;
+        const auto path = file.getFullPathName();
+
+        if (! contents.contains (path) && ! sums.contains (path) && lookAt (file).bytes == move->sum.bytes)
+        {
+            auto read = readPlainFile (file, move->sum.bytes);
+            sums[path] = read ? std::optional (sumOfBytes (read->getData(), read->getSize())) : std::nullopt;
+            contents[path] = std::move (read);
+        }
+
+        const auto kept = contents.find (path);
+        return kept != contents.end() && sums[path] == move->sum ? kept->second : std::nullopt;
+    }
+
+private:
+    const LargestFiles& largestFiles;
+    std::map<juce::String, std::optional<FileSum>> sums;
+    std::map<juce::String, std::optional<juce::MemoryBlock>> contents;
+    std::map<juce::String, juce::int64> limits;
+    std::set<juce::String> asking;
+};
+
+/** Before anything moves. Sizes are looked at first, and files are read only while the set may still be whole, in the
+    journal's order, up to the first that is not what its commit wrote; then only to learn whether any has moved.
+*/
+Readiness readinessOf (const Journal& journal, Reading& reading)
+{
+    struct Facts
+    {
+        FileFacts staged, target;
+        bool fits;
+    };
+
+    std::vector<Facts> facts;
+    auto isWhole = true;
 
     for (const auto& move : journal.moves)
     {
-        const auto staged = lookAt (move.staged);
-        const auto target = lookAt (move.target);
-
-        const auto isStaged =
-            staged.kind == FileKind::file && staged.bytes == move.sum.bytes && sumOfPlainFile (move.staged) == move.sum;
-        const auto isInPlace = staged.kind == FileKind::missing && target.kind == FileKind::file
-                               && target.bytes == move.sum.bytes && sumOfPlainFile (move.target) == move.sum;
-
-        hasMoved = hasMoved || isInPlace;
-        isWhole = isWhole && (isStaged || isInPlace) && target.kind != FileKind::folder;
+        const auto& each =
+            facts.emplace_back (lookAt (move.staged), lookAt (move.target),
+                                move.sum.bytes <= reading.largestFor (journal, move.target.getFileName()));
+        const auto maybeStaged = each.staged.kind == FileKind::file && each.staged.bytes == move.sum.bytes;
+        const auto maybeInPlace = each.staged.kind == FileKind::missing && each.target.bytes == move.sum.bytes;
+        isWhole = isWhole && each.fits && (maybeStaged || maybeInPlace) && each.target.kind != FileKind::folder;
     }
 
-    return isWhole ? Readiness::complete : hasMoved ? Readiness::mixed : Readiness::stale;
+    const auto isInPlace = [&] (std::size_t index)
+    {
+        const auto& [staged, target, fits] = facts[index];
+        return fits && staged.kind == FileKind::missing
+               && reading.holds (journal.moves[index].target, target, journal.moves[index]);
+    };
+
+    const auto isStaged = [&] (std::size_t index) {
+        return facts[index].fits
+               && reading.holds (journal.moves[index].staged, facts[index].staged, journal.moves[index]);
+    };
+
+    for (std::size_t index = 0; isWhole && index < facts.size(); ++index)
+        isWhole = isStaged (index) || isInPlace (index);
+
+    if (isWhole)
+        return Readiness::complete;
+
+    for (std::size_t index = 0; index < facts.size(); ++index)
+        if (isInPlace (index))
+            return Readiness::mixed;
+
+    return Readiness::stale;
 }
 
 /** What the next completion will make of a commit whose moves stopped part-way, for whoever saved. */
-juce::String fateOf (const Journal& journal)
+juce::String fateOf (const Journal& journal, const LargestFiles& largestFiles)
 {
-    const auto readiness = readinessOf (journal);
+    Reading reading (largestFiles);
+    const auto readiness = readinessOf (journal, reading);
 
     if (readiness == Readiness::complete)
         return "The rest of this save is kept, and takes its place when the reel is next opened.";
@@ -220,7 +325,7 @@ juce::Result makeMoves (const juce::File& folder, const Journal& journal, bool i
 }
 } // namespace
 
-juce::Result commitTogether (const std::vector<AtomicFile*>& files)
+juce::Result commitTogether (const std::vector<AtomicFile*>& files, const LargestFiles& largestFiles)
 {
     if (files.empty())
         return juce::Result::ok();
@@ -240,10 +345,10 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
     }
 
     // Completers, sweeps and the commits of other copies of the program wait for this one, and it for them.
-    const FolderLock committing (folder);
+    std::optional<FolderLock> committing (folder);
 
     // A new journal would take the place of one that lists moves still to be made.
-    if (const auto earlier = finishInterruptedCommit (folder); earlier.failed())
+    if (const auto earlier = finishInterruptedCommit (folder, largestFiles); earlier.failed())
         return juce::Result::fail ("A save that was cut short cannot be completed. " + earlier.getErrorMessage());
 
     const auto text = textOf (journal);
@@ -272,7 +377,8 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
         }
     }
 
-    // Freeing the space of a long take takes a while, which is better spent after the moves than between them.
+    // Freeing the space of a long take takes a while, which is better spent after the moves than between them, and
+    // with nobody waiting for the folder.
     std::vector<juce::File> formerFiles;
 
     for (const auto& move : journal.moves)
@@ -280,19 +386,22 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files)
             formerFiles.push_back (former);
 
     const auto moved = makeMoves (folder, journal, false);
+    const auto fate = moved.failed() ? fateOf (journal, largestFiles) : juce::String();
+    committing.reset();
 
     for (const auto& former : formerFiles)
         former.deleteFile();
 
     if (moved.failed())
-        return juce::Result::fail (moved.getErrorMessage() + " " + fateOf (journal));
+        return juce::Result::fail (moved.getErrorMessage() + " " + fate);
 
     return moved;
 }
 
-juce::Result finishInterruptedCommit (const juce::File& folder)
+juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles& largestFiles)
 {
     const FolderLock completing (folder);
+    Reading reading (largestFiles);
 
     for (const auto& file : journalsIn (folder))
     {
@@ -302,23 +411,36 @@ juce::Result finishInterruptedCommit (const juce::File& folder)
         if (! journal)
             continue;
 
-        const auto readiness = readinessOf (*journal);
+        reading.beginJournal();
+        const auto readiness = readinessOf (*journal, reading);
 
         if (readiness == Readiness::mixed)
             return juce::Result::fail (mixedText);
 
         if (readiness == Readiness::stale)
+        {
             removeJournal (folder, journal->id);
-        else if (const auto moved = makeMoves (folder, *journal, true); moved.failed())
+            continue;
+        }
+
+        if (const auto moved = makeMoves (folder, *journal, true); moved.failed())
             return moved;
+
+        reading.forget();
     }
 
     return juce::Result::ok();
 }
 
-bool holdsForeignJournal (const juce::File& folder)
+bool holdsDamagedJournal (const juce::File& folder)
 {
-    return ! journalsIn (folder).empty();
+    const auto claimsToBeOne = [] (const juce::File& file)
+    {
+        const auto contents = readPlainFile (file, longestJournalBytes);
+        return contents && juce::StringArray::fromLines (contents->toString())[0] == firstLine;
+    };
+
+    return std::ranges::any_of (journalsIn (folder), claimsToBeOne);
 }
 
 std::set<juce::String> namesInLastReleasesJournal (const juce::File& folder)

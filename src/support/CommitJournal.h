@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AtomicFile.h"
+#include "support/CommitLimits.h"
 
 #include <set>
 
@@ -14,25 +15,29 @@
 */
 namespace corvan
 {
-/** The targets' names must not begin with a dot. */
-[[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&);
+/** The targets' names must not begin with a dot. The limits are those of the folder's own files, for a journal that an
+    earlier commit left there.
+*/
+[[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&, const LargestFiles&);
 
 /** Makes the moves that the journals in the folder still list. Any thread, at any moment, as often as need be.
 
     A journal is obeyed only when this program wrote it and every file it names is exactly what its commit wrote, or has
-    taken its place already. One whose moves never began is removed, since the old set is whole; a file that only has
-    a journal's name is left as it is and changes nothing. Fails, moving and deleting nothing, only when some of a
-    journal's files have taken their places and the others cannot: the folder then holds files of two saves.
+    taken its place already; a file larger than the limits allow is not that. One whose moves never began is removed,
+    since the old set is whole; a file that only has a journal's name is left as it is and changes nothing. Fails,
+    moving and deleting nothing, only when some of a journal's files have taken their places and the others cannot:
+    the folder then holds files of two saves.
 */
-[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder);
+[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles&);
 
 /** True for what has the name of a commit's journal, which a copy of the folder must not take along. */
 bool isCommitJournal (const juce::File&);
 
-/** Whether anything with a journal's name is left after finishInterruptedCommit(): nobody's journal that this program
-    can trust, beside which a sweep deletes nothing.
+/** Whether a plain file with a journal's name and first line is left after finishInterruptedCommit(): one of this
+    program's that is damaged beyond trust, or could not be removed, beside which a sweep deletes nothing. Any other
+    file with such a name is somebody else's, and stops nothing.
 */
-bool holdsForeignJournal (const juce::File& folder);
+bool holdsDamagedJournal (const juce::File& folder);
 
 /** The first names of the lines of the last release's journal, ".journal", if the folder holds one: that release named
     its staged files as this one does, and they may be all that is left of a save of its that was cut short. Whether

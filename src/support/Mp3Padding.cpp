@@ -1,5 +1,7 @@
 #include "support/Mp3Padding.h"
 
+#include "platform/PlainFiles.h"
+
 #include <array>
 
 namespace corvan
@@ -43,10 +45,12 @@ void skipInfoFields (juce::InputStream& stream)
 
 juce::Range<juce::int64> findMp3Recording (const juce::File& file, juce::int64 claimedLength)
 {
-    juce::FileInputStream stream (file);
+    const auto opened = openOrdinaryFile (file);
 
-    if (stream.failedToOpen())
+    if (opened == nullptr)
         return { 0, claimedLength };
+
+    auto& stream = *opened;
 
     skipId3Tag (stream);
     const auto header = (juce::uint32) stream.readIntBigEndian();

@@ -93,12 +93,7 @@ bool isSafeToParse (std::string_view text)
 
 std::optional<juce::MemoryBlock> readFileBytes (const juce::File& file, juce::int64 maxBytes)
 {
-    juce::MemoryBlock bytes;
-
-    if (! isOrdinaryFile (file) || file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
-        return std::nullopt;
-
-    return bytes;
+    return readOrdinaryFile (file, maxBytes);
 }
 
 std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes)

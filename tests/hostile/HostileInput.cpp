@@ -17,7 +17,12 @@ juce::File scratchRoot()
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getParentDirectory();
 }
 
-/** Each file outside the reader's folders, with its size and time. */
+std::uint32_t caseSeed (std::uint32_t seed, int index)
+{
+    return seed * 2654435761u + (std::uint32_t) index;
+}
+} // namespace
+
 std::map<juce::String, std::pair<juce::int64, juce::int64>> surroundingsOf (const juce::Array<juce::File>& own)
 {
     std::map<juce::String, std::pair<juce::int64, juce::int64>> found;
@@ -36,12 +41,6 @@ std::map<juce::String, std::pair<juce::int64, juce::int64>> surroundingsOf (cons
 
     return found;
 }
-
-std::uint32_t caseSeed (std::uint32_t seed, int index)
-{
-    return seed * 2654435761u + (std::uint32_t) index;
-}
-} // namespace
 
 void putFiles (const juce::File& folder, const Files& files)
 {

@@ -48,6 +48,9 @@ juce::MemoryBlock storedCopyOf (const juce::File& archive);
 juce::MemoryBlock bytesOf (const juce::String& text);
 juce::MemoryBlock bytesOf (const juce::File&);
 
+/** Each file of the scratch folders outside `own`, with its size and time: what reading must leave as it was. */
+std::map<juce::String, std::pair<juce::int64, juce::int64>> surroundingsOf (const juce::Array<juce::File>& own);
+
 /** Feeds `numCases` damaged samples to the reader, and fails on a case that hangs or writes outside its folders. A
     crash or a leak shows under the sanitizers.
 */

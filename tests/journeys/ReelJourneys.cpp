@@ -1,3 +1,4 @@
+#include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
@@ -64,6 +65,17 @@ TEST_F (Journey, FirstStartInstallsItsContentWithJackAndWithNoDevice)
         EXPECT_EQ (program.waitForExit(), 0);
         EXPECT_FALSE (settingsFolder().getChildFile ("session.lock").exists());
     }
+}
+
+TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
+{
+    makeReel ("Song");
+    plantStallingJournal (library.folderOf ("Song"), 10);
+
+    const auto start = std::chrono::steady_clock::now();
+    Program program;
+    program.expectWindow ("QVZ Corvan");
+    EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
 }
 
 TEST_F (Journey, ANewReelIsSavedOnQuittingAndOpensAgain)

@@ -1,5 +1,6 @@
 #include "VersionedReel.h"
 
+#include "reels/ReelFolderLock.h"
 #include "support/CommitJournal.h"
 
 #include <future>
@@ -39,12 +40,17 @@ protected:
         ASSERT_EQ (reached.get_future().wait_for (30s), std::future_status::ready);
     }
 
-    /** Lets the commit go on, and waits until the save has ended. Any thread. */
-    void goOn()
+    /** Lets the commit go on. Any thread. */
+    void letGoOn()
     {
         if (! isResumed.exchange (true))
             resumed.set_value();
+    }
 
+    /** The same, and waits until the save has ended. */
+    void goOn()
+    {
+        letGoOn();
         ASSERT_EQ (saver.wait_for (30s), std::future_status::ready);
     }
 
@@ -67,7 +73,8 @@ TEST_F (CommitUnderWay, ABackupPacksTheRecoveryCopyWholeOnceItHasBeenSaved)
 {
     const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Backup.reel");
 
-    // Before the files take their places the save could go on while the backup reads them; after, it is half done.
+    // Once all of the save's files are on the disk, but before the first takes its place, the backup packs the old
+    // copy, and the save waits for it; after, the backup waits for the save.
     for (const auto step : { CommitStep::finished, CommitStep::moved })
     {
         SCOPED_TRACE (testing::Message() << "step " << (int) step);
@@ -76,7 +83,7 @@ TEST_F (CommitUnderWay, ABackupPacksTheRecoveryCopyWholeOnceItHasBeenSaved)
 
         const auto packing = [this] (double)
         {
-            goOn();
+            letGoOn();
             return true;
         };
 
@@ -85,9 +92,26 @@ TEST_F (CommitUnderWay, ABackupPacksTheRecoveryCopyWholeOnceItHasBeenSaved)
 
         const auto restored = library.importZipReel (archive);
         EXPECT_EQ (versionsInFolder (slotFolderOf (library.folderOf (restored.name), ReelSaveSlot::recovery)),
-                   Versions (savedFiles.size(), 300));
+                   Versions (savedFiles.size(), step == CommitStep::finished ? 200 : 300));
         archive.deleteFile();
     }
+}
+
+TEST_F (CommitUnderWay, AReaderWaitsForNoneOfTheWritingOfASave)
+{
+    saveVersions (ReelSaveSlot::recovery);
+
+    // Every file of the save is on the disk, and the journal is still to be written.
+    startSave (ReelSaveSlot::recovery, CommitStep::finished);
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<ReelFolderLock> reading (song);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    reading.reset();
+    goOn();
+
+    EXPECT_LT (waited, 300ms);
+    EXPECT_THAT (saver.get(), Succeeded());
+    EXPECT_EQ (versionsInFiles (ReelSaveSlot::recovery), Versions (savedFiles.size(), 300));
 }
 
 TEST_F (CommitUnderWay, ALoadOfTheSlotReadsAllOfTheSaveThatWasUnderWay)

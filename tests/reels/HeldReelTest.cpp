@@ -21,7 +21,7 @@ protected:
         SavedReel::SetUp();
         ASSERT_THAT (library.createNewReel ("Duo", { 2, rate, 60.0 }), Succeeded());
 
-        // What a save of the other copy's that was cut short left, which any listing would sweep.
+        // What a save of the other copy's that was cut short left, which an open sweeps.
         ASSERT_TRUE (leftover.replaceWithText ("staged"));
     }
 
@@ -83,10 +83,11 @@ TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)
 
         killed ? other.kill() : other.quit();
         EXPECT_EQ (cardOf ("Duo").value().heldText, "");
-        EXPECT_FALSE (leftover.exists()) << "the listing left what the cut-short save had left";
+        EXPECT_TRUE (leftover.exists()) << "the listing, which only reads, swept the reel";
 
         ASSERT_THAT (session.loadReel (duo), Succeeded());
         EXPECT_FALSE (OtherCopy (duo).isHolding());
+        EXPECT_FALSE (leftover.exists()) << "the open left what the cut-short save had left";
 
         ASSERT_THAT (session.loadReel (song), Succeeded());
         ASSERT_TRUE (leftover.replaceWithText ("staged"));

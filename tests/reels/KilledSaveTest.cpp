@@ -126,8 +126,13 @@ TEST_F (KilledSave, LeavesTheMainAndTheRecoveryCopyEachWholeAtEveryMoment)
                 }
                 else
                 {
-                    // Then the crash-recovery question, and then the reel is opened.
+                    // The tape room lists the reel as it stands, and reads no audio; then the crash-recovery
+                    // question completes the saves, and then the reel is opened.
+                    const auto listed = contentsOf (song);
                     std::ignore = buildReelInfoCards (library.getLibraryFolder());
+                    EXPECT_EQ (contentsOf (song), listed);
+
+                    std::ignore = finishInterruptedSaves (song);
                     EXPECT_THAT (versionsInFiles (ReelSaveSlot::main), wholly (100, isMain ? 300 : 100));
 
                     if (isReelFolder (slotFolderOf (song, ReelSaveSlot::recovery)))
@@ -214,7 +219,7 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
         "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + stagedName + "\ttrack_1.wav\t100\t"
         + juce::String::toHexString ((juce::int64) stagedCrc).paddedLeft ('0', 8) + "\r\n"));
 
-    const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> journals {
+    const std::vector<std::pair<juce::String, std::function<void (const juce::File&)>>> journals {
         { "garbage", [&] (const juce::File& folder)
           { ASSERT_TRUE (folder.getChildFile (journalName).replaceWithText ("\x7f\x01 ;-)")); } },
         { "the last release's", [&] (const juce::File& folder)
@@ -249,10 +254,13 @@ TEST_F (KilledSave, NeitherTheTapeRoomNorAnOpenObeysAJournalThatTheProgramDidNot
             SCOPED_TRACE (testing::Message() << what << (folder == song ? " in the reel" : " in the library"));
             plant (folder);
 
-            // Beside a journal that may be the program's but cannot be trusted, even what looks like a left-over stays.
             ASSERT_TRUE (folder.getChildFile (stagedName).replaceWithData (staged.getData(), staged.getSize()));
+            auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
 
-            const auto before = namesIn (song), libraryBefore = namesIn (libraryFolder);
+            // Only a staged file that the last release's journal names is spared. Beside any other file of a journal's
+            // name, which is not the program's, it is a left-over like any other.
+            if (what != "the last release's")
+                (folder == song ? before : libraryBefore).erase (stagedName);
 
             // The tape room at the next start, and then the reel is opened.
             std::ignore = buildReelInfoCards (libraryFolder);
@@ -398,6 +406,49 @@ TEST_F (KilledSave, LeavesCopiesOfTheReelThatAreEachWhole)
         ASSERT_THAT (library.renameTapeFolder (name, "Song"), Succeeded());
     }
 }
+TEST_F (KilledSave, AFileThatMerelyHasAJournalsNameStopsNoSweep)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    const auto namedLikeAJournal = song.getChildFile (".corvan-commit");
+    ASSERT_TRUE (namedLikeAJournal.create());
+
+    for (int save = 0; save < 3; ++save)
+        ASSERT_FALSE (killSave (session.prepareSave(), song, { true, 1 }));
+
+    ASSERT_GT (leftoversIn (song), 1u);
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_EQ (leftoversIn (song), 1u);
+    EXPECT_TRUE (namedLikeAJournal.existsAsFile());
+}
+
+TEST_F (KilledSave, CompletesTheFirstSaveOfACopyWithTracksLongerThanTheUsualReelHolds)
+{
+    // Ten minutes at 44.1 kHz is all that a copy without settings of its own tells of, and this take is longer.
+    constexpr auto longSeconds = 700.0;
+    const auto reel = library.folderOf ("Long");
+    ASSERT_THAT (library.createNewReel ("Long", { 1, rate, 1200.0 }), Succeeded());
+    ASSERT_THAT (session.loadReel (reel), Succeeded());
+    machine.putOnTape (0, sine (440.0, longSeconds, rate));
+
+    const auto crashed = reel.getSiblingFile ("Crashed");
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step == CommitStep::journalled)
+                ASSERT_TRUE (reel.copyDirectoryTo (crashed));
+        });
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    setCommitProbe ({});
+    ASSERT_TRUE (reel.deleteRecursively() && crashed.moveFileTo (reel));
+
+    EXPECT_THAT (finishInterruptedSaves (reel), Succeeded());
+    const auto track = openAudioFile (trackFileIn (slotFolderOf (reel, ReelSaveSlot::recovery), 0));
+    ASSERT_NE (track, nullptr);
+    EXPECT_GT ((double) track->lengthInSamples, longSeconds * rate);
+    EXPECT_EQ (leftoversIn (reel), 0u);
+}
+
 TEST_F (KilledSave, ADiscardedRecoveryCopyIsNotBroughtBackByTheSaveThatWasCutShort)
 {
     makeVersion (100);

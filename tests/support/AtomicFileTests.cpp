@@ -95,11 +95,12 @@ TEST (CommitJournal, FinishesACommitThatACrashCutShort)
             if (step == CommitStep::journalled)
                 ASSERT_TRUE (folder.copyDirectoryTo (crashed));
         });
-    ASSERT_TRUE (commitTogether ({ &a, &b }));
+    const auto anySize = [] (const juce::String&, const JournalledContents&) { return juce::int64 { 1 } << 40; };
+    ASSERT_TRUE (commitTogether ({ &a, &b }, anySize));
     setCommitProbe ({});
 
     EXPECT_EQ (crashed.getChildFile ("a").loadFileAsString(), "old");
-    deleteUnfinishedWrites (crashed);
+    deleteUnfinishedWrites (crashed, anySize);
     EXPECT_EQ (crashed.getChildFile ("a").loadFileAsString(), "new a");
     EXPECT_EQ (crashed.getChildFile ("b").loadFileAsString(), "new b");
     EXPECT_EQ (countSiblingsAndSelf (crashed.getChildFile ("a")), 2);

@@ -1,6 +1,7 @@
 #include "harness/ReadOnlyFolder.h"
 #include "harness/ScratchHome.h"
 #include "platform/FolderLock.h"
+#include "platform/PlainFiles.h"
 #include "support/CommitJournal.h"
 #include "support/XmlFiles.h"
 
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,6 +28,12 @@ constexpr auto checkLine = "\t9\tcbf43926";
 constexpr auto firstLine = "QVZ Corvan commit journal, format 1\r\n";
 constexpr auto stagedName = ".unfinished-0123456789abcdef0123456789abcdef";
 constexpr auto firstId = "00000000000000000000000000000001";
+
+/** The files of these tests are small, and any of them may be committed. */
+juce::int64 anySize (const juce::String&, const JournalledContents&)
+{
+    return 1 << 20;
+}
 
 juce::String journalOf (const juce::String& moves, const juce::String& id = firstId)
 {
@@ -84,7 +92,7 @@ struct CommitJournals : ::testing::Test
         b.getStream() << "new b";
 
         setCommitProbe (std::move (probe));
-        const auto committed = commitTogether ({ &a, &b });
+        const auto committed = commitTogether ({ &a, &b }, anySize);
         setCommitProbe ({});
         return committed;
     }
@@ -101,11 +109,12 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     const auto plantFifo = [&] { ASSERT_EQ (mkfifo (staged.getFullPathName().toRawUTF8(), 0666), 0); };
     const auto moveOfA = stagedName + juce::String ("\ta") + checkLine;
 
-    // Not this program's, so nothing at all is done beside it; or this program's, but none of its moves was made, so
-    // the old set is whole and the journal goes.
+    // Not this program's: it stays, and stops nothing. Or with its first line but damaged, so nothing at all is done
+    // beside it. Or this program's, but none of its moves was made, so the old set is whole and the journal goes.
     enum class Kind
     {
         foreign,
+        damaged,
         stale
     };
 
@@ -116,21 +125,22 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         juce::String journal;
         Kind kind;
     } untrusted[] = {
+        { "an empty file", plantStagedFile, "", Kind::foreign },
         { "garbage", plantStagedFile, "\x01\x02garbage", Kind::foreign },
         { "the last release's form", plantStagedFile, moveOfA.upToLastOccurrenceOf ("\t9", false, false) + "\r\n",
           Kind::foreign },
         { "another program's text", plantStagedFile, "QVZ Corvan commit journal, format 2\r\n", Kind::foreign },
-        { "no id", plantStagedFile, firstLine + moveOfA, Kind::foreign },
-        { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
-          Kind::foreign },
-        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
-          Kind::foreign },
-        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
-          Kind::foreign },
-        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
-          Kind::foreign },
         { "more than a journal holds", plantStagedFile,
           journalOf (juce::String::repeatedString (moveOfA + "\r\n", 2000)), Kind::foreign },
+        { "no id", plantStagedFile, firstLine + moveOfA, Kind::damaged },
+        { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
+          Kind::damaged },
+        { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
+          Kind::damaged },
+        { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
+          Kind::damaged },
+        { "a hidden target", plantStagedFile, journalOf (stagedName + juce::String ("\t.hidden") + checkLine),
+          Kind::damaged },
         { "another size", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t8\tcbf43926")), Kind::stale },
         { "another sum", plantStagedFile, journalOf (stagedName + juce::String ("\ta\t9\tcbf43927")), Kind::stale },
         { "a folder as target", plantStagedFile, journalOf (stagedName + juce::String ("\tfolder") + checkLine),
@@ -149,16 +159,17 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         auto expected = contentsOf (folder);
 
         // A left-over of the program's making then goes too, but never a link or a FIFO.
-        if (kind == Kind::stale)
+        if (kind != Kind::damaged)
         {
-            expected.erase (journal.getFileName());
+            if (kind == Kind::stale)
+                expected.erase (journal.getFileName());
 
             if (const auto left = expected.find (stagedName); left != expected.end() && left->second == checkText)
                 expected.erase (left);
         }
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
-        deleteUnfinishedWrites (folder);
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
+        deleteUnfinishedWrites (folder, anySize);
 
         EXPECT_EQ (contentsOf (folder), expected);
         EXPECT_FALSE (outside.getSiblingFile (".hidden").exists());
@@ -172,8 +183,8 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     ASSERT_TRUE (journal.replaceWithText (
         journalOf (moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine)));
     const auto mixed = contentsOf (folder);
-    EXPECT_FALSE (finishInterruptedCommit (folder));
-    deleteUnfinishedWrites (folder);
+    EXPECT_FALSE (finishInterruptedCommit (folder, anySize));
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (contentsOf (folder), mixed);
 
     // What the commit wrote, and a move that was made before the crash.
@@ -182,9 +193,88 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
     ASSERT_TRUE (writeTextFile (folder.getChildFile ("b"), checkText));
     ASSERT_TRUE (journal.replaceWithText (journalOf (
         moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\tb" + checkLine + "\r\n")));
-    EXPECT_TRUE (finishInterruptedCommit (folder));
+    EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
     EXPECT_EQ (textOf ("a"), checkText);
     EXPECT_FALSE (journal.exists() || staged.exists());
+}
+
+/** A file as large as a disk that takes no room on it, and takes seconds to read through. */
+juce::File sparseFileIn (const juce::File& folder, juce::int64 bytes)
+{
+    const auto file = folder.getChildFile (stagedName);
+    EXPECT_TRUE (file.create());
+    EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), bytes), 0);
+    return file;
+}
+
+double secondsFor (const std::function<void()>& work)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    work();
+    return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+}
+
+TEST_F (CommitJournals, ReadNoFileLargerThanItsTargetCouldBe)
+{
+    constexpr auto diskBytes = juce::int64 { 16 } << 30;
+    sparseFileIn (folder, diskBytes);
+    ASSERT_TRUE (writeTextFile (folder.getChildFile ("a"), checkText));
+
+    // "a" has taken its place, and "b" would come from the file, were it what a commit wrote.
+    ASSERT_TRUE (journal.replaceWithText (journalOf (".unfinished-" + juce::String::repeatedString ("e", 32) + "\ta"
+                                                     + checkLine + "\r\n" + stagedName + "\tb\t"
+                                                     + juce::String (diskBytes) + "\t00000000\r\n")));
+    const auto before = folder.findChildFiles (juce::File::findFilesAndDirectories, false);
+
+    const auto seconds = secondsFor ([&] { EXPECT_FALSE (finishInterruptedCommit (folder, anySize)); });
+    EXPECT_LT (seconds, 1.0);
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, false), before);
+    EXPECT_EQ (textOf ("b"), "old");
+}
+
+TEST_F (CommitJournals, ReadEachFileOnceInACompletion)
+{
+    const auto staged = sparseFileIn (folder, juce::int64 { 1 } << 30);
+    const auto limits = [] (const juce::String&, const JournalledContents&) { return juce::int64 { 1 } << 31; };
+
+    FileSum sum;
+    const auto onceSeconds = secondsFor ([&] { sum = sumOfPlainFile (staged).value(); });
+    const auto moveOnto = [&] (const juce::String& target, juce::uint32 crc)
+    {
+        return stagedName + ("\t" + target + "\t") + juce::String (sum.bytes) + "\t"
+               + juce::String::toHexString ((juce::int64) crc).paddedLeft ('0', 8) + "\r\n";
+    };
+
+    // Journals that name the file again and again: ten whose moves never began, since it is not what they wrote; and
+    // one that moves it onto each of ten files, of which the first move takes it.
+    const auto plantStale = [&]
+    {
+        for (int index = 0; index < 10; ++index)
+            ASSERT_TRUE (journalIn (folder, juce::String::repeatedString (juce::String (index), 32))
+                             .replaceWithText (journalOf (moveOnto ("a", sum.crc32 + 1),
+                                                          juce::String::repeatedString (juce::String (index), 32))));
+    };
+
+    const auto plantRepeated = [&]
+    {
+        juce::String moves;
+
+        for (int index = 0; index < 10; ++index)
+            moves << moveOnto ("target " + juce::String (index), sum.crc32);
+
+        ASSERT_TRUE (journal.replaceWithText (journalOf (moves)));
+    };
+
+    for (const auto& plant : { std::function<void()> (plantStale), std::function<void()> (plantRepeated) })
+    {
+        plant();
+        const auto seconds = secondsFor ([&] { EXPECT_TRUE (finishInterruptedCommit (folder, limits)); });
+        EXPECT_LT (seconds, 3 * onceSeconds + 0.2);
+        EXPECT_EQ (numJournals(), 0u);
+    }
+
+    EXPECT_EQ (folder.getChildFile ("target 0").getSize(), sum.bytes);
+    EXPECT_FALSE (folder.getChildFile ("target 1").exists());
 }
 
 TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)
@@ -205,14 +295,17 @@ TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)
         plant();
         auto expected = contentsOf (folder);
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
-        deleteUnfinishedWrites (folder);
+        // It is nobody's journal, so the staged file is a left-over like any other.
+        expected.erase (stagedName);
+
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
+        deleteUnfinishedWrites (folder, anySize);
 
         {
             // A save beside it has a journal of its own.
             AtomicFile next (folder.getChildFile ("a"));
             next.getStream() << "new";
-            EXPECT_TRUE (commitTogether ({ &next }));
+            EXPECT_TRUE (commitTogether ({ &next }, anySize));
         }
 
         expected["a"] = "new";
@@ -266,7 +359,7 @@ TEST_F (CommitJournals, SweepsTakeNothingButWhatTheProgramLeftBehind)
     ASSERT_TRUE (writeTextFile (folder.getChildFile (stagedName), "left over"));
     ASSERT_TRUE (writeTextFile (folder.getChildFile (juce::String (stagedName).replace ("0", "3") + "/track"), "left"));
 
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (contentsOf (folder), before);
     EXPECT_EQ (outside.loadFileAsString(), "outside");
 }
@@ -297,12 +390,12 @@ TEST_F (CommitJournals, SweepsPassByWhatAnotherCopyOfTheProgramIsWriting)
     const auto written = [&]
     { return folder.findChildFiles (juce::File::findFilesAndDirectories, false, ".*").size(); };
 
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (written(), 2u);
 
     kill (child, SIGKILL);
     waitpid (child, nullptr, 0);
-    deleteUnfinishedWrites (folder);
+    deleteUnfinishedWrites (folder, anySize);
     EXPECT_EQ (written(), 0u);
 }
 
@@ -321,7 +414,7 @@ TEST_F (CommitJournals, AreRemovedOnlyByWhoeverCompletedThem)
         SCOPED_TRACE (isInItsPlace ? "in its place" : "beside it");
         const auto next = isInItsPlace ? journal : journalIn (folder, nextId);
         setCommitProbe ([&] (CommitStep) { ASSERT_TRUE (next.replaceWithText (nextJournal)); });
-        std::ignore = finishInterruptedCommit (folder);
+        std::ignore = finishInterruptedCommit (folder, anySize);
         setCommitProbe ({});
 
         EXPECT_EQ (textOf ("a"), checkText);
@@ -341,7 +434,7 @@ TEST_F (CommitJournals, KeepOtherThreadsFromCommittingMeanwhile)
 
     {
         const FolderLock completing (folder);
-        other.emplace ([&] { EXPECT_TRUE (commitTogether ({ &a })); });
+        other.emplace ([&] { EXPECT_TRUE (commitTogether ({ &a }, anySize)); });
         std::this_thread::sleep_for (200ms);
         EXPECT_EQ (textOf ("a"), "old");
         EXPECT_EQ (numJournals(), 0u);
@@ -378,7 +471,7 @@ TEST_F (CommitJournals, StayUntilTheDiskKnowsOfEveryMoveAndSaySo)
         EXPECT_THAT (committed.getErrorMessage().toStdString(), testing::HasSubstr ("when the reel is next opened"));
         EXPECT_EQ (numJournals(), 1u);
 
-        EXPECT_TRUE (finishInterruptedCommit (folder));
+        EXPECT_TRUE (finishInterruptedCommit (folder, anySize));
         EXPECT_EQ (textOf ("a"), "new a");
         EXPECT_EQ (textOf ("b"), "new b");
         EXPECT_EQ (numJournals(), 0u);

@@ -201,6 +201,11 @@ void writeAutomationDocument (const AutomationLanes& lanes, int numTracks, juce:
     out << "</AUTOMATION>\r\n";
 }
 
+juce::int64 largestAutomationFileBytes()
+{
+    return mostFileBytes;
+}
+
 AutomationFile readAutomationFile (const juce::File& file)
 {
     if (! file.exists())

@@ -34,6 +34,9 @@ struct AutomationFile
 /** Any thread. However large the file, the work is bounded by what a reel's lanes hold. */
 [[nodiscard]] AutomationFile readAutomationFile (const juce::File&);
 
+/** The most that readAutomationFile() reads. */
+juce::int64 largestAutomationFileBytes();
+
 /** Clears every channel, then restores those that the element names. */
 void readAutomation (AutomationLanes&, const juce::XmlElement&);
 void readAutomation (AutomationLanes&, const StoredAutomation&);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <optional>
+
+namespace corvan
+{
+/** The new contents that a commit's journal puts in the place of one of its targets, if they are exactly what the
+    commit wrote; nothing otherwise.
+*/
+using JournalledContents = std::function<std::optional<juce::MemoryBlock> (const juce::String& targetName)>;
+
+/** The largest file that a commit could have written in the place of a target of this name. Anybody may put a file
+    with a staged file's name and a journal's size beside a target, so a completion reads nothing larger, and the
+    first line that cannot be obeyed ends its reading. A limit may ask what the same journal puts in the place of
+    another target, as long as that one's own limit asks nothing of the kind.
+*/
+using LargestFiles = std::function<juce::int64 (const juce::String& targetName, const JournalledContents&)>;
+
+/** For a folder where nothing is ever committed: no file that a journal names there is read. */
+inline juce::int64 nothingCommittedHere (const juce::String&, const JournalledContents&)
+{
+    return -1;
+}
+} // namespace corvan

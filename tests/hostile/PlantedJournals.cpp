@@ -1,0 +1,87 @@
+#include "harness/Machine.h"
+#include "harness/PlantedJournal.h"
+#include "hostile/HostileInput.h"
+#include "platform/UserFolders.h"
+#include "reels/ReelFolder.h"
+#include "reels/Shelf.h"
+
+#include <gtest/gtest.h>
+
+namespace corvan::test
+{
+namespace
+{
+/** A start of the program, or any one thing done to a reel, ends within this however its files were planted. */
+constexpr double slowestSeconds = 3.0;
+
+double secondsFor (const std::function<void()>& work)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    work();
+    return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+}
+
+/** A reel whose main copy and recovery copy were saved, and which is open. */
+class PlantedJournals : public testing::TestWithParam<std::pair<ReelSaveSlot, int>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (library.createNewReel ("Song", { 2, 48000.0, 60.0 }));
+        ASSERT_TRUE (session.loadReel (song));
+        machine.putOnTape (0, sine (440.0, 0.5, 48000.0));
+        ASSERT_TRUE (session.saveReel());
+        ASSERT_TRUE (session.saveReel (ReelSaveSlot::recovery));
+    }
+
+    Machine machine;
+    ReelLibrary& library = machine.processor.library;
+    ReelSession& session = machine.processor.session;
+    const juce::File song = library.folderOf ("Song");
+    const juce::File backup = desktopFolder().getChildFile ("Song.reel");
+};
+
+TEST_P (PlantedJournals, HoldUpNeitherTheStartNorAnythingDoneToTheReel)
+{
+    const auto [slot, numStalls] = GetParam();
+    const auto planted = slotFolderOf (song, slot);
+    plantStallingJournal (planted, numStalls);
+
+    const auto namesIn = [] (const juce::File& folder)
+    {
+        auto names = folder.findChildFiles (juce::File::findFiles, false, ".*");
+        names.sort();
+        return names;
+    };
+
+    const auto plantedNames = namesIn (planted);
+    const auto outside = surroundingsOf ({ library.getLibraryFolder(), settingsFolder(), temporaryFolder() });
+
+    const std::vector<std::pair<const char*, std::function<void()>>> paths {
+        { "the start", [&] { std::ignore = buildReelInfoCards (library.getLibraryFolder()); } },
+        { "the crash-recovery question", [&] { std::ignore = finishInterruptedSaves (song); } },
+        { "a save", [&] { std::ignore = session.saveReel (slot); } },
+        { "an open", [&] { std::ignore = session.loadReel (song, slot); } },
+        { "a duplicate", [&] { std::ignore = library.duplicateTapeFolder ("Song", "Copy"); } },
+        { "a backup", [&] { std::ignore = library.zipTapeFolder ("Song", backup); } },
+        { "a rename", [&] { std::ignore = library.renameTapeFolder ("Song", "Renamed"); } },
+    };
+
+    for (const auto& [what, path] : paths)
+        EXPECT_LT (secondsFor (path), slowestSeconds) << what;
+
+    // Nothing was obeyed: the journal is refused wherever it lies, so nothing else of the copy is changed or swept.
+    EXPECT_EQ (namesIn (planted), plantedNames);
+    EXPECT_EQ (surroundingsOf ({ library.getLibraryFolder(), settingsFolder(), temporaryFolder() }), outside);
+}
+
+INSTANTIATE_TEST_SUITE_P (Reels, PlantedJournals,
+                          testing::Values (std::pair { ReelSaveSlot::main, 1 }, std::pair { ReelSaveSlot::main, 10 },
+                                           std::pair { ReelSaveSlot::recovery, 10 }),
+                          [] (const auto& info)
+                          {
+                              return std::string (info.param.first == ReelSaveSlot::main ? "Main" : "Recovery")
+                                     + std::to_string (info.param.second);
+                          });
+} // namespace
+} // namespace corvan::test
