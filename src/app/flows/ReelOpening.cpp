@@ -8,10 +8,12 @@ ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
-    const auto goOn = [this, reelFolder] { checkDeviceRate ({ reelFolder }); };
+    closeHeldWorkThen ([this, reelFolder] { askBeforeOpening (reelFolder); });
+}
 
-    if (asksToCloseHeldWork())
-        return;
+void ReelOpening::askBeforeOpening (const juce::File& reelFolder)
+{
+    const auto goOn = [this, reelFolder] { checkDeviceRate ({ reelFolder }); };
 
     if (! saving.hasWorkToLose())
         return goOn();

@@ -23,6 +23,7 @@ private:
         juce::File abandoned;
     };
 
+    void askBeforeOpening (const juce::File& reelFolder);
     void confirmDiscardChanges (const juce::File& reelFolder);
     void checkDeviceRate (const Request&);
     void switchMicrophoneOff (const Request&);
