@@ -392,6 +392,71 @@ TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTh
     chooser->exitModalState (0);
 }
 
+TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
+{
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setBounds (mainDisplayArea().reduced (20));
+    main.addToDesktop();
+    main.setVisible (true);
+    ToolWindowSlot<Floating> slot;
+    auto& tool = slot.raise();
+
+    const auto ownerOf = [] (const juce::Component& dialog)
+    {
+        return runTool ("xprop", { "-id", idOfWindow (dialog), "WM_TRANSIENT_FOR" })
+            .fromFirstOccurrenceOf ("# ", false, false)
+            .trim();
+    };
+
+    const auto isShownByTheWindowManager = [] (const juce::Component& window) {
+        return runTool ("xprop", { "-id", idOfWindow (window), "WM_STATE" }).contains ("Normal");
+    };
+
+    // The job is started from the tool window, which the user then minimises, with or without the main one, before
+    // going on in another program.
+    for (const auto mainToo : { false, true })
+    {
+        ASSERT_TRUE (bringToFront (tool));
+        std::atomic<bool> mayEnd = false;
+        const auto work = [&mayEnd] (auto&)
+        {
+            while (! mayEnd)
+                juce::Thread::sleep (10);
+
+            return juce::Result::ok();
+        };
+        ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" }, work),
+                             [] (auto&) { showNotice ("Done", "It is done."); });
+        ASSERT_EQ (ownerOf (*openDialog()), idOfWindow (tool));
+        ASSERT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openDialog()); }));
+        waitAMoment();
+
+        runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
+
+        if (mainToo)
+            runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+
+        juce::ChildProcess elsewhere;
+        ASSERT_TRUE (elsewhere.start ("xmessage -name Elsewhere Elsewhere"));
+        const auto other = [] { return runTool ("xdotool", { "search", "--classname", "Elsewhere" }).trim(); };
+        ASSERT_TRUE (runMessagesUntil ([&] { return other().isNotEmpty(); }));
+        runTool ("xdotool", { "windowactivate", other() });
+        EXPECT_TRUE (runMessagesUntil (
+            [&] { return tool.isMinimised() && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr; }));
+
+        mayEnd = true;
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openAlert() != nullptr; }));
+        EXPECT_EQ (ownerOf (*openAlert()), mainToo ? "" : idOfWindow (main)) << mainToo;
+        EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openAlert()); })) << mainToo;
+
+        answerAlert ("OK");
+        elsewhere.kill();
+        main.setMinimised (false);
+        tool.setMinimised (false);
+        runPendingMessages();
+    }
+}
+
 TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
 {
     ToolWindowSlot<Floating> slot;
