@@ -418,6 +418,7 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
     {
         ASSERT_TRUE (bringToFront (tool));
         std::atomic<bool> mayEnd = false;
+        const juce::ScopeGuard endsAnyway { [&mayEnd] { mayEnd = true; } };
         const auto work = [&mayEnd] (auto&)
         {
             while (! mayEnd)
@@ -429,20 +430,34 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
                              [] (auto&) { showNotice ("Done", "It is done."); });
         ASSERT_EQ (ownerOf (*openDialog()), idOfWindow (tool));
         ASSERT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openDialog()); }));
-        waitAMoment();
-
-        runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
-
-        if (mainToo)
-            runTool ("xdotool", { "windowminimize", idOfWindow (main) });
 
         juce::ChildProcess elsewhere;
         ASSERT_TRUE (elsewhere.start ("xmessage -name Elsewhere Elsewhere"));
         const auto other = [] { return runTool ("xdotool", { "search", "--classname", "Elsewhere" }).trim(); };
         ASSERT_TRUE (runMessagesUntil ([&] { return other().isNotEmpty(); }));
-        runTool ("xdotool", { "windowactivate", other() });
-        EXPECT_TRUE (runMessagesUntil (
-            [&] { return tool.isMinimised() && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr; }));
+
+        // The window manager restores a window that the framework raises as it settles, so the user asks again.
+        const auto isAway = [&]
+        {
+            return tool.isMinimised() && (! mainToo || main.isMinimised())
+                   && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr;
+        };
+        const auto staysAway = [&]
+        {
+            if (! isAway())
+            {
+                runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
+
+                if (mainToo)
+                    runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+
+                runTool ("xdotool", { "windowactivate", other() });
+            }
+
+            waitAMoment();
+            return isAway();
+        };
+        ASSERT_TRUE (runMessagesUntil (staysAway));
 
         mayEnd = true;
         ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openAlert() != nullptr; }));
