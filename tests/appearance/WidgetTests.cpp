@@ -461,8 +461,11 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
 
         mayEnd = true;
         ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openAlert() != nullptr; }));
-        EXPECT_EQ (ownerOf (*openAlert()), mainToo ? "" : idOfWindow (main)) << mainToo;
-        EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openAlert()); })) << mainToo;
+        // The main window is seen, or else it is the one that the user restores to go on, and the notice with it.
+        EXPECT_EQ (ownerOf (*openAlert()), idOfWindow (main)) << mainToo;
+
+        if (! mainToo)
+            EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openAlert()); }));
 
         answerAlert ("OK");
         elsewhere.kill();

@@ -67,15 +67,28 @@ public:
 
     juce::Component* lastOwner() const { return lastRoot.getComponent(); }
 
-    /** The oldest window of the program, itself no dialog, that the user can see. */
-    juce::Component* firstSeenWindow() const
+    /** The oldest window of the program, itself no dialog, that the user can see; else the oldest, the main one, which
+        the user restores to go on, and a dialog of it with it.
+    */
+    juce::Component* likeliestOwner() const
     {
+        juce::Component* oldest = nullptr;
+
         for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
-            if (auto* window = dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getTopLevelWindow (i));
-                window != nullptr && ! contains (window) && isSeen (*window))
+        {
+            auto* window = dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getTopLevelWindow (i));
+
+            if (window == nullptr || contains (window) || ! window->isOnDesktop())
+                continue;
+
+            if (isSeen (*window))
                 return window;
 
-        return nullptr;
+            if (oldest == nullptr)
+                oldest = window;
+        }
+
+        return oldest;
     }
 
     void bringForward() { restackSoon (true); }
@@ -210,7 +223,7 @@ juce::Component* ownerOfNextDialog()
     // or the user is in another program. A dialog of a window that has been minimised meanwhile would be hidden with
     // it, and block the others unseen.
     auto* owner = dialogs.contains (active) ? dialogs.rootOf (*active) : dialogs.lastOwner();
-    return owner != nullptr && isSeen (*owner) ? owner : dialogs.firstSeenWindow();
+    return owner != nullptr && isSeen (*owner) ? owner : dialogs.likeliestOwner();
 }
 
 void bringWaitingDialogsForward()
