@@ -3,6 +3,7 @@
 #include "app/shell/MainAppMenuBar.h"
 #include "harness/OtherCopy.h"
 #include "harness/ScratchHome.h"
+#include "loopbench/window/LoopBenchWindow.h"
 #include "support/CommitJournal.h"
 
 namespace corvan::test
@@ -89,6 +90,77 @@ TEST_F (ReelFlows, AWindowThatHoldsWorkIsAskedToCloseBeforeTheReelIsLeft)
     bench->closeToolWindow();
     askToQuit();
     EXPECT_TRUE (mayQuit);
+}
+
+TEST_F (ReelFlows, LeavingTheReelGoesOnOnceEveryBenchHasLetItsLoopGoAndStopsAtOneThatKeepsRunning)
+{
+    struct WayOut
+    {
+        juce::String name;
+        std::function<void()> start;
+        std::function<bool()> hasLeft;
+    };
+
+    makeReel ("Other");
+    const auto other = library.folderOf ("Other");
+    const WayOut ways[] {
+        { "quit", [&] { askToQuit(); }, [&] { return mayQuit; } },
+        { "eject", [&] { commands.run (command::ejectReel); }, [&] { return services.isShowingTapeRoom(); } },
+        { "open", [&] { commands.openReel (other); }, [&] { return session.getReelFolder() == other; } },
+    };
+
+    const auto openBenchesWithLoops = [this]
+    {
+        const auto tone = sine (440.0, 0.5, sampleRate);
+        juce::AudioBuffer<float> audio (1, (int) tone.size());
+        audio.copyFrom (0, 0, tone.data(), audio.getNumSamples());
+        std::vector<juce::Component::SafePointer<LoopBenchWindow>> benches { showPrimaryLoopBench (processor),
+                                                                             addLoopBench (processor) };
+
+        for (auto& bench : benches)
+            bench->getHost().loadAudio (audio, audio.getNumSamples(), false);
+
+        settle();
+        return benches;
+    };
+
+    const auto closeBench = "Close Tape Loop Bench";
+
+    for (const auto& way : ways)
+    {
+        commands.openReel (song);
+        settle();
+        mayQuit = false;
+
+        // Keeping a bench cancels, whether it is asked first or second, and the first is not asked again.
+        for (const auto discardedFirst : { false, true })
+        {
+            const auto benches = openBenchesWithLoops();
+            way.start();
+
+            if (discardedFirst)
+                answer (closeBench, "Discard & Close");
+
+            answer (closeBench, "Keep Running");
+            EXPECT_EQ (asked(), "") << way.name;
+            EXPECT_FALSE (way.hasLeft()) << way.name;
+            EXPECT_EQ (std::ranges::count (benches, nullptr), discardedFirst ? 1 : 0) << way.name;
+            closeAllToolWindows();
+        }
+
+        // One bench is discarded and the other saved, and the reel is left only after both.
+        const auto benches = openBenchesWithLoops();
+        way.start();
+        answer (closeBench, "Discard & Close");
+        EXPECT_FALSE (way.hasLeft()) << way.name;
+        answer (closeBench, "Save & Close");
+        EXPECT_FALSE (way.hasLeft()) << way.name;
+        answerWithText ("Save Loop", "Beat " + way.name, "Save");
+
+        EXPECT_TRUE (runMessagesUntil (way.hasLeft)) << way.name;
+        EXPECT_TRUE (benches[0] == nullptr && benches[1] == nullptr) << way.name;
+        EXPECT_EQ (asked(), "") << way.name;
+    }
 }
 
 TEST_F (ReelFlows, ReturnSavesBeforeEjecting)

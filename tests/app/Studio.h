@@ -121,13 +121,15 @@ public:
     bool belongsToRack() const override { return kind == Kind::ofRack; }
     bool holdsUnsavedWork() const override { return kind == Kind::holdingWork; }
 
+    void closeButtonPressed() override { askToClose ({}); }
+
     /** One that holds work stays, as a window does that asks what to do with it. */
-    void closeButtonPressed() override
+    void askToClose (std::function<void()> afterClosing) override
     {
-        if (kind == Kind::holdingWork)
-            ++closeRequests;
-        else
-            closeToolWindow();
+        if (kind != Kind::holdingWork)
+            return ToolWindow::askToClose (std::move (afterClosing));
+
+        ++closeRequests;
     }
 
     int closeRequests = 0;

@@ -399,6 +399,89 @@ TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTh
     chooser->exitModalState (0);
 }
 
+TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
+{
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setBounds (mainDisplayArea().reduced (20));
+    main.addToDesktop();
+    main.setVisible (true);
+    ToolWindowSlot<Floating> slot;
+    auto& tool = slot.raise();
+
+    const auto ownerOf = [] (const juce::Component& dialog)
+    {
+        return runTool ("xprop", { "-id", idOfWindow (dialog), "WM_TRANSIENT_FOR" })
+            .fromFirstOccurrenceOf ("# ", false, false)
+            .trim();
+    };
+
+    const auto isShownByTheWindowManager = [] (const juce::Component& window) {
+        return runTool ("xprop", { "-id", idOfWindow (window), "WM_STATE" }).contains ("Normal");
+    };
+
+    // The job is started from the tool window, which the user then minimises, with or without the main one, before
+    // going on in another program.
+    for (const auto mainToo : { false, true })
+    {
+        ASSERT_TRUE (bringToFront (tool));
+        std::atomic<bool> mayEnd = false;
+        const juce::ScopeGuard endsAnyway { [&mayEnd] { mayEnd = true; } };
+        const auto work = [&mayEnd] (auto&)
+        {
+            while (! mayEnd)
+                juce::Thread::sleep (10);
+
+            return juce::Result::ok();
+        };
+        ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" }, work),
+                             [] (auto&) { showNotice ("Done", "It is done."); });
+        ASSERT_EQ (ownerOf (*openDialog()), idOfWindow (tool));
+        ASSERT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openDialog()); }));
+
+        juce::ChildProcess elsewhere;
+        ASSERT_TRUE (elsewhere.start ("xmessage -name Elsewhere Elsewhere"));
+        const auto other = [] { return runTool ("xdotool", { "search", "--classname", "Elsewhere" }).trim(); };
+        ASSERT_TRUE (runMessagesUntil ([&] { return other().isNotEmpty(); }));
+
+        // The window manager restores a window that the framework raises as it settles, so the user asks again.
+        const auto isAway = [&]
+        {
+            return tool.isMinimised() && (! mainToo || main.isMinimised())
+                   && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr;
+        };
+        const auto staysAway = [&]
+        {
+            if (! isAway())
+            {
+                runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
+
+                if (mainToo)
+                    runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+
+                runTool ("xdotool", { "windowactivate", other() });
+            }
+
+            waitAMoment();
+            return isAway();
+        };
+        ASSERT_TRUE (runMessagesUntil (staysAway));
+
+        mayEnd = true;
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openAlert() != nullptr; }));
+        // The main window is seen, or else it is the one that the user restores to go on, and the notice with it.
+        EXPECT_EQ (ownerOf (*openAlert()), idOfWindow (main)) << mainToo;
+
+        if (! mainToo)
+            EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openAlert()); }));
+
+        answerAlert ("OK");
+        elsewhere.kill();
+        main.setMinimised (false);
+        tool.setMinimised (false);
+        runPendingMessages();
+    }
+}
+
 TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
 {
     ToolWindowSlot<Floating> slot;

@@ -44,9 +44,9 @@ void CommandFamily::closeEditorWindows() const
     panels.closeThoseOnFace();
 }
 
-bool CommandFamily::asksToCloseHeldWork() const
+void CommandFamily::closeHeldWorkThen (std::function<void()> goOn) const
 {
-    juce::Component::SafePointer<ToolWindow> holding;
+    ToolWindow* holding = nullptr;
 
     forEachToolWindow (
         [&holding] (ToolWindow& window)
@@ -56,11 +56,10 @@ bool CommandFamily::asksToCloseHeldWork() const
         });
 
     if (holding == nullptr)
-        return false;
+        return goOn();
 
     holding->toFront (true);
-    holding->closeButtonPressed();
-    return holding != nullptr;
+    holding->askToClose (whileAlive ([this, goOn] { closeHeldWorkThen (goOn); }));
 }
 
 bool CommandFamily::refusesAsReadOnly (const juce::String& what) const

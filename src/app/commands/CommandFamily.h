@@ -58,9 +58,11 @@ protected:
     /** Closes every tool window, and the panels on the face. */
     void closeEditorWindows() const;
 
-    /** True while a window holds work that closing would lose, such as a bench's loop. The first such window is
-        brought to the front and asked to close, so that it puts its own question, and leaving the reel waits. */
-    bool asksToCloseHeldWork() const;
+    /** Asks each window that holds work that closing would lose, such as a bench's loop, to close, one after the
+        other, each brought to the front to put its own question; then goes on. A window that the user keeps cancels
+        the rest, `goOn` included.
+    */
+    void closeHeldWorkThen (std::function<void()> goOn) const;
 
     /** True, after telling the user, when the reel is read-only. `what` is as in "Snapshots are". */
     bool refusesAsReadOnly (const juce::String& what) const;

@@ -13,9 +13,11 @@ void ReelLeaving::requestQuit (std::function<void()> onMayQuit)
     if (auto* dialog = juce::Component::getCurrentlyModalComponent())
         return dialog->toFront (true);
 
-    if (asksToCloseHeldWork())
-        return;
+    closeHeldWorkThen ([this, onMayQuit] { askBeforeQuitting (onMayQuit); });
+}
 
+void ReelLeaving::askBeforeQuitting (std::function<void()> onMayQuit)
+{
     const auto quit = [this, onMayQuit]
     {
         closeEditorWindows();
@@ -34,9 +36,11 @@ void ReelLeaving::requestQuit (std::function<void()> onMayQuit)
 
 void ReelLeaving::onEjectClicked()
 {
-    if (asksToCloseHeldWork())
-        return;
+    closeHeldWorkThen ([this] { askBeforeEjecting(); });
+}
 
+void ReelLeaving::askBeforeEjecting()
+{
     if (! saving.hasWorkToLose())
         return eject();
 

@@ -13,7 +13,9 @@ public:
     void requestQuit (std::function<void()> onMayQuit);
 
 private:
+    void askBeforeQuitting (std::function<void()> onMayQuit);
     void onEjectClicked();
+    void askBeforeEjecting();
     void eject();
     std::function<void()> discardingFirst (std::function<void()> leave);
 

@@ -8,9 +8,6 @@ ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
-    if (asksToCloseHeldWork())
-        return;
-
     // Nothing is asked about a reel that another copy of the program has open: that copy asks.
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
 
@@ -21,6 +18,11 @@ void ReelOpening::open (const juce::File& reelFolder)
         return reportFailure ("Open Failed", request.hold->getStatus());
     }
 
+    closeHeldWorkThen ([this, request] { askBeforeOpening (request); });
+}
+
+void ReelOpening::askBeforeOpening (const Request& request)
+{
     const auto goOn = [this, request] { checkDeviceRate (request); };
 
     if (! saving.hasWorkToLose())

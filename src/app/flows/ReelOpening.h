@@ -26,6 +26,7 @@ private:
         juce::File abandoned;
     };
 
+    void askBeforeOpening (const Request&);
     void confirmDiscardChanges (const Request&);
     void checkDeviceRate (const Request&);
     void switchMicrophoneOff (const Request&);

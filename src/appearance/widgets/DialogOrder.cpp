@@ -1,11 +1,19 @@
 #include "appearance/widgets/DialogOrder.h"
 
+#include "appearance/widgets/Windows.h"
 #include "platform/WindowStates.h"
 
 namespace corvan
 {
 namespace
 {
+/** Neither minimised nor hidden. A window manager hides the dialogs of a minimised window with it. */
+bool isSeen (const juce::Component& window)
+{
+    const auto* peer = window.getPeer();
+    return isOnScreen (window) && peer != nullptr && ! peer->isMinimised();
+}
+
 /** The questions, notices, progress windows and choosers on the desktop, each with the window it ultimately belongs
     to. When the framework brings those that wait for an answer forward, as after a click on a window that they block,
     it asks for each older one to be stacked above the newer, and the window manager lowers the newer: so afterwards they
@@ -58,6 +66,30 @@ public:
     }
 
     juce::Component* lastOwner() const { return lastRoot.getComponent(); }
+
+    /** The oldest window of the program, itself no dialog, that the user can see; else the oldest, the main one, which
+        the user restores to go on, and a dialog of it with it.
+    */
+    juce::Component* likeliestOwner() const
+    {
+        juce::Component* oldest = nullptr;
+
+        for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        {
+            auto* window = dynamic_cast<juce::DocumentWindow*> (juce::TopLevelWindow::getTopLevelWindow (i));
+
+            if (window == nullptr || contains (window) || ! window->isOnDesktop())
+                continue;
+
+            if (isSeen (*window))
+                return window;
+
+            if (oldest == nullptr)
+                oldest = window;
+        }
+
+        return oldest;
+    }
 
     void bringForward() { restackSoon (true); }
 
@@ -187,9 +219,11 @@ juce::Component* ownerOfNextDialog()
     if (auto* window = dynamic_cast<juce::DocumentWindow*> (active))
         return window;
 
-    // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one.
+    // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one,
+    // or the user is in another program. A dialog of a window that has been minimised meanwhile would be hidden with
+    // it, and block the others unseen.
     auto* owner = dialogs.contains (active) ? dialogs.rootOf (*active) : dialogs.lastOwner();
-    return owner != nullptr && owner->isOnDesktop() && owner->isVisible() ? owner : nullptr;
+    return owner != nullptr && isSeen (*owner) ? owner : dialogs.likeliestOwner();
 }
 
 void bringWaitingDialogsForward()

@@ -54,15 +54,26 @@ void ToolWindow::closeToolWindow()
     delete this;
 }
 
-void ToolWindow::closeSoon()
+void ToolWindow::closeSoon (std::function<void()> afterwards)
 {
-    const auto close = [window = SafeToolWindow (this)]
+    const auto close = [window = SafeToolWindow (this), afterwards]
     {
         if (auto* open = window.getComponent())
             open->closeToolWindow();
+
+        if (afterwards)
+            afterwards();
     };
 
     juce::MessageManager::callAsync (close);
+}
+
+void ToolWindow::askToClose (std::function<void()> afterClosing)
+{
+    closeToolWindow();
+
+    if (afterClosing)
+        afterClosing();
 }
 
 bool ToolWindow::keyPressed (const juce::KeyPress& key)

@@ -42,11 +42,18 @@ public:
     /** Hides and deletes the window at once, whatever its close button would ask first. */
     void closeToolWindow();
 
-    /** The same on a later turn of the message loop: for a callback of something that the window owns. */
-    void closeSoon();
+    /** The same on a later turn of the message loop: for a callback of something that the window owns. `afterwards`
+        runs once the window has gone.
+    */
+    void closeSoon (std::function<void()> afterwards = {});
 
     /** True for a window whose closing would lose something that cannot be made again. */
     virtual bool holdsUnsavedWork() const { return false; }
+
+    /** Asks what the close button asks. `afterClosing` runs once the window has gone, and never if the user keeps it,
+        so that a command that has to close the window first goes on only after the answer.
+    */
+    virtual void askToClose (std::function<void()> afterClosing);
 
     /** True for a window that shows a plug-in, a built-in device or a chain of inserts: loading a state closes those. */
     virtual bool belongsToRack() const { return false; }

@@ -168,10 +168,10 @@ void LoopBenchWindow::activeWindowStatusChanged()
     ToolWindow::activeWindowStatusChanged();
 }
 
-void LoopBenchWindow::closeButtonPressed()
+void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
 {
     if (! host.state.hasLoop())
-        return closeSoon();
+        return closeSoon (std::move (afterClosing));
 
     auto alert = showSafeMessageBox ("Close Tape Loop Bench",
                                      "Closing stops the loop and frees its memory. Save this loop first, discard it, "
@@ -183,18 +183,19 @@ void LoopBenchWindow::closeButtonPressed()
     alert->setAlwaysOnTop (true);
 
     showAlert (std::move (alert),
-               [safe = juce::Component::SafePointer (this)] (int answer)
+               [safe = juce::Component::SafePointer (this), afterClosing] (int answer)
                {
                    if (safe == nullptr)
                        return;
 
                    safe->answerClose (answer == 1   ? CloseAnswer::saveAndClose
                                       : answer == 2 ? CloseAnswer::discardAndClose
-                                                    : CloseAnswer::keepRunning);
+                                                    : CloseAnswer::keepRunning,
+                                      afterClosing);
                });
 }
 
-void LoopBenchWindow::answerClose (CloseAnswer answer)
+void LoopBenchWindow::answerClose (CloseAnswer answer, std::function<void()> afterClosing)
 {
     switch (answer)
     {
@@ -203,15 +204,15 @@ void LoopBenchWindow::answerClose (CloseAnswer answer)
             // A save that failed has said why; the window and its loop stay.
             if (auto* face = getFace())
                 face->saveLoopForClose (
-                    [safe = juce::Component::SafePointer (this)] (bool saved)
+                    [safe = juce::Component::SafePointer (this), afterClosing] (bool saved)
                     {
                         if (saved && safe != nullptr)
-                            safe->closeSoon();
+                            safe->closeSoon (afterClosing);
                     });
 
             return;
         }
-        case CloseAnswer::discardAndClose: return closeSoon();
+        case CloseAnswer::discardAndClose: return closeSoon (std::move (afterClosing));
         case CloseAnswer::keepRunning: return setMinimised (true);
     }
 }

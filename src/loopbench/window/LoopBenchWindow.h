@@ -29,7 +29,8 @@ public:
     /** The old face goes before the new one is made. */
     void interfaceChanged() override;
 
-    void closeButtonPressed() override;
+    void closeButtonPressed() override { askToClose ({}); }
+    void askToClose (std::function<void()> afterClosing) override;
     void minimiseButtonPressed() override { setMinimised (true); }
     void activeWindowStatusChanged() override;
 
@@ -41,7 +42,8 @@ public:
         discardAndClose = 2
     };
 
-    void answerClose (CloseAnswer);
+    /** `afterClosing` runs once the window has gone, and not when it stays. */
+    void answerClose (CloseAnswer, std::function<void()> afterClosing = {});
 
 private:
     void buildContent();
