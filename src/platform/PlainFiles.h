@@ -26,8 +26,8 @@ struct FileFacts
 
 FileFacts lookAt (const juce::File&);
 
-/** Whether the path leads, through any links, to a plain file: for the files of a reel, which may be links that the
-    user made. JUCE counts a FIFO or a device as a file too, yet opening a FIFO waits for a writer and a device may never
+/** Whether the path leads, through any links, to a plain file: for a file that the user chose, which may be a link
+    that the user made. JUCE counts a FIFO or a device as a file too, yet opening a FIFO waits for a writer and a device may never
     end. Never blocks.
 */
 bool isOrdinaryFile (const juce::File&);

@@ -127,9 +127,14 @@ juce::File trackFileIn (const juce::File& slotFolder, int trackIndex)
     return slotFolder.getChildFile ("track_" + juce::String (trackIndex + 1) + ".wav");
 }
 
+bool isFileOfTheReel (const juce::File& file)
+{
+    return lookAt (file).kind == FileKind::file;
+}
+
 bool isReelFolder (const juce::File& folder)
 {
-    return folder.isDirectory() && isOrdinaryFile (settingsFileIn (folder));
+    return folder.isDirectory() && isFileOfTheReel (settingsFileIn (folder));
 }
 
 juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)

@@ -61,6 +61,11 @@ juce::File automationFileIn (const juce::File& slotFolder);
 juce::File defectsFileIn (const juce::File& slotFolder);
 juce::File trackFileIn (const juce::File& slotFolder, int trackIndex);
 
+/** True for a plain file that lies in the reel itself. A link, even one to a plain file, leads out of the reel and is
+    never read as one of its files; a FIFO or a device is never waited on.
+*/
+bool isFileOfTheReel (const juce::File&);
+
 bool isReelFolder (const juce::File&);
 
 /** The file that the user opens. One that is there already is left alone. */

@@ -29,13 +29,13 @@ juce::Result ReelReader::readSettings()
         return juce::Result::fail (reel + " cannot be opened from its '" + folder.getFileName()
                                    + "', because that is a link or a special file and not a folder of the reel's own.");
 
-    if (! settingsFile.exists())
+    if (lookAt (settingsFile).kind == FileKind::missing)
     {
         settings.setAttribute (reelKeys::mixBusSchema, 1);
         return folder == reelFolder ? checkFilesAreOrdinary() : juce::Result::fail (reel + " has no such saved state.");
     }
 
-    if (! isOrdinaryFile (settingsFile))
+    if (! isFileOfTheReel (settingsFile))
         return refusalOf (settingsFile);
 
     const auto parsed = readXmlFile (settingsFile, reelKeys::root);
@@ -50,8 +50,8 @@ juce::Result ReelReader::readSettings()
     return checkFilesAreOrdinary();
 }
 
-/** Opening a FIFO waits for a writer, and a device may never end, so a reel that has one in the place of a file is
-    refused before anything is read.
+/** Opening a FIFO waits for a writer, a device may never end, and a link leads out of the reel, so a reel that has one
+    in the place of a file is refused before anything is read.
 */
 juce::Result ReelReader::checkFilesAreOrdinary() const
 {
@@ -61,7 +61,7 @@ juce::Result ReelReader::checkFilesAreOrdinary() const
         files.add (trackFileIn (folder, index));
 
     for (const auto& file : files)
-        if (file.exists() && ! isOrdinaryFile (file))
+        if (lookAt (file).kind != FileKind::missing && ! isFileOfTheReel (file))
             return refusalOf (file);
 
     return juce::Result::ok();
@@ -70,7 +70,8 @@ juce::Result ReelReader::checkFilesAreOrdinary() const
 juce::Result ReelReader::refusalOf (const juce::File& file) const
 {
     return juce::Result::fail ("'" + reelFolder.getFileName() + "' cannot be opened, because its '"
-                               + file.getRelativePathFrom (reelFolder) + "' is not an ordinary file.");
+                               + file.getRelativePathFrom (reelFolder)
+                               + "' is a link or a special file and not a file of the reel's own.");
 }
 
 double ReelReader::getReelSampleRate() const

@@ -1,6 +1,7 @@
 #include "SavedReel.h"
 
 #include "harness/FullDisk.h"
+#include "harness/ScratchHome.h"
 #include "reels/Shelf.h"
 #include "support/XmlFiles.h"
 
@@ -253,12 +254,20 @@ TEST_F (Loading, AFolderWithoutSettingsIsABlankReel)
     EXPECT_FALSE (session.isReadOnly());
 }
 
-/** What JUCE takes for a file, and a folder, which cannot be read either: a FIFO waits for a writer, and a device may
-    never end. False where this machine does not let the test make it.
+/** What JUCE takes for a file, and a folder, which cannot be read either: a FIFO waits for a writer, a device may
+    never end, and a link leads out of the reel, even to a copy of the very file that it replaces. False where this
+    machine does not let the test make it.
 */
-bool makeUnreadable (const juce::String& kind, const juce::File& place)
+bool makeUnreadable (const juce::String& kind, const juce::File& place, const juce::File& original,
+                     const juce::File& elsewhere)
 {
     const auto path = place.getFullPathName().toRawUTF8();
+
+    if (kind == "link to a copy outside the reel")
+    {
+        const auto copy = elsewhere.getChildFile (place.getFileName());
+        return (! original.exists() || original.copyFileTo (copy)) && copy.createSymbolicLink (place, true);
+    }
 
     if (kind == "FIFO")
         return mkfifo (path, 0600) == 0;
@@ -282,6 +291,8 @@ TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsFor
 
     const auto libraryFolder = library.getLibraryFolder();
     const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery);
+    const auto elsewhere = scratchFile ("Elsewhere");
+    ASSERT_TRUE (elsewhere.createDirectory());
 
     for (const auto& place :
          { settingsFileIn (song), automationFileIn (song), defectsFileIn (song), trackFileIn (song, 0),
@@ -290,10 +301,10 @@ TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsFor
         const auto original = place.getSiblingFile ("original");
         ASSERT_TRUE (! place.exists() || place.moveFileTo (original)) << place.getFileName();
 
-        for (const auto* kind : { "FIFO", "device", "link to a device", "folder" })
+        for (const auto* kind : { "FIFO", "device", "link to a device", "link to a copy outside the reel", "folder" })
         {
             // Only the superuser may make a device.
-            if (! makeUnreadable (kind, place))
+            if (! makeUnreadable (kind, place, original, elsewhere))
             {
                 EXPECT_EQ (juce::String (kind), "device") << place.getFileName();
                 continue;
