@@ -115,8 +115,13 @@ void paintReelRow (juce::Graphics& g, const ReelInfoCard& card, Box row, bool is
     auto text = row.reduced (25, 10);
 
     write (g, card.name, boldFont (16.0f), white (isSelected ? 1.0f : 0.8f), text.removeFromTop (22));
-    write (g, formatOf (card, "  |  "), boldFont (12.0f), isSelected ? ConsoleBrowserLook::accent : juce::Colours::grey,
-           text.removeFromTop (17));
+    // A damaged reel's words are longer than any figures, and would otherwise lose their end.
+    constexpr auto narrowestScale = 0.8f;
+    g.setFont (boldFont (12.0f));
+    g.setColour (isSelected ? ConsoleBrowserLook::accent : juce::Colours::grey);
+    g.drawFittedText (formatOf (card, "  |  "), text.removeFromTop (17), juce::Justification::centredLeft, 1,
+                      narrowestScale);
+
     if (card.heldText.isNotEmpty())
         write (g, card.heldText, boldFont (11.0f), ConsoleBrowserLook::accent, text);
     else
