@@ -3,11 +3,71 @@
 #include "appearance/ReadableText.h"
 #include "appearance/skins/SkinManager.h"
 
+#include <map>
+
 namespace corvan
 {
 namespace
 {
 const juce::Identifier chassisCanvas ("chassisCanvas");
+
+struct Place
+{
+    int canvasWidth, canvasHeight;
+    juce::Rectangle<int> area;
+    juce::uint32 wanted;
+
+    auto tied() const
+    {
+        return std::tuple (canvasWidth, canvasHeight, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                           wanted);
+    }
+
+    bool operator<(const Place& other) const { return tied() < other.tied(); }
+};
+
+/** A meter's caption is painted again with every move of its level, so what is worked out once is kept, for as long
+    as the same picture lies under the same place of a canvas of the same size. Message thread.
+*/
+class WorkedColours : private juce::ImagePixelData::Listener
+{
+public:
+    static std::map<Place, juce::Colour>& of (const juce::Image& picture)
+    {
+        static WorkedColours kept;
+        kept.follow (picture.getPixelData());
+        return kept.colours;
+    }
+
+    ~WorkedColours() override { follow (nullptr); }
+
+private:
+    void follow (juce::ImagePixelData* data)
+    {
+        if (data == followed)
+            return;
+
+        if (followed != nullptr)
+            followed->listeners.remove (this);
+
+        colours.clear();
+        followed = data;
+
+        if (followed != nullptr)
+            followed->listeners.add (this);
+    }
+
+    void imageDataChanged (juce::ImagePixelData*) override { colours.clear(); }
+
+    void imageDataBeingDeleted (juce::ImagePixelData*) override
+    {
+        followed = nullptr;
+        colours.clear();
+    }
+
+    juce::ImagePixelData* followed = nullptr;
+    std::map<Place, juce::Colour> colours;
+};
 
 const juce::Component* canvasAround (const juce::Component& component)
 {
@@ -64,11 +124,25 @@ juce::Colour readableOnChassis (const juce::Component& component, juce::Rectangl
         return wanted;
 
     const auto picture = getSkinManager()->imageInForce (SkinImageSlot::chassis);
-    const auto onCanvas = canvas->getLocalArea (&component, area).toFloat();
+    const auto onCanvas = canvas->getLocalArea (&component, area);
+
+    auto& worked = WorkedColours::of (picture);
+    const Place place { canvas->getWidth(), canvas->getHeight(), onCanvas, wanted.getARGB() };
+
+    if (const auto known = worked.find (place); known != worked.end())
+        return known->second;
+
     const auto toPicture = juce::AffineTransform::scale ((float) picture.getWidth() / (float) canvas->getWidth(),
                                                          (float) picture.getHeight() / (float) canvas->getHeight());
-    const auto ground = meanColourIn (picture, onCanvas.transformedBy (toPicture).getSmallestIntegerContainer());
+    const auto ground =
+        meanColourIn (picture, onCanvas.toFloat().transformedBy (toPicture).getSmallestIntegerContainer());
 
-    return ground.has_value() ? readableOn (*ground, wanted) : wanted;
+    // Every size that a window is dragged through leaves places behind.
+    constexpr std::size_t mostPlaces = 256;
+
+    if (worked.size() >= mostPlaces)
+        worked.clear();
+
+    return worked[place] = ground.has_value() ? readableOn (*ground, wanted) : wanted;
 }
 } // namespace corvan
