@@ -4,6 +4,7 @@
 #include "loopbench/LoopLengths.h"
 #include "loopbench/LoopPreset.h"
 #include "loopbench/LoopRender.h"
+#include "platform/PlainFiles.h"
 #include "platform/UserFolders.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
@@ -19,6 +20,18 @@ constexpr auto wavExtension = ".wav", loopFileExtension = ".xml";
 juce::File temporaryFileFor (const juce::String& name, const juce::String& extension)
 {
     return childNamed (temporaryFolder(), name + extension).value_or (juce::File());
+}
+
+/** A copied reel may bring "Bounces" or "Loops" as a link, which leads out of it and is never written through. */
+juce::Result checkOwnFolders (const juce::File& loops)
+{
+    for (const auto& folder : { loops.getParentDirectory(), loops })
+        if (lookAt (folder).kind == FileKind::other)
+            return juce::Result::fail ("'" + folder.getFileName()
+                                       + "' is a link or a special file and not a folder of the reel's own, so "
+                                         "nothing was saved there.");
+
+    return juce::Result::ok();
 }
 } // namespace
 
@@ -73,6 +86,10 @@ juce::String LoopExporter::nameFrom (const juce::String& typed) const
 void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double seconds, bool chooseLocation)
 {
     const auto name = nameFrom (typedName);
+
+    if (const auto own = checkOwnFolders (loopExportFolder (processor)); ! chooseLocation && own.failed())
+        return tell (LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.getErrorMessage()));
+
     const auto target = chooseLocation ? temporaryFileFor (name, wavExtension)
                                        : uniqueLoopFileName (loopExportFolder (processor), name, wavExtension);
 
@@ -113,6 +130,9 @@ void LoopExporter::writeLoopFile (const juce::String& typedName, bool chooseLoca
 
         return chooseExportLocation (temporary, name + loopFileExtension);
     }
+
+    if (const auto own = checkOwnFolders (loopExportFolder (processor)); own.failed())
+        return tell (LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.getErrorMessage()));
 
     const auto target = uniqueLoopFileName (loopExportFolder (processor), name, loopFileExtension);
 

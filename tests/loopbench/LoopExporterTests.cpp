@@ -136,6 +136,31 @@ TEST_F (Exports, ReportWhatWasNotExported)
     EXPECT_EQ (exportWav ("Jam", true, 1.0).message, "There is no loop recorded yet.");
 }
 
+TEST_F (Exports, NeverWriteThroughALinkThatCameWithTheReel)
+{
+    const auto elsewhere = scratchFile ("Elsewhere");
+    ASSERT_TRUE (elsewhere.getChildFile ("Loops").createDirectory());
+
+    for (const auto& link : { loopFolder().getParentDirectory(), loopFolder() })
+    {
+        ASSERT_TRUE (link.getParentDirectory().createDirectory());
+        ASSERT_TRUE (elsewhere.createSymbolicLink (link, true));
+
+        notices.clear();
+        exporter.writeLoopFile ("Jam", false);
+        ASSERT_EQ (notices.size(), 1u);
+        EXPECT_TRUE (notices[0].isWarning);
+        EXPECT_TRUE (notices[0].message.contains ("'" + link.getFileName() + "' is a link")) << notices[0].message;
+
+        const auto wav = exportWav ("Jam", true, 1.0);
+        EXPECT_TRUE (wav.isWarning);
+        EXPECT_TRUE (wav.message.startsWith ("The loop was not exported.")) << wav.message;
+
+        EXPECT_EQ (elsewhere.findChildFiles (juce::File::findFiles, true).size(), 0) << link.getFileName();
+        ASSERT_TRUE (link.deleteFile());
+    }
+}
+
 TEST_F (Exports, CopyToAChosenPlaceAndLeaveNoTemporaryFileBehind)
 {
     const auto temporary = [] { return temporaryFolder().findChildFiles (juce::File::findFiles, false).size(); };
