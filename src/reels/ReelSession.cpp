@@ -284,8 +284,9 @@ juce::Result ReelSession::run (const Save& save, Write write)
     if (isWrittenInBackground (save.slot))
         return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
 
-    const ScopedSuspension suspension (engine.locks);
+    // Before the tape is stopped, since another copy of the program may be sweeping the library meanwhile.
     deleteUnfinishedWrites (save.libraryFolder);
+    const ScopedSuspension suspension (engine.locks);
 
     StoredRevisions stored;
 

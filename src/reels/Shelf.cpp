@@ -1,7 +1,7 @@
 #include "reels/Shelf.h"
 
 #include "platform/FileTimes.h"
-#include "reels/ReelFolderLock.h"
+#include "platform/PlainFiles.h"
 #include "reels/ReelHold.h"
 #include "reels/ReelLibrary.h"
 #include "support/AtomicFile.h"
@@ -90,17 +90,31 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
     card.ramText = withDecimals (ramBytes / bytesPerMegabyte, 1) + " MB";
 }
 
+/** The settings' opening tag, which holds the tape's figures. The rest may run to hundreds of megabytes of plug-in
+    states, and the cards are read again at every keystroke of a search.
+*/
+std::unique_ptr<juce::XmlElement> openingTagOf (const juce::File& settingsFile)
+{
+    constexpr int headBytes = 64 * 1024;
+    const auto stream = openOrdinaryFile (settingsFile);
+
+    if (stream == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock head;
+    stream->readIntoMemoryBlock (head, headBytes);
+    auto root = juce::XmlDocument (head.toString()).getDocumentElement (true);
+    return root != nullptr && root->hasTagName (reelKeys::root) ? std::move (root) : nullptr;
+}
+
 ReelInfoCard cardOf (const ShelfEntry& entry)
 {
     // A reel that another copy has open is that copy's, but what it saved last can be told all the same.
     const ReelHold hold (entry.folder, FolderHold::Use::shared, false);
-    std::optional<ReelFolderLock> whole;
 
-    // The main copy as it stands: completing a save that was cut short would mean reading its audio, which waits for
-    // the reel to be opened, duplicated or backed up. The settings take their place last, so they tell of the save
-    // that was completed last.
-    if (hold.getStatus().wasOk())
-        whole.emplace (entry.folder);
+    // The main copy as it stands, waiting for nobody: completing a save that was cut short would mean reading its
+    // audio, and another copy may be backing the reel up for as long as it takes. The settings take their place
+    // last, in one rename, so they tell of the save that was completed last.
 
     ReelInfoCard card { .name = entry.name,
                         .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),
@@ -114,7 +128,7 @@ ReelInfoCard cardOf (const ShelfEntry& entry)
         describeTape (card, {});
         card.ramText = unknownRam;
     }
-    else if (const auto settings = readXmlFile (settingsFileIn (entry.folder)))
+    else if (const auto settings = openingTagOf (settingsFileIn (entry.folder)))
     {
         describeTape (card, ReelFormat::from (*settings));
     }

@@ -3,8 +3,11 @@
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
 #include "platform/FileTimes.h"
+#include "reels/ReelFolderLock.h"
 #include "reels/Shelf.h"
 #include "support/XmlFiles.h"
+
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -251,6 +254,38 @@ TEST_F (Library, ACardOfAReelThatCannotBeOpenedSaysThatItIsDamagedInTheWordsOfTh
                    "'Song' has an impossible length, sample rate or number of tracks.")
             << claim;
     }
+}
+TEST_F (Library, ACardIsReadAtOnceFromTheOpeningTagOfTheSettingsWhileAnybodyCopiesTheReelAndHoweverLongTheyRun)
+{
+    // Plug-in states may make the settings long; these only claim to be, with a gap that takes no disk space.
+    const auto settings = settingsFileIn (song);
+    ASSERT_THAT (writeTextFile (settings, "<PARAMETERS numTracks='12' sampleRate='48000' reelLength='300'>"),
+                 Succeeded());
+    ASSERT_EQ (truncate (settings.getFullPathName().toRawUTF8(), 200 << 20), 0);
+
+    // As another copy of the program does while it backs the reel up or duplicates it.
+    std::atomic<bool> copying = false, done = false;
+    std::thread copier (
+        [&]
+        {
+            const ReelFolderLock whole (song);
+            copying = true;
+
+            while (! done)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        });
+
+    while (! copying)
+        std::this_thread::yield();
+
+    const auto cards = std::make_shared<std::vector<ReelInfoCard>>();
+    EXPECT_TRUE (endsWithin (std::chrono::seconds (2),
+                             [cards, folder = library.getLibraryFolder()] { *cards = buildReelInfoCards (folder); }));
+    done = true;
+    copier.join();
+
+    ASSERT_EQ (cards->size(), 1u);
+    EXPECT_EQ (cards->front().tracksText + " " + cards->front().lengthText, "12 Tracks 5 Min");
 }
 } // namespace
 } // namespace corvan::test
