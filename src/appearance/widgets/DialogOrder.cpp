@@ -58,6 +58,25 @@ public:
         return nullptr;
     }
 
+    /** The same among those that the user can see: one whose window has been minimised is hidden with it. */
+    juce::Component* newestWaitingInSight() const
+    {
+        auto& modal = *juce::ModalComponentManager::getInstance();
+
+        for (int i = 0; i < modal.getNumModalComponents(); ++i)
+        {
+            auto* dialog = modal.getModalComponent (i);
+
+            if (! contains (dialog) || ! dialog->isOnDesktop())
+                continue;
+
+            if (auto* root = rootOf (*dialog); root == nullptr || isSeen (*root))
+                return dialog;
+        }
+
+        return nullptr;
+    }
+
     /** The window, not itself a dialog, that a dialog or a window belongs to; nullptr once that has gone. */
     juce::Component* rootOf (juce::Component& window) const
     {
@@ -211,12 +230,14 @@ juce::Component* ownerOfNextDialog()
 {
     auto& dialogs = Dialogs::get();
 
-    if (auto* waiting = dialogs.newestWaiting())
+    if (auto* waiting = dialogs.newestWaitingInSight())
         return waiting;
 
     auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
 
-    if (auto* window = dynamic_cast<juce::DocumentWindow*> (active))
+    // The framework goes on taking a window that has been hidden, as a minimised one is, for the active one.
+    if (auto* window = dynamic_cast<juce::DocumentWindow*> (active);
+        window != nullptr && ! dialogs.contains (window) && isSeen (*window))
         return window;
 
     // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one,
