@@ -46,20 +46,10 @@ public:
 
     bool contains (const juce::Component* window) const { return window != nullptr && roots.contains (window); }
 
-    /** The newest that waits for an answer; on the desktop, unlike a menu that one of them has open. */
-    juce::Component* newestWaiting() const
-    {
-        auto& modal = *juce::ModalComponentManager::getInstance();
-
-        for (int i = 0; i < modal.getNumModalComponents(); ++i)
-            if (auto* dialog = modal.getModalComponent (i); contains (dialog) && dialog->isOnDesktop())
-                return dialog;
-
-        return nullptr;
-    }
-
-    /** The same among those that the user can see: one whose window has been minimised is hidden with it. */
-    juce::Component* newestWaitingInSight() const
+    /** The newest that waits for an answer; on the desktop, unlike a menu that one of them has open. In sight, unlike
+        one whose window has been minimised and that is hidden with it.
+    */
+    juce::Component* newestWaiting (bool inSight = false) const
     {
         auto& modal = *juce::ModalComponentManager::getInstance();
 
@@ -70,7 +60,7 @@ public:
             if (! contains (dialog) || ! dialog->isOnDesktop())
                 continue;
 
-            if (auto* root = rootOf (*dialog); root == nullptr || isSeen (*root))
+            if (auto* root = rootOf (*dialog); ! inSight || root == nullptr || isSeen (*root))
                 return dialog;
         }
 
@@ -230,7 +220,7 @@ juce::Component* ownerOfNextDialog()
 {
     auto& dialogs = Dialogs::get();
 
-    if (auto* waiting = dialogs.newestWaitingInSight())
+    if (auto* waiting = dialogs.newestWaiting (true))
         return waiting;
 
     auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
