@@ -87,6 +87,17 @@ TEST_F (ReelFlows, AWindowThatHoldsWorkIsAskedToCloseBeforeTheReelIsLeft)
     EXPECT_EQ (asked(), "");
     EXPECT_TRUE (! mayQuit && ! services.isShowingTapeRoom() && session.getReelFolder() == song);
 
+    // Kept, then minimised, which leaves it hidden: it is shown again to put its question.
+    bench->setMinimised (true);
+    ASSERT_TRUE (runMessagesUntil ([&] { return bench->isMinimised(); }));
+    followMinimisedToolWindows();
+    ASSERT_FALSE (bench->isVisible());
+    askToQuit();
+    EXPECT_TRUE (bench->shownWhenAsked);
+    EXPECT_TRUE (runMessagesUntil ([&] { return ! bench->isMinimised(); }));
+    followMinimisedToolWindows();
+    EXPECT_TRUE (bench->isVisible());
+
     bench->closeToolWindow();
     askToQuit();
     EXPECT_TRUE (mayQuit);

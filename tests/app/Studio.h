@@ -130,9 +130,11 @@ public:
             return ToolWindow::askToClose (std::move (afterClosing));
 
         ++closeRequests;
+        shownWhenAsked = isVisible();
     }
 
     int closeRequests = 0;
+    bool shownWhenAsked = false;
 
 private:
     const Kind kind;

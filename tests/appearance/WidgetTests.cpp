@@ -399,6 +399,82 @@ TEST (Dialogs, TheFrameworksOwnBoxStaysInFrontOfTheChooserThatOpenedItWhereverTh
     chooser->exitModalState (0);
 }
 
+namespace
+{
+juce::String ownerOf (const juce::Component& dialog)
+{
+    return runTool ("xprop", { "-id", idOfWindow (dialog), "WM_TRANSIENT_FOR" })
+        .fromFirstOccurrenceOf ("# ", false, false)
+        .trim();
+}
+
+bool isShownByTheWindowManager (const juce::Component& window)
+{
+    return runTool ("xprop", { "-id", idOfWindow (window), "WM_STATE" }).contains ("Normal");
+}
+
+/** The user minimises the tool window, with or without the main one, and goes on in another program, until `goesOn`
+    returns.
+*/
+class Elsewhere
+{
+public:
+    Elsewhere (juce::DocumentWindow& mainWindow, juce::DocumentWindow& toolWindow, bool mainToo)
+        : main (mainWindow),
+          tool (toolWindow),
+          minimisesMain (mainToo)
+    {
+    }
+
+    ~Elsewhere()
+    {
+        program.kill();
+        main.setMinimised (false);
+        tool.setMinimised (false);
+        runPendingMessages();
+    }
+
+    [[nodiscard]] bool goThere()
+    {
+        if (! program.start ("xmessage -name Elsewhere Elsewhere"))
+            return false;
+
+        const auto other = [] { return runTool ("xdotool", { "search", "--classname", "Elsewhere" }).trim(); };
+
+        if (! runMessagesUntil ([&] { return other().isNotEmpty(); }))
+            return false;
+
+        // The window manager restores a window that the framework raises as it settles, so the user asks again.
+        const auto isAway = [&]
+        {
+            return tool.isMinimised() && (! minimisesMain || main.isMinimised())
+                   && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr;
+        };
+        const auto staysAway = [&]
+        {
+            if (! isAway())
+            {
+                runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
+
+                if (minimisesMain)
+                    runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+
+                runTool ("xdotool", { "windowactivate", other() });
+            }
+
+            waitAMoment();
+            return isAway();
+        };
+        return runMessagesUntil (staysAway);
+    }
+
+private:
+    juce::DocumentWindow &main, &tool;
+    const bool minimisesMain;
+    juce::ChildProcess program;
+};
+} // namespace
+
 TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
 {
     juce::DocumentWindow main ("Main", juce::Colours::black, 0);
@@ -407,17 +483,6 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
     main.setVisible (true);
     ToolWindowSlot<Floating> slot;
     auto& tool = slot.raise();
-
-    const auto ownerOf = [] (const juce::Component& dialog)
-    {
-        return runTool ("xprop", { "-id", idOfWindow (dialog), "WM_TRANSIENT_FOR" })
-            .fromFirstOccurrenceOf ("# ", false, false)
-            .trim();
-    };
-
-    const auto isShownByTheWindowManager = [] (const juce::Component& window) {
-        return runTool ("xprop", { "-id", idOfWindow (window), "WM_STATE" }).contains ("Normal");
-    };
 
     // The job is started from the tool window, which the user then minimises, with or without the main one, before
     // going on in another program.
@@ -438,33 +503,8 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
         ASSERT_EQ (ownerOf (*openDialog()), idOfWindow (tool));
         ASSERT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openDialog()); }));
 
-        juce::ChildProcess elsewhere;
-        ASSERT_TRUE (elsewhere.start ("xmessage -name Elsewhere Elsewhere"));
-        const auto other = [] { return runTool ("xdotool", { "search", "--classname", "Elsewhere" }).trim(); };
-        ASSERT_TRUE (runMessagesUntil ([&] { return other().isNotEmpty(); }));
-
-        // The window manager restores a window that the framework raises as it settles, so the user asks again.
-        const auto isAway = [&]
-        {
-            return tool.isMinimised() && (! mainToo || main.isMinimised())
-                   && juce::TopLevelWindow::getActiveTopLevelWindow() == nullptr;
-        };
-        const auto staysAway = [&]
-        {
-            if (! isAway())
-            {
-                runTool ("xdotool", { "windowminimize", idOfWindow (tool) });
-
-                if (mainToo)
-                    runTool ("xdotool", { "windowminimize", idOfWindow (main) });
-
-                runTool ("xdotool", { "windowactivate", other() });
-            }
-
-            waitAMoment();
-            return isAway();
-        };
-        ASSERT_TRUE (runMessagesUntil (staysAway));
+        Elsewhere elsewhere (main, tool, mainToo);
+        ASSERT_TRUE (elsewhere.goThere());
 
         mayEnd = true;
         ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning() && openAlert() != nullptr; }));
@@ -475,11 +515,47 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
             EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openAlert()); }));
 
         answerAlert ("OK");
-        elsewhere.kill();
-        main.setMinimised (false);
-        tool.setMinimised (false);
-        runPendingMessages();
     }
+}
+
+TEST (Dialogs, ANoticeIsNoDialogOfAProgressWindowWhoseWindowIsHidden)
+{
+    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
+    main.setBounds (mainDisplayArea().reduced (20));
+    main.addToDesktop();
+    main.setVisible (true);
+    ToolWindowSlot<Floating> slot;
+    auto& tool = slot.raise();
+    ASSERT_TRUE (bringToFront (tool));
+
+    std::atomic<bool> mayEnd = false;
+    const juce::ScopeGuard endsAnyway { [&mayEnd] { mayEnd = true; } };
+    const auto work = [&mayEnd] (auto&)
+    {
+        while (! mayEnd)
+            juce::Thread::sleep (10);
+
+        return juce::Result::ok();
+    };
+    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" }, work),
+                         [] (auto&) {});
+    auto* progress = openDialog();
+    ASSERT_EQ (ownerOf (*progress), idOfWindow (tool));
+
+    // As the program leaves a tool window that the window manager has minimised. The window manager itself would
+    // also take the progress window's modality away with it.
+    tool.setVisible (false);
+
+    // Such as a notice of another part of the program, while the job runs on.
+    showNotice ("Done", "It is done.");
+    auto* notice = openAlert();
+    ASSERT_NE (notice, nullptr);
+    EXPECT_EQ (ownerOf (*notice), idOfWindow (main));
+    EXPECT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*notice); }));
+
+    answerAlert ("OK");
+    mayEnd = true;
+    EXPECT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
 }
 
 TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)

@@ -58,7 +58,8 @@ void CommandFamily::closeHeldWorkThen (std::function<void()> goOn) const
     if (holding == nullptr)
         return goOn();
 
-    holding->toFront (true);
+    // Kept before, it may have been minimised since, and left hidden: the question is about what it shows.
+    raiseToolWindow (*holding);
     holding->askToClose (whileAlive ([this, goOn] { closeHeldWorkThen (goOn); }));
 }
 

@@ -59,7 +59,7 @@ protected:
     void closeEditorWindows() const;
 
     /** Asks each window that holds work that closing would lose, such as a bench's loop, to close, one after the
-        other, each brought to the front to put its own question; then goes on. A window that the user keeps cancels
+        other, each shown again and brought to the front to put its own question; then goes on. A window that the user keeps cancels
         the rest, `goOn` included.
     */
     void closeHeldWorkThen (std::function<void()> goOn) const;

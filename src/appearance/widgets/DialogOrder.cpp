@@ -46,14 +46,23 @@ public:
 
     bool contains (const juce::Component* window) const { return window != nullptr && roots.contains (window); }
 
-    /** The newest that waits for an answer; on the desktop, unlike a menu that one of them has open. */
-    juce::Component* newestWaiting() const
+    /** The newest that waits for an answer; on the desktop, unlike a menu that one of them has open. In sight, unlike
+        one whose window has been minimised and that is hidden with it.
+    */
+    juce::Component* newestWaiting (bool inSight = false) const
     {
         auto& modal = *juce::ModalComponentManager::getInstance();
 
         for (int i = 0; i < modal.getNumModalComponents(); ++i)
-            if (auto* dialog = modal.getModalComponent (i); contains (dialog) && dialog->isOnDesktop())
+        {
+            auto* dialog = modal.getModalComponent (i);
+
+            if (! contains (dialog) || ! dialog->isOnDesktop())
+                continue;
+
+            if (auto* root = rootOf (*dialog); ! inSight || root == nullptr || isSeen (*root))
                 return dialog;
+        }
 
         return nullptr;
     }
@@ -211,12 +220,14 @@ juce::Component* ownerOfNextDialog()
 {
     auto& dialogs = Dialogs::get();
 
-    if (auto* waiting = dialogs.newestWaiting())
+    if (auto* waiting = dialogs.newestWaiting (true))
         return waiting;
 
     auto* active = juce::TopLevelWindow::getActiveTopLevelWindow();
 
-    if (auto* window = dynamic_cast<juce::DocumentWindow*> (active))
+    // The framework goes on taking a window that has been hidden, as a minimised one is, for the active one.
+    if (auto* window = dynamic_cast<juce::DocumentWindow*> (active);
+        window != nullptr && ! dialogs.contains (window) && isSeen (*window))
         return window;
 
     // Else one that has been answered and is about to go has the focus, or nothing has while it comes back from one,

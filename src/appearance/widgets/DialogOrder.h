@@ -6,7 +6,8 @@
 namespace corvan
 {
 /** The window that a question, notice, progress window or chooser about to be shown belongs to: the newest of them
-    that still waits for an answer, which the new one is to stand in front of; else the window that has the focus; else,
+    that still waits for an answer and that the user can see, which the new one is to stand in front of; else the
+    window that has the focus, if the user can see it; else,
     while the focus is on its way back from one that has just gone, the window that that one belonged to, if the user
     can see it; else the oldest window of the program that the user can see; else the main window, which the user
     restores to go on.
