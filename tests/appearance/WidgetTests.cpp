@@ -475,23 +475,27 @@ private:
 };
 } // namespace
 
-TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
+/** A main window and a tool window, from which jobs are started that run until they are let go. */
+struct JobFromAToolWindow : testing::Test
 {
-    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
-    main.setBounds (mainDisplayArea().reduced (20));
-    main.addToDesktop();
-    main.setVisible (true);
-    ToolWindowSlot<Floating> slot;
-    auto& tool = slot.raise();
-
-    // The job is started from the tool window, which the user then minimises, with or without the main one, before
-    // going on in another program.
-    for (const auto mainToo : { false, true })
+    JobFromAToolWindow()
     {
-        ASSERT_TRUE (bringToFront (tool));
-        std::atomic<bool> mayEnd = false;
-        const juce::ScopeGuard endsAnyway { [&mayEnd] { mayEnd = true; } };
-        const auto work = [&mayEnd] (auto&)
+        main.setBounds (mainDisplayArea().reduced (20));
+        main.addToDesktop();
+        main.setVisible (true);
+    }
+
+    ~JobFromAToolWindow() override
+    {
+        mayEnd = true;
+        std::ignore = runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); });
+    }
+
+    /** Starts a job from the tool window, and returns its progress window. */
+    juce::Component* launchJob (std::function<void (const juce::Result&)> onEnded)
+    {
+        mayEnd = false;
+        const auto work = [this] (auto&)
         {
             while (! mayEnd)
                 juce::Thread::sleep (10);
@@ -499,8 +503,25 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
             return juce::Result::ok();
         };
         ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" }, work),
-                             [] (auto&) { showNotice ("Done", "It is done."); });
-        ASSERT_EQ (ownerOf (*openDialog()), idOfWindow (tool));
+                             std::move (onEnded));
+        return openDialog();
+    }
+
+    juce::DocumentWindow main { "Main", juce::Colours::black, 0 };
+    ToolWindowSlot<Floating> slot;
+    juce::DocumentWindow& tool = slot.raise();
+    std::atomic<bool> mayEnd = false;
+};
+
+TEST_F (JobFromAToolWindow, ANoticeAtTheEndOfTheJobBelongsToAWindowThatTheUserCanSee)
+{
+    // The job is started from the tool window, which the user then minimises, with or without the main one, before
+    // going on in another program.
+    for (const auto mainToo : { false, true })
+    {
+        ASSERT_TRUE (bringToFront (tool));
+        auto* progress = launchJob ([] (auto&) { showNotice ("Done", "It is done."); });
+        ASSERT_EQ (ownerOf (*progress), idOfWindow (tool));
         ASSERT_TRUE (runMessagesUntil ([&] { return isShownByTheWindowManager (*openDialog()); }));
 
         Elsewhere elsewhere (main, tool, mainToo);
@@ -518,28 +539,10 @@ TEST (Dialogs, ANoticeAtTheEndOfAJobBelongsToAWindowThatTheUserCanSee)
     }
 }
 
-TEST (Dialogs, ANoticeIsNoDialogOfAProgressWindowWhoseWindowIsHidden)
+TEST_F (JobFromAToolWindow, ANoticeIsNoDialogOfItsProgressWindowOnceTheToolWindowIsHidden)
 {
-    juce::DocumentWindow main ("Main", juce::Colours::black, 0);
-    main.setBounds (mainDisplayArea().reduced (20));
-    main.addToDesktop();
-    main.setVisible (true);
-    ToolWindowSlot<Floating> slot;
-    auto& tool = slot.raise();
     ASSERT_TRUE (bringToFront (tool));
-
-    std::atomic<bool> mayEnd = false;
-    const juce::ScopeGuard endsAnyway { [&mayEnd] { mayEnd = true; } };
-    const auto work = [&mayEnd] (auto&)
-    {
-        while (! mayEnd)
-            juce::Thread::sleep (10);
-
-        return juce::Result::ok();
-    };
-    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Working" }, work),
-                         [] (auto&) {});
-    auto* progress = openDialog();
+    auto* progress = launchJob ([] (auto&) {});
     ASSERT_EQ (ownerOf (*progress), idOfWindow (tool));
 
     // As the program leaves a tool window that the window manager has minimised. The window manager itself would
@@ -558,21 +561,31 @@ TEST (Dialogs, ANoticeIsNoDialogOfAProgressWindowWhoseWindowIsHidden)
     EXPECT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
 }
 
-TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
+/** A chooser that saves, proposing "Proposal.wav", in front of a tool window. */
+struct OpenSaveChooser : testing::Test
 {
+    void SetUp() override
+    {
+        ASSERT_TRUE (bringToFront (slot.raise()));
+        picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [this] (const juce::File& file) { saved = file; });
+        chooser = dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
+        ASSERT_NE (chooser, nullptr);
+        ASSERT_TRUE (bringToFront (*chooser));
+    }
+
     ToolWindowSlot<Floating> slot;
-    ASSERT_TRUE (bringToFront (slot.raise()));
     FilePicker picker;
     juce::File saved;
-    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [&] (const juce::File& file) { saved = file; });
+    juce::FileChooserDialogBox* chooser = nullptr;
+};
 
-    auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
-    ASSERT_TRUE (bringToFront (chooser));
+TEST_F (OpenSaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndReturnSaves)
+{
     const auto* nameBox = dynamic_cast<const juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent());
     ASSERT_NE (nameBox, nullptr);
     EXPECT_EQ (nameBox->getHighlightedText(), "Proposal.wav");
 
-    typeAndReturn (chooser, "Take");
+    typeAndReturn (*chooser, "Take");
     EXPECT_TRUE (runMessagesUntil ([&] { return saved != juce::File(); }));
     EXPECT_EQ (saved, scratchFile ("Take.wav"));
 
@@ -586,15 +599,9 @@ TEST (SaveChooser, OpensWithTheProposalSelectedSoThatATypedNameReplacesItAndRetu
     EXPECT_TRUE (runMessagesUntil ([&] { return cancelled; }));
 }
 
-TEST (SaveChooser, TheNameBoxTakesTheKeysAgainAfterNewFolderHasMadeAFolder)
+TEST_F (OpenSaveChooser, TheNameBoxTakesTheKeysAgainAfterNewFolderHasMadeAFolder)
 {
-    ToolWindowSlot<Floating> slot;
-    ASSERT_TRUE (bringToFront (slot.raise()));
-    FilePicker picker;
-    juce::File saved;
-    picker.chooseToSave ("Export", scratchFile ("Proposal.wav"), [&] (const juce::File& file) { saved = file; });
-    auto& chooser = *dynamic_cast<juce::FileChooserDialogBox*> (openDialog());
-    ASSERT_TRUE (bringToFront (chooser));
+    auto& chooser = *this->chooser;
 
     // Clicked as the user would, which moves the keys to what is clicked.
     const auto buttons = descendantsOf<juce::TextButton> (chooser);
