@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,9 +96,17 @@ std::optional<juce::MemoryBlock> readWhole (const Descriptor& descriptor, juce::
     if (! descriptor.isOpen() || bytes > maxBytes)
         return std::nullopt;
 
-    juce::MemoryBlock contents;
-    const auto isWhole = readThrough (
-        descriptor, bytes, [&] (const char* data, std::size_t numBytes) { contents.append (data, numBytes); });
+    // Sized once: growing it part by part would remap it hundreds of times, and stop every other thread each time.
+    juce::MemoryBlock contents ((std::size_t) bytes);
+    std::size_t filled = 0;
+
+    const auto isWhole =
+        readThrough (descriptor, bytes,
+                     [&] (const char* data, std::size_t numBytes)
+                     {
+                         std::memcpy (static_cast<char*> (contents.getData()) + filled, data, numBytes);
+                         filled += numBytes;
+                     });
     return isWhole ? std::optional (std::move (contents)) : std::nullopt;
 }
 } // namespace

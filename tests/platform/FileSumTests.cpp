@@ -1,3 +1,4 @@
+#include "harness/Allocations.h"
 #include "harness/ScratchHome.h"
 #include "platform/DurableFiles.h"
 #include "platform/PlainFiles.h"
@@ -69,5 +70,25 @@ TEST (FileSums, AreTheCrc32OfTheFileAsItEndsUpWhereverTheWriterWent)
         EXPECT_EQ (sum, sumOfPlainFile (file));
         EXPECT_EQ (sum.bytes, file.getSize());
     }
+}
+
+TEST (PlainFiles, ReadAWholeFileIntoOneBufferOfItsSize)
+{
+    const auto file = scratchFile ("whole");
+    const auto written = sumOfWrite (file, 4 << 20, 1 << 12, std::nullopt);
+    std::optional<juce::MemoryBlock> contents;
+
+    // Growing it part by part would remap it at every part, stopping every other thread of the program each time.
+    EXPECT_LT (heapCallsIn ([&] { contents = readPlainFile (file, 8 << 20); }), 8);
+    ASSERT_TRUE (contents.has_value());
+    EXPECT_EQ ((juce::int64) contents->getSize(), written.bytes);
+    EXPECT_EQ (*contents,
+               [&]
+               {
+                   juce::MemoryBlock all;
+                   file.loadFileAsData (all);
+                   return all;
+               }());
+    EXPECT_FALSE (readPlainFile (file, (4 << 20) - 1).has_value());
 }
 } // namespace corvan::test
