@@ -2,30 +2,310 @@
 
 #include "platform/Descriptor.h"
 #include "platform/FolderLock.h"
-#include "platform/PlainFiles.h"
+
+#include <juce_events/juce_events.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace corvan
 {
 namespace
 {
-constexpr int patienceMs = 1000, retryMs = 50;
+constexpr int patienceMs = 1000, retryMs = 50, keepingMs = 100, attempts = 3;
 constexpr int openFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+struct Outcome
+{
+    FolderHold::Refusal refusal = FolderHold::Refusal::none;
+    int error = 0;
+};
+
+Outcome unusable (int error)
+{
+    return { FolderHold::Refusal::unusable, error };
+}
+
+int failureOf (const char* call)
+{
+    return FolderHold::failureForTests != nullptr ? FolderHold::failureForTests (call) : 0;
+}
+
+int openIn (const Descriptor& folder, const char* name, int flags)
+{
+    if (const auto failure = failureOf ("open"))
+    {
+        errno = failure;
+        return -1;
+    }
+
+    return openat (folder.get(), name, flags | openFlags, 0644);
+}
+
+bool tryLock (const Descriptor& file, int operation)
+{
+    if (const auto failure = failureOf ("lock"))
+    {
+        errno = failure;
+        return false;
+    }
+
+    while (flock (file.get(), operation | LOCK_NB) != 0)
+        if (errno != EINTR)
+            return false;
+
+    return true;
+}
+
+/** A file system may let a file be locked only through a descriptor that may write it; one that is immutable, or
+    another account's, can be locked through one that reads it.
+*/
+Descriptor openExisting (const Descriptor& folder, const char* name, int extraFlags = 0)
+{
+    Descriptor file (openIn (folder, name, O_RDWR | extraFlags));
+
+    if (file.isOpen() || (errno != EACCES && errno != EPERM && errno != EROFS))
+        return file;
+
+    return Descriptor (openIn (folder, name, O_RDONLY));
+}
+
+/** The tape room tells the folder's time as the reel's, which a hidden file of the program's should not move. */
+template <typename Change>
+auto keepingTimeOf (const Descriptor& folder, Change&& change)
+{
+    struct stat before
+    {
+    };
+
+    const auto hadTime = fstat (folder.get(), &before) == 0;
+    auto changed = change();
+
+    if (hadTime)
+    {
+        const timespec times[] = { { 0, UTIME_OMIT }, before.st_mtim };
+        futimens (folder.get(), times);
+    }
+
+    return changed;
+}
+
+/** Where the folder cannot take the file, nobody else can hold it there either. */
+bool takesNoFile (int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT || error == ENOTDIR || error == ENOSPC
+           || error == EDQUOT;
+}
+
+bool isSameFile (const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/** Without opening it: on some file systems closing any descriptor of a file lets go of every lock on it. */
+bool lookAtName (const Descriptor& folder, struct stat& facts)
+{
+    return fstatat (folder.get(), FolderHold::fileName, &facts, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+/** A file of the folder's own in the place of one that other folders share through links, locked as that one was. */
+Descriptor unshared (const Descriptor& folder, int operation)
+{
+    const auto aside = std::string (FolderHold::fileName) + "." + std::to_string (getpid());
+    unlinkat (folder.get(), aside.c_str(), 0);
+
+    return keepingTimeOf (folder,
+                          [&]
+                          {
+                              Descriptor file (openIn (folder, aside.c_str(), O_RDWR | O_CREAT | O_EXCL));
+
+                              if (file.isOpen() && tryLock (file, operation)
+                                  && renameat (folder.get(), aside.c_str(), folder.get(), FolderHold::fileName) == 0)
+                                  return file;
+
+                              unlinkat (folder.get(), aside.c_str(), 0);
+                              return Descriptor();
+                          });
+}
+
+/** A sole hold that other copies keep from it only by reading is tried again, for a moment. */
+FolderHold::Refusal refusalOfLocked (const Descriptor& file, int operation)
+{
+    if (operation == LOCK_SH || ! tryLock (file, LOCK_SH))
+        return FolderHold::Refusal::heldAlone;
+
+    flock (file.get(), LOCK_UN);
+    return FolderHold::Refusal::inUse;
+}
+
+enum class Taken
+{
+    file,
+    inThisRunOnly,
+    nothing
+};
+
+/** Locks the file under its name in the folder, made first where it may be, and checks that the name still leads to
+    it once it is locked.
+*/
+Outcome takeFile (const Descriptor& folder, int operation, bool mayCreate, Descriptor& taken, Taken& what)
+{
+    what = Taken::nothing;
+
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        struct stat named
+        {
+        };
+
+        const auto isNamed = lookAtName (folder, named);
+
+        if (isNamed && ! S_ISREG (named.st_mode))
+            return { FolderHold::Refusal::notPlain };
+
+        if (! isNamed && errno != ENOENT)
+            return unusable (errno);
+
+        if (! isNamed && ! mayCreate)
+            return {};
+
+        auto file = isNamed ? openExisting (folder, FolderHold::fileName)
+                            : keepingTimeOf (folder, [&]
+                                             { return openExisting (folder, FolderHold::fileName, O_CREAT | O_EXCL); });
+
+        if (! file.isOpen())
+        {
+            if (errno == ELOOP)
+                return { FolderHold::Refusal::notPlain };
+
+            if (errno == EEXIST || (isNamed && errno == ENOENT))
+                continue;
+
+            if (! isNamed && takesNoFile (errno))
+            {
+                what = Taken::inThisRunOnly;
+                return {};
+            }
+
+            return unusable (errno);
+        }
+
+        struct stat opened
+        {
+        };
+
+        if (fstat (file.get(), &opened) != 0 || ! S_ISREG (opened.st_mode))
+            return { FolderHold::Refusal::notPlain };
+
+        if (! tryLock (file, operation))
+            return errno == EWOULDBLOCK ? Outcome { refusalOfLocked (file, operation) } : unusable (errno);
+
+        // Another file may have taken the name meanwhile, whose lock is the one that counts.
+        if (! lookAtName (folder, named) || ! isSameFile (named, opened))
+            continue;
+
+        if (opened.st_nlink > 1 && mayCreate)
+            if (auto own = unshared (folder, operation); own.isOpen())
+                file = std::move (own);
+
+        taken = std::move (file);
+        what = Taken::file;
+        return {};
+    }
+
+    return unusable (EBUSY);
+}
 
 /** What this run holds of one folder. The system's lock belongs to the open file, which all the holds share. */
 struct Entry
 {
+    /** The held folder, wherever it is moved to, or none while there is no folder. */
+    Descriptor folder;
+
+    /** None where the folder can take no file. */
     Descriptor file;
+
     bool isLocked = false;
+    int lockedAs = LOCK_SH;
     int shared = 0, sole = 0;
+
+    int operation() const noexcept { return sole > 0 ? LOCK_EX : LOCK_SH; }
 };
+
+/** Keeps the entry's lock, as its holds need it, on the file that the folder has under the hold's name. */
+Outcome keep (Entry& entry, int operation)
+{
+    if (! entry.file.isOpen())
+        return {};
+
+    if (entry.isLocked && entry.lockedAs != operation)
+    {
+        if (! tryLock (entry.file, operation))
+        {
+            // Converting lets go of the old lock first, so that is taken again; the holds keep none if it fails.
+            const auto error = errno;
+            entry.isLocked = tryLock (entry.file, entry.lockedAs);
+            return error == EWOULDBLOCK ? Outcome { refusalOfLocked (entry.file, operation) } : unusable (error);
+        }
+
+        entry.lockedAs = operation;
+    }
+
+    if (! entry.isLocked)
+    {
+        if (! tryLock (entry.file, operation))
+            return errno == EWOULDBLOCK ? Outcome { refusalOfLocked (entry.file, operation) } : unusable (errno);
+
+        entry.isLocked = true;
+        entry.lockedAs = operation;
+    }
+
+    struct stat named
+    {
+    }, locked {};
+
+    if (lookAtName (entry.folder, named) && fstat (entry.file.get(), &locked) == 0 && isSameFile (named, locked))
+    {
+        if (named.st_nlink > 1)
+            if (auto own = unshared (entry.folder, operation); own.isOpen())
+                entry.file = std::move (own);
+
+        return {};
+    }
+
+    Descriptor taken;
+    Taken what = Taken::nothing;
+    const auto outcome = takeFile (entry.folder, operation, true, taken, what);
+
+    if (outcome.refusal == FolderHold::Refusal::none && what == Taken::file)
+    {
+        entry.file = std::move (taken);
+        entry.isLocked = true;
+        entry.lockedAs = operation;
+        return {};
+    }
+
+    return outcome.refusal != FolderHold::Refusal::none ? outcome : unusable (ENOENT);
+}
+
+FolderHold::Key identityOf (const std::string& path)
+{
+    struct stat facts
+    {
+    };
+
+    if (stat (path.c_str(), &facts) != 0 || ! S_ISDIR (facts.st_mode))
+        return { path };
+
+    return { {}, facts.st_dev, facts.st_ino };
+}
 
 struct Registry
 {
@@ -37,109 +317,54 @@ struct Registry
         static Registry registry;
         return registry;
     }
-};
 
-bool tryLock (const Descriptor& file, int operation)
-{
-    while (flock (file.get(), operation | LOCK_NB) != 0)
-        if (errno != EINTR)
-            return false;
-
-    return true;
-}
-
-/** A file system may let a file be locked only through a descriptor that may write it. */
-Descriptor openExisting (const std::string& path, int extraFlags = 0)
-{
-    Descriptor file (open (path.c_str(), O_RDWR | openFlags | extraFlags, 0644));
-    return file.isOpen() || errno != EACCES ? std::move (file) : Descriptor (open (path.c_str(), O_RDONLY | openFlags));
-}
-
-/** The tape room tells the folder's time as the reel's, which a hidden file of the program's should not move. */
-Descriptor createBeside (const std::string& folder, const std::string& path)
-{
-    struct stat before
+    /** Under the lock. A file that somebody removes or replaces is made and locked again before another copy can
+        take the folder, as nearly as may be.
+    */
+    void startKeeping()
     {
-    };
-
-    const auto hadTime = stat (folder.c_str(), &before) == 0;
-    Descriptor file = openExisting (path, O_CREAT | O_EXCL);
-
-    if (! file.isOpen())
-        return errno == EEXIST ? openExisting (path) : Descriptor();
-
-    if (hadTime)
-    {
-        const timespec times[] = { { 0, UTIME_OMIT }, before.st_mtim };
-        utimensat (AT_FDCWD, folder.c_str(), times, 0);
+        if (! keeper.joinable())
+            keeper = std::thread ([this] { keepAll(); });
     }
 
-    return file;
-}
+    ~Registry()
+    {
+        {
+            const std::scoped_lock locked (lock);
+            isEnding = true;
+        }
 
-std::string holdFileIn (const std::string& folder)
-{
-    return folder + "/" + FolderHold::fileName;
-}
+        woken.notify_all();
 
-enum class Found
-{
-    file,
-    none,
-    notPlain
+        if (keeper.joinable())
+            keeper.join();
+    }
+
+private:
+    void keepAll()
+    {
+        std::unique_lock locked (lock);
+
+        while (! woken.wait_for (locked, std::chrono::milliseconds (keepingMs), [this] { return isEnding; }))
+            for (auto& [key, entry] : byKey)
+                std::ignore = keep (entry, entry.operation());
+    }
+
+    std::condition_variable woken;
+    std::thread keeper;
+    bool isEnding = false;
 };
-
-/** Without opening it: on some file systems closing any descriptor of a file lets go of every lock on it. */
-Found lookAtHoldFile (const std::string& folder, FolderHold::Key& key)
-{
-    struct stat facts
-    {
-    };
-
-    if (lstat (holdFileIn (folder).c_str(), &facts) != 0)
-        return Found::none;
-
-    key = { {}, facts.st_dev, facts.st_ino };
-    return S_ISREG (facts.st_mode) ? Found::file : Found::notPlain;
-}
-
-Found openHoldFile (const std::string& folder, Found found, Descriptor& file, FolderHold::Key& key)
-{
-    const auto path = holdFileIn (folder);
-    file = found == Found::none ? createBeside (folder, path) : openExisting (path);
-
-    if (! file.isOpen())
-        return errno == ELOOP ? Found::notPlain : Found::none;
-
-    struct stat facts
-    {
-    };
-
-    if (fstat (file.get(), &facts) != 0 || ! S_ISREG (facts.st_mode))
-        return Found::notPlain;
-
-    key = { {}, facts.st_dev, facts.st_ino };
-    return Found::file;
-}
-
-/** A sole hold that other copies keep from it only by reading is tried again, for a moment. */
-FolderHold::Refusal refusalOfLocked (const Descriptor& file, FolderHold::Use use)
-{
-    if (use == FolderHold::Use::shared || ! tryLock (file, LOCK_SH))
-        return FolderHold::Refusal::heldAlone;
-
-    flock (file.get(), LOCK_UN);
-    return FolderHold::Refusal::inUse;
-}
 } // namespace
 
 FolderHold::FolderHold (const juce::File& folder, Use useToMake, bool mayCreate)
     : path (resolvedPathOf (folder)),
       use (useToMake)
 {
+    // The window would not answer meanwhile.
+    const auto mayWait = ! juce::MessageManager::existsAndIsCurrentThread();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (patienceMs);
 
-    while ((refusal = take (mayCreate)) == Refusal::inUse && std::chrono::steady_clock::now() < deadline)
+    while ((refusal = take (mayCreate)) == Refusal::inUse && mayWait && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (retryMs));
 }
 
@@ -147,23 +372,21 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
 {
     auto& registry = Registry::get();
     const std::scoped_lock locked (registry.lock);
-    key = { path };
 
-    // A folder is known by its file, which goes with it when it moves and tells it from another put in its place.
-    const auto found = lookAtHoldFile (path, key);
-
-    if (found == Found::notPlain)
-        return Refusal::notPlain;
+    // A folder is known as itself, which goes with it when it moves and tells it from another put in its place.
+    key = identityOf (path);
+    error = 0;
+    const auto operation = use == Use::sole ? LOCK_EX : LOCK_SH;
 
     if (const auto held = registry.byKey.find (key); held != registry.byKey.end())
     {
         auto& entry = held->second;
+        const auto kept = keep (entry, entry.sole > 0 ? LOCK_EX : operation);
 
-        // Converting a shared lock lets go of it first, so it is taken again when the conversion fails.
-        if (use == Use::sole && entry.sole == 0 && entry.isLocked && ! tryLock (entry.file, LOCK_EX))
+        if (kept.refusal != Refusal::none)
         {
-            entry.isLocked = tryLock (entry.file, LOCK_SH);
-            return Refusal::inUse;
+            error = kept.error;
+            return kept.refusal;
         }
 
         ++(use == Use::sole ? entry.sole : entry.shared);
@@ -171,26 +394,72 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
         return Refusal::none;
     }
 
-    if (found == Found::none && ! mayCreate)
-        return Refusal::none;
+    Entry entry;
+    entry.folder = Descriptor (open (path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 
-    Descriptor file;
+    if (entry.folder.isOpen())
+    {
+        auto what = Taken::nothing;
+        const auto taken = takeFile (entry.folder, operation, mayCreate, entry.file, what);
 
-    // Where nothing can be held, this run goes on without the system's lock.
-    if (openHoldFile (path, found, file, key) == Found::notPlain)
-        return Refusal::notPlain;
+        if (taken.refusal != Refusal::none)
+        {
+            error = taken.error;
+            return taken.refusal;
+        }
 
-    const auto isLocked = file.isOpen() && tryLock (file, use == Use::sole ? LOCK_EX : LOCK_SH);
+        if (what == Taken::nothing)
+            return Refusal::none;
 
-    if (! isLocked && file.isOpen() && errno == EWOULDBLOCK)
-        return refusalOfLocked (file, use);
+        entry.isLocked = what == Taken::file;
+        entry.lockedAs = operation;
+    }
 
-    auto& entry = registry.byKey[key];
-    entry.file = std::move (file);
-    entry.isLocked = isLocked;
-    ++(use == Use::sole ? entry.sole : entry.shared);
+    const auto hasFile = entry.file.isOpen();
+    auto& registered = registry.byKey[key] = std::move (entry);
+    ++(use == Use::sole ? registered.sole : registered.shared);
     isRegistered = true;
+
+    if (hasFile)
+        registry.startKeeping();
+
     return Refusal::none;
+}
+
+FolderHold::Refusal FolderHold::check (int* errorNumber) const
+{
+    if (errorNumber != nullptr)
+        *errorNumber = error;
+
+    if (refusal != Refusal::none || ! isRegistered)
+        return refusal;
+
+    auto& registry = Registry::get();
+    const std::scoped_lock locked (registry.lock);
+
+    if (identityOf (path) != key)
+        return Refusal::elsewhere;
+
+    auto& entry = registry.byKey.find (key)->second;
+    const auto kept = keep (entry, entry.operation());
+
+    if (errorNumber != nullptr)
+        *errorNumber = kept.error;
+
+    return kept.refusal;
+}
+
+bool FolderHold::follow (const juce::File& newPlace)
+{
+    auto& registry = Registry::get();
+    const std::scoped_lock locked (registry.lock);
+    const auto newPath = resolvedPathOf (newPlace);
+
+    if (! isRegistered || identityOf (newPath) != key)
+        return false;
+
+    path = newPath;
+    return true;
 }
 
 FolderHold::~FolderHold()
@@ -199,7 +468,7 @@ FolderHold::~FolderHold()
         return;
 
     auto& registry = Registry::get();
-    std::unique_lock locked (registry.lock);
+    const std::scoped_lock locked (registry.lock);
     const auto found = registry.byKey.find (key);
     auto& entry = found->second;
     --(use == Use::sole ? entry.sole : entry.shared);
@@ -207,15 +476,16 @@ FolderHold::~FolderHold()
     if (entry.sole + entry.shared > 0)
     {
         // Nobody else can hold it while this run holds it alone, so the shared lock is there at once.
-        if (use == Use::sole && entry.sole == 0 && entry.isLocked)
+        if (entry.sole == 0 && entry.isLocked && entry.lockedAs == LOCK_EX)
+        {
             entry.isLocked = tryLock (entry.file, LOCK_SH);
+            entry.lockedAs = LOCK_SH;
+        }
 
         return;
     }
 
-    auto file = std::move (entry.file);
+    // Closed before another thread of this run can look for it, or that thread would find it locked by somebody.
     registry.byKey.erase (found);
-    locked.unlock();
-    file.close();
 }
 } // namespace corvan

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -11,10 +12,13 @@ namespace corvan
     lives. Unlike a FolderLock nobody waits for it: another copy that asks for the folder meanwhile is refused.
 
     The hold is the system's lock on a hidden file in the folder, so it ends with the process however that ends, and
-    a killed program leaves nothing held. Within this run holds nest, on any thread. A folder in which the file cannot
-    be made, or on a file system that cannot lock, is held in this run only.
+    a killed program leaves nothing held. It counts only while the file's name leads to the very file that was locked:
+    a file that is removed or replaced meanwhile is made and locked again at once, and a file that other folders share
+    through links is replaced by one of the folder's own. Within this run holds nest, on any thread. A folder that can
+    take no file at all is held in this run only; a file that is there but cannot be opened or locked is a refusal.
 
-    Any thread. It may wait a moment, and never for longer, for another copy that reads the folder to finish.
+    Any thread. Off the message thread it may wait a moment, and never for longer, for another copy that reads the
+    folder to finish; on the message thread it never waits.
 */
 class FolderHold
 {
@@ -39,7 +43,13 @@ public:
         inUse,
 
         /** The hold's file is a link, or something else than a plain file. */
-        notPlain
+        notPlain,
+
+        /** The hold's file is there, but cannot be opened or locked: getError() says why. */
+        unusable,
+
+        /** Its name leads to another folder by now, or to none: the held one was moved, replaced or deleted. */
+        elsewhere
     };
 
     /** The name of the hold's file, which copies of the folder leave out. */
@@ -52,7 +62,23 @@ public:
     bool isHeld() const noexcept { return refusal == Refusal::none; }
     Refusal getRefusal() const noexcept { return refusal; }
 
-    /** The hold's file, or the folder's path where there is none. */
+    /** The system's error number of an unusable file. */
+    int getError() const noexcept { return error; }
+
+    /** Whether it still holds the folder under its name, now: a hold's file that has gone is made and locked again,
+        which another copy may have done first. It never waits. The error number of an unusable file goes to `error`.
+    */
+    Refusal check (int* error = nullptr) const;
+
+    /** For a folder that this run has moved: the hold goes on under its new name, if the held folder is there. */
+    bool follow (const juce::File& newPlace);
+
+    /** Tests set it for an error that they cannot bring about: it is asked, by name, before the system is asked to
+        "open" or "lock" the hold's file, and answers the error number to give instead, or 0.
+    */
+    static inline std::function<int (const char* call)> failureForTests;
+
+    /** The folder, or its path while there is none. */
     struct Key
     {
         std::string path;
@@ -65,11 +91,12 @@ public:
 private:
     Refusal take (bool mayCreate);
 
-    const std::string path;
+    std::string path;
     Key key;
     const Use use;
     bool isRegistered = false;
     Refusal refusal = Refusal::none;
+    int error = 0;
 
     JUCE_DECLARE_NON_COPYABLE (FolderHold)
 };

@@ -18,8 +18,17 @@ public:
     /** Ok while it holds, or else why not, in a sentence for the user. */
     const juce::Result& getStatus() const noexcept { return status; }
 
+    /** The same, as it stands now: whether the reel's folder is still the one that was held, and still held. A hold
+        whose file was removed or replaced is taken again if it can be. It never waits.
+    */
+    juce::Result check() const;
+
+    /** For a reel that this run has moved to its place. */
+    bool follow (const juce::File& newPlace) { return hold.follow (newPlace); }
+
 private:
-    const FolderHold hold;
+    FolderHold hold;
+    const juce::String name;
     const juce::Result status;
 
     JUCE_DECLARE_NON_COPYABLE (ReelHold)

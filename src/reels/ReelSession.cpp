@@ -256,25 +256,26 @@ bool ReelSession::isOwnName (const juce::String& name) const
 
 ReelSession::PendingSave ReelSession::prepare (const juce::File& reelFolder, ReelSaveSlot slot, Write write)
 {
-    const Save save { .reelFolder = reelFolder,
-                      .slot = slot,
-                      .settings = captureReelSettings (engine),
-                      .settingsRevision = engine.changes.getRevision(),
-                      .generation = generation,
-                      .libraryFolder = library.getLibraryFolder(),
-                      .throwawayFolder = getThrowawayFolder(),
-                      .rewritesEveryTrack = isRecovered() };
+    Save save { .reelFolder = reelFolder,
+                .slot = slot,
+                .settings = captureReelSettings (engine),
+                .settingsRevision = engine.changes.getRevision(),
+                .generation = generation,
+                .libraryFolder = library.getLibraryFolder(),
+                .throwawayFolder = getThrowawayFolder(),
+                .rewritesEveryTrack = isRecovered(),
+                .hold = getIdentity().hold };
 
-    return [this, save, write] { return run (save, write); };
+    return [this, save, write]() mutable { return run (save, write); };
 }
 
-juce::Result ReelSession::run (const Save& save, Write write)
+juce::Result ReelSession::run (Save& save, Write write)
 {
-    // The session holds its reel already, so this only refuses a reel that another copy has taken for itself.
-    const auto hold = write == &ReelSession::writeSlot ? holdAlone (save.reelFolder) : nullptr;
-
-    if (hold != nullptr && hold->getStatus().failed())
-        return hold->getStatus();
+    // The session holds its reel already: this refuses a folder that is another by now, or one whose hold another copy
+    // took when somebody removed the file it was kept by.
+    if (write == &ReelSession::writeSlot && save.hold != nullptr)
+        if (const auto held = save.hold->check(); held.failed())
+            return held;
 
     const juce::ScopedLock saving (engine.locks.saveLock);
 
@@ -306,7 +307,7 @@ juce::Result ReelSession::run (const Save& save, Write write)
     return juce::Result::ok();
 }
 
-juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) const
+juce::Result ReelSession::writeSlot (Save& save, StoredRevisions& stored) const
 {
     if (save.slot == ReelSaveSlot::main)
         if (const auto pointer = writePointerFile (save.reelFolder, save.reelFolder.getFileName()); pointer.failed())
@@ -327,21 +328,33 @@ juce::Result ReelSession::writeSlot (const Save& save, StoredRevisions& stored) 
     return written;
 }
 
-juce::Result ReelSession::writeNewReel (const Save& save, StoredRevisions& stored) const
+juce::Result ReelSession::writeNewReel (Save& save, StoredRevisions& stored) const
 {
     const auto fill = [&] (const juce::File& aside)
     {
+        // Nobody waits for it here: nobody else knows of the folder yet. It goes with the folder to its place.
+        save.newHold = std::make_shared<ReelHold> (aside, FolderHold::Use::sole);
+
+        if (save.newHold->getStatus().failed())
+            return save.newHold->getStatus();
+
         const auto pointer = writePointerFile (aside, save.reelFolder.getFileName());
         return pointer.wasOk() ? writeReelFolder (aside, engine, *save.settings, stored) : pointer;
     };
 
-    return createFolder (save.reelFolder, fill);
+    if (const auto created = createFolder (save.reelFolder, fill); created.failed())
+        return created;
+
+    return save.newHold->follow (save.reelFolder)
+               ? juce::Result::ok()
+               : juce::Result::fail ("'" + save.reelFolder.getFileName()
+                                     + "' was moved away outside Corvan as soon as it had been saved.");
 }
 
 void ReelSession::becomeSaved (const Save& save)
 {
-    // A new reel is held from the moment it is there.
-    setIdentity ({ save.reelFolder, false, holdAlone (save.reelFolder) });
+    // A new reel has been held since before it was there.
+    setIdentity ({ save.reelFolder, false, save.newHold != nullptr ? save.newHold : save.hold });
     engine.changes.markSaved (save.settingsRevision);
     engine.reel.clearDirtyFlags();
     engine.status.readOnlyMode = false;

@@ -110,9 +110,15 @@ private:
             from the track file of the main copy.
         */
         bool rewritesEveryTrack = false;
+
+        /** The open reel's, which a save into it checks first: its folder may have been replaced meanwhile. */
+        std::shared_ptr<const ReelHold> hold;
+
+        /** A new reel's, taken while it is written aside, before anybody else can know of it. */
+        std::shared_ptr<ReelHold> newHold;
     };
 
-    using Write = juce::Result (ReelSession::*) (const Save&, StoredRevisions&) const;
+    using Write = juce::Result (ReelSession::*) (Save&, StoredRevisions&) const;
 
     Identity getIdentity() const;
     void setIdentity (const Identity&);
@@ -128,9 +134,9 @@ private:
     void deleteThrowawayCopies();
 
     PendingSave prepare (const juce::File& reelFolder, ReelSaveSlot, Write);
-    juce::Result run (const Save&, Write);
-    juce::Result writeSlot (const Save&, StoredRevisions&) const;
-    juce::Result writeNewReel (const Save&, StoredRevisions&) const;
+    juce::Result run (Save&, Write);
+    juce::Result writeSlot (Save&, StoredRevisions&) const;
+    juce::Result writeNewReel (Save&, StoredRevisions&) const;
 
     /** Null for the folder of an unnamed session, which is no reel of its own. */
     std::shared_ptr<const ReelHold> holdAlone (const juce::File& reelFolder) const;

@@ -99,24 +99,48 @@ TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)
     EXPECT_THAT (library.deleteReelFolder ("Duo 2"), Succeeded());
 }
 
-TEST_F (HeldReel, NoSaveWritesIntoAReelThatAnotherCopyHasOpenInItsPlace)
+TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsBackADeletedOne)
 {
     recordTake (0, 440.0);
+    const auto movedAway = song.getSiblingFile ("Song Before");
+    ASSERT_TRUE (song.moveFileTo (movedAway));
+    const auto refusal = "'Song' is no longer the reel that was opened: its folder has been moved, replaced or deleted "
+                         "outside Corvan, so nothing was written there.";
 
-    // Some program outside has put another reel where the open one was, and another copy has opened that.
-    ASSERT_TRUE (song.moveFileTo (song.getSiblingFile ("Song Before")));
-    ASSERT_THAT (library.createNewReel ("Song", { 2, rate, 60.0 }), Succeeded());
-    OtherCopy other (song);
-    ASSERT_TRUE (other.isHolding());
-    const auto before = contentsOf (song);
+    // Some program outside has put another reel where the open one was, which another copy may have opened; or the
+    // other copy has deleted that again.
+    for (const auto* placed : { "another reel", "the same, open in another copy", "nothing" })
+    {
+        SCOPED_TRACE (placed);
+        const auto isEmpty = juce::String (placed) == "nothing";
 
-    for (const auto slot :
-         { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot3 })
-        EXPECT_EQ (session.saveReel (slot).getErrorMessage(), "'Song' is open in another copy of Corvan.")
-            << (int) slot;
+        if (! isEmpty && ! song.exists())
+            ASSERT_THAT (library.createNewReel ("Song", { 2, rate, 60.0 }), Succeeded());
 
-    EXPECT_EQ (contentsOf (song), before);
-    EXPECT_TRUE (engine.hasUnsavedChanges());
+        if (isEmpty)
+            ASSERT_TRUE (song.deleteRecursively());
+
+        std::optional<OtherCopy> other;
+
+        if (juce::String (placed).contains ("open"))
+            ASSERT_TRUE (other.emplace (song).isHolding());
+
+        const auto before = contentsOf (song);
+
+        for (const auto slot :
+             { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot3 })
+            EXPECT_EQ (session.saveReel (slot).getErrorMessage(), refusal) << (int) slot;
+
+        EXPECT_EQ (contentsOf (song), before);
+        EXPECT_EQ (song.exists(), ! isEmpty);
+        EXPECT_TRUE (engine.hasUnsavedChanges());
+        EXPECT_EQ (session.getReelName(), "Song");
+    }
+
+    // Back in its place it is the open reel again.
+    ASSERT_TRUE (movedAway.moveFileTo (song));
+    EXPECT_THAT (session.saveReel(), Succeeded());
+    EXPECT_FALSE (OtherCopy (song).isHolding());
 }
 } // namespace
 } // namespace corvan::test

@@ -35,7 +35,17 @@ protected:
 
         ASSERT_THAT (session.saveReel (slot), Succeeded());
         setCommitProbe ({});
-        ASSERT_TRUE (song.deleteRecursively() && crashed.moveFileTo (song));
+
+        // Into the folder itself, which the session goes on holding as the one that it opened.
+        for (const auto& entry : song.findChildFiles (juce::File::findFilesAndDirectories, false))
+            if (entry.getFileName() != FolderHold::fileName)
+                ASSERT_TRUE (entry.deleteRecursively());
+
+        for (const auto& entry : crashed.findChildFiles (juce::File::findFilesAndDirectories, false))
+            if (entry.getFileName() != FolderHold::fileName)
+                ASSERT_TRUE (entry.moveFileTo (song.getChildFile (entry.getFileName())));
+
+        ASSERT_TRUE (crashed.deleteRecursively());
     }
 };
 
