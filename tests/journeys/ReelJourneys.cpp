@@ -195,6 +195,46 @@ TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenK
     third.expectWindow ("QVZ Corvan - Duo");
 }
 
+TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
+{
+    const auto otherHome = scratchFile ("Other Home");
+    ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
+                                library.getLibraryFolder().getFullPathName()));
+    const auto duo = makeReel ("Duo");
+    const auto holdFile = library.folderOf ("Duo").getChildFile (".corvan-open");
+    const auto copied = scratchFile ("copied");
+    const auto shell = [] (const juce::String& command) { return std::system (command.toRawUTF8()) == 0; };
+
+    Program first (duo);
+    first.expectWindow ("QVZ Corvan - Duo");
+
+    const std::vector<std::pair<const char*, std::function<bool()>>> losses {
+        { "removed", [&] { return holdFile.deleteFile(); } },
+        { "replaced", [&] { return holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile); } },
+        { "immutable", [&] { return shell ("chattr +i '" + holdFile.getFullPathName() + "' 2>/dev/null"); } },
+    };
+
+    for (const auto& [loss, lose] : losses)
+    {
+        SCOPED_TRACE (loss);
+
+        if (! lose())
+            continue;
+
+        Program second (duo, Audio::none, otherHome);
+        second.answer ("Open Failed", 0);
+        second.expectWindow ("QVZ Corvan");
+        second.closeWindow();
+        EXPECT_EQ (second.waitForExit(), 0);
+    }
+
+    std::ignore = shell ("chattr -i '" + holdFile.getFullPathName() + "' 2>/dev/null");
+    reverse (first, "QVZ Corvan - Duo");
+    first.press ({ "ctrl+s" });
+    first.expectWindow ("QVZ Corvan - Duo");
+    EXPECT_TRUE (isSavedReversed ("Duo"));
+}
+
 TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)
 {
     const auto folder = library.folderOf ("Song");
