@@ -325,6 +325,8 @@ struct Registry
     {
         if (! keeper.joinable())
             keeper = std::thread ([this] { keepAll(); });
+        else
+            woken.notify_all();
     }
 
     ~Registry()
@@ -345,9 +347,15 @@ private:
     {
         std::unique_lock locked (lock);
 
-        while (! woken.wait_for (locked, std::chrono::milliseconds (keepingMs), [this] { return isEnding; }))
-            for (auto& [key, entry] : byKey)
-                std::ignore = keep (entry, entry.operation());
+        while (! isEnding)
+        {
+            // It sleeps while nothing is held, so that a program with no reel open is not woken for it.
+            if (byKey.empty())
+                woken.wait (locked, [this] { return isEnding || ! byKey.empty(); });
+            else if (! woken.wait_for (locked, std::chrono::milliseconds (keepingMs), [this] { return isEnding; }))
+                for (auto& [key, entry] : byKey)
+                    std::ignore = keep (entry, entry.operation());
+        }
     }
 
     std::condition_variable woken;
