@@ -6,6 +6,7 @@
 #include "loopbench/LoopRender.h"
 #include "platform/PlainFiles.h"
 #include "platform/UserFolders.h"
+#include "reels/ReelFolder.h"
 #include "support/AtomicFile.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
@@ -22,16 +23,10 @@ juce::File temporaryFileFor (const juce::String& name, const juce::String& exten
     return childNamed (temporaryFolder(), name + extension).value_or (juce::File());
 }
 
-/** A copied reel may bring "Bounces" or "Loops" as a link, which leads out of it and is never written through. */
+/** The reel's, or the library's while the reel has no name. */
 juce::Result checkOwnFolders (const juce::File& loops)
 {
-    for (const auto& folder : { loops.getParentDirectory(), loops })
-        if (lookAt (folder).kind == FileKind::other)
-            return juce::Result::fail ("'" + folder.getFileName()
-                                       + "' is a link or a special file and not a folder of the reel's own, so "
-                                         "nothing was saved there.");
-
-    return juce::Result::ok();
+    return corvan::checkOwnFolders (loops.getParentDirectory().getParentDirectory(), loops);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "lounge/LoungeDeck.h"
 #include "platform/UserFolders.h"
 #include "support/AtomicFile.h"
+#include "support/XmlFiles.h"
 
 namespace corvan
 {
@@ -23,17 +24,37 @@ const juce::Colour uploaderColour { 0xff90ee90 };
 /** Shared by every page, as presence is the user's, not the page's. */
 int presenceTicks = 0;
 
-std::unique_ptr<juce::PropertiesFile> openLoungeSettings()
+/** In the form of the framework's properties files, which parse with declarations expanded. */
+juce::File loungeSettingsFile()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "QVZ_Lounge";
-    options.filenameSuffix = ".settings";
-    options.folderName = "Quillfen";
-    options.osxLibrarySubFolder = "Application Support";
-    options.ignoreCaseOfKeyNames = false;
-    options.millisecondsBeforeSaving = 3000;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    return std::make_unique<juce::PropertiesFile> (loungeFolder().getChildFile ("QVZ_Lounge.settings"), options);
+    return loungeFolder().getChildFile ("QVZ_Lounge.settings");
+}
+
+constexpr auto propertiesTag = "PROPERTIES", valueTag = "VALUE";
+
+juce::String readLoungeUserName()
+{
+    if (const auto settings = readXmlFile (loungeSettingsFile(), propertiesTag))
+        for (const auto* value : settings->getChildWithTagNameIterator (valueTag))
+            if (value->getStringAttribute ("name") == nameKey)
+                return value->getStringAttribute ("val");
+
+    return "Guest";
+}
+
+juce::Result writeLoungeUserName (const juce::String& name)
+{
+    return updateXmlFile (loungeSettingsFile(), propertiesTag,
+                          [&] (juce::XmlElement& settings)
+                          {
+                              auto* value = settings.getChildByAttribute ("name", nameKey);
+
+                              if (value == nullptr || ! value->hasTagName (valueTag))
+                                  value = settings.createNewChildElement (valueTag);
+
+                              value->setAttribute ("name", nameKey);
+                              value->setAttribute ("val", name);
+                          });
 }
 
 juce::String orIfEmpty (const juce::String& text, const char* fallback)
@@ -93,7 +114,7 @@ LoungeRoomComponent::LoungeRoomComponent (SpoolvaneDelayAudioProcessor& owner, L
     addAndMakeVisible (exitButton);
 
     nameField.setTextToShowWhenEmpty ("Enter Name...", juce::Colours::grey);
-    nameField.setText (openLoungeSettings()->getValue (nameKey, "Guest"), false);
+    nameField.setText (readLoungeUserName(), false);
     nameField.onReturnKey = [this] { saveLoungeUserName(); };
     worker.setUserName (nameField.getText());
     addAndMakeVisible (nameField);
@@ -237,9 +258,7 @@ void LoungeRoomComponent::showPlayerState()
 void LoungeRoomComponent::saveLoungeUserName()
 {
     const auto name = nameField.getText();
-    auto settings = openLoungeSettings();
-    settings->setValue (nameKey, name);
-    std::ignore = settings->saveIfNeeded();
+    std::ignore = writeLoungeUserName (name);
     worker.setUserName (name);
     nameField.giveAwayKeyboardFocus();
 }

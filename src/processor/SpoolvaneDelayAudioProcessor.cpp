@@ -1,6 +1,7 @@
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
 #include "engine/EngineState.h"
+#include "support/XmlFiles.h"
 
 namespace corvan
 {
@@ -53,7 +54,7 @@ void SpoolvaneDelayAudioProcessor::getStateInformation (juce::MemoryBlock& desti
 
 void SpoolvaneDelayAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (const auto state = getXmlFromBinary (data, sizeInBytes))
+    if (const auto state = xmlFromBinary (data, (size_t) std::max (0, sizeInBytes)))
         readEngineState (engine, *state);
 }
 } // namespace corvan

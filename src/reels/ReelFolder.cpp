@@ -138,6 +138,22 @@ bool isReelFolder (const juce::File& folder)
     return folder.isDirectory() && isFileOfTheReel (settingsFileIn (folder));
 }
 
+juce::Result checkOwnFolders (const juce::File& reelFolder, const juce::File& place)
+{
+    std::vector<juce::File> way;
+
+    for (auto each = place; each.isAChildOf (reelFolder); each = each.getParentDirectory())
+        way.insert (way.begin(), each);
+
+    for (const auto& each : way)
+        if (lookAt (each).kind == FileKind::other)
+            return juce::Result::fail ("'" + each.getFileName()
+                                       + "' is a link or a special file and not a folder of the reel's own, so "
+                                         "nothing was saved there.");
+
+    return juce::Result::ok();
+}
+
 juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)
 {
     const auto pointer = childNamed (reelFolder, reelName + pointerExtension);

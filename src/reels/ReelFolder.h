@@ -68,6 +68,12 @@ bool isFileOfTheReel (const juce::File&);
 
 bool isReelFolder (const juce::File&);
 
+/** Fails, in words, when a folder or file on the way from `reelFolder` down to `place` is a link or a special file: a
+    copied reel may bring one in the place of its "Bounces", which leads out of it and is never written through. A
+    place outside `reelFolder` is the user's own choice, and `reelFolder` itself may be a link that the user made.
+*/
+[[nodiscard]] juce::Result checkOwnFolders (const juce::File& reelFolder, const juce::File& place);
+
 /** The file that the user opens. One that is there already is left alone. */
 [[nodiscard]] juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName);
 

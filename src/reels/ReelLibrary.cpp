@@ -1,6 +1,7 @@
 #include "reels/ReelLibrary.h"
 
 #include "platform/FileTimes.h"
+#include "platform/PlainFiles.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelHold.h"
@@ -92,6 +93,24 @@ juce::Result copyContents (const juce::File& source, const juce::File& target)
 
     return juce::Result::ok();
 }
+
+/** A copy brings the pointer file of the reel that it came from, whose name would lead a user who opens it to that
+    reel. The copy's own takes its place, bearing the copy's name, as a rename makes it.
+*/
+juce::Result namePointerAfter (const juce::File& reelFolder, const juce::String& reelName)
+{
+    const auto own = childNamed (reelFolder, reelName + pointerExtension);
+
+    if (! own || lookAt (*own).kind != FileKind::missing)
+        return juce::Result::ok();
+
+    for (const auto& each :
+         reelFolder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + pointerExtension))
+        if (lookAt (each).kind == FileKind::file && ! ReelLibrary::isArchive (each))
+            return renameOver (each, *own);
+
+    return writePointerFile (reelFolder, reelName);
+}
 } // namespace
 
 bool isThrowawayName (const juce::String& name)
@@ -124,7 +143,9 @@ juce::File ReelLibrary::folderOf (const juce::String& reelName) const
 
 std::optional<juce::File> ReelLibrary::findReelOfPointer (const juce::File& pointerFile) const
 {
-    for (const auto& each : { folderOf (pointerFile.getFileNameWithoutExtension()), pointerFile.getParentDirectory() })
+    // A pointer that lies in a reel stands for that reel, whatever it is called: a copy of an older release brought
+    // the pointer of the reel that it came from.
+    for (const auto& each : { pointerFile.getParentDirectory(), folderOf (pointerFile.getFileNameWithoutExtension()) })
         if (isReelFolder (each))
             return each;
 
@@ -235,7 +256,16 @@ juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const j
     const auto copy = [&]
     {
         return createFolder (folderOf (newName),
-                             [&] (const auto& aside) { return copyContents (folderOf (name), aside); });
+                             [&] (const auto& aside)
+                             {
+                                 const auto copied = copyContents (folderOf (name), aside);
+
+                                 // As after a rename, the next save writes the pointer if this fails.
+                                 if (copied.wasOk())
+                                     std::ignore = namePointerAfter (aside, newName);
+
+                                 return copied;
+                             });
     };
 
     return whileWhole (folderOf (name), FolderHold::Use::shared, copy);
@@ -289,7 +319,10 @@ ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const
     const auto finished = finishInterruptedSaves (folderOf (name));
 
     if (isReelFolder (folderOf (name)) && finished.wasOk())
+    {
+        std::ignore = namePointerAfter (folderOf (name), name);
         return { unpacked, name };
+    }
 
     folderOf (name).deleteRecursively();
     return { finished.failed() ? juce::Result::fail (archive.getFileName().quoted() + " was not imported. "

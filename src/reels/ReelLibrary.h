@@ -31,7 +31,7 @@ public:
     /** Whether it exists or not. An empty path, which names no reel, for a name that is not safe. */
     juce::File folderOf (const juce::String& reelName) const;
 
-    /** The reel that a ".reel" pointer file stands for: the library's reel of its name, or else the one it lies in. */
+    /** The reel that a ".reel" pointer file stands for: the one it lies in, or else the library's reel of its name. */
     std::optional<juce::File> findReelOfPointer (const juce::File& pointerFile) const;
 
     /** Refuses a name that is taken, reserved, or not fit for a folder. */

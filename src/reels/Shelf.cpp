@@ -103,8 +103,7 @@ std::unique_ptr<juce::XmlElement> openingTagOf (const juce::File& settingsFile)
 
     juce::MemoryBlock head;
     stream->readIntoMemoryBlock (head, headBytes);
-    auto root = juce::XmlDocument (head.toString()).getDocumentElement (true);
-    return root != nullptr && root->hasTagName (reelKeys::root) ? std::move (root) : nullptr;
+    return parseOpeningTag (head.toString(), reelKeys::root);
 }
 
 ReelInfoCard cardOf (const ShelfEntry& entry)
@@ -131,6 +130,12 @@ ReelInfoCard cardOf (const ShelfEntry& entry)
     else if (const auto settings = openingTagOf (settingsFileIn (entry.folder)))
     {
         describeTape (card, ReelFormat::from (*settings));
+    }
+    else
+    {
+        // As the open refuses it.
+        card.lengthText = "Damaged: the settings cannot be read";
+        card.ramText = unknownRam;
     }
 
     return card;

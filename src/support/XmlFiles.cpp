@@ -4,6 +4,7 @@
 #include "support/AtomicFile.h"
 
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace corvan
@@ -116,6 +117,70 @@ std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, juce::
         return nullptr;
 
     return root;
+}
+
+std::unique_ptr<juce::XmlElement> parseOpeningTag (const juce::String& head, juce::StringRef rootTag)
+{
+    std::string_view text (head.toRawUTF8());
+
+    if (text.starts_with ("\xef\xbb\xbf"))
+        text.remove_prefix (3);
+
+    for (;;)
+    {
+        text.remove_prefix (std::min (text.size(), text.find_first_not_of (" \t\r\n")));
+
+        if (! text.starts_with ("<"))
+            return nullptr;
+
+        // A declaration here could only be a document type, whose entities are what must not be expanded.
+        if (const auto asideLength = lengthOfAside (text); asideLength == notFound)
+            return nullptr;
+        else if (asideLength > 0)
+            text.remove_prefix (asideLength);
+        else
+            break;
+    }
+
+    const auto length = lengthOfTag (text);
+
+    if (length == notFound || text.starts_with ("</"))
+        return nullptr;
+
+    const auto tag = text.substr (0, length);
+    const auto closed = tag.ends_with ("/>") ? std::string (tag) : std::string (tag.substr (0, length - 1)) + "/>";
+    return parseXmlText (juce::String::fromUTF8 (closed.data(), (int) closed.size()), rootTag);
+}
+
+namespace
+{
+constexpr juce::uint32 binaryXmlMagic = 0x21324356;
+constexpr size_t binaryXmlHeaderBytes = 8;
+
+bool isBinaryXml (const void* data, size_t numBytes)
+{
+    return numBytes > binaryXmlHeaderBytes && juce::ByteOrder::littleEndianInt (data) == binaryXmlMagic;
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> xmlFromBinary (const void* data, size_t numBytes)
+{
+    if (! isBinaryXml (data, numBytes))
+        return nullptr;
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto claimed = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (claimed <= 0)
+        return nullptr;
+
+    const auto length = std::min ({ (size_t) claimed, numBytes - binaryXmlHeaderBytes });
+    return parseXmlText (juce::String::fromUTF8 (bytes + binaryXmlHeaderBytes, (int) length));
+}
+
+bool isRefusedBinaryXml (const void* data, size_t numBytes)
+{
+    return isBinaryXml (data, numBytes) && xmlFromBinary (data, numBytes) == nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::StringRef rootTag, juce::int64 maxBytes)

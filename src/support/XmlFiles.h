@@ -25,6 +25,21 @@ inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 */
 [[nodiscard]] std::unique_ptr<juce::XmlElement> parseXmlText (const juce::String& text, juce::StringRef rootTag = {});
 
+/** The opening tag of the document that `head` begins, as an element of its own: for the figures at the start of a
+    file that may be far longer than `head`. Null where `parseXmlText` would refuse what comes before the tag, or the
+    tag itself, and for any other root when `rootTag` is given.
+*/
+[[nodiscard]] std::unique_ptr<juce::XmlElement> parseOpeningTag (const juce::String& head,
+                                                                 juce::StringRef rootTag = {});
+
+/** What `AudioProcessor::copyXmlToBinary` made, read as `parseXmlText` reads; null for anything else. */
+[[nodiscard]] std::unique_ptr<juce::XmlElement> xmlFromBinary (const void* data, size_t numBytes);
+
+/** Whether the bytes are a document in the form of `copyXmlToBinary` that `xmlFromBinary` refuses. The framework
+    parses such a document itself, with its declarations, wherever a plug-in's state is handed to it.
+*/
+[[nodiscard]] bool isRefusedBinaryXml (const void* data, size_t numBytes);
+
 [[nodiscard]] std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File&, juce::StringRef rootTag = {},
                                                              juce::int64 maxBytes = defaultTextLimitBytes);
 

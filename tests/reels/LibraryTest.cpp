@@ -33,6 +33,20 @@ protected:
         return file;
     }
 
+    /** What a copy of the song named so holds: its pointer bears its own name. */
+    static std::map<juce::String, std::size_t> asCopyNamed (const juce::String& name, const juce::File& original)
+    {
+        auto contents = contentsOf (original);
+
+        if (auto pointer = contents.extract (original.getFileName() + ".reel"))
+        {
+            pointer.key() = name + ".reel";
+            contents.insert (std::move (pointer));
+        }
+
+        return contents;
+    }
+
     std::vector<juce::String> listed (const juce::String& search = {}, ReelOrder order = ReelOrder::name) const
     {
         std::vector<juce::String> names;
@@ -83,7 +97,7 @@ TEST_F (Library, DuplicatesRenamesAndDeletesWholeReels)
 {
     ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
     ASSERT_THAT (library.duplicateTapeFolder ("Song", "Copy"), Succeeded());
-    EXPECT_EQ (contentsOf (library.folderOf ("Copy")), contentsOf (song));
+    EXPECT_EQ (contentsOf (library.folderOf ("Copy")), asCopyNamed ("Copy", song));
     EXPECT_TRUE (hasNewerRecovery (library.folderOf ("Copy")));
 
     ASSERT_THAT (library.renameTapeFolder ("Song", "Song 2"), Succeeded());
@@ -97,6 +111,32 @@ TEST_F (Library, DuplicatesRenamesAndDeletesWholeReels)
 
     ASSERT_THAT (library.deleteReelFolder ("Copy"), Succeeded());
     EXPECT_THAT (listed(), ElementsAre ("Song 2"));
+}
+
+TEST_F (Library, ACopyOrAnImportedBackupHasAPointerOfItsOwnNameAndAPointerOpensTheReelItLiesIn)
+{
+    ASSERT_THAT (library.createNewReel ("Other", {}), Succeeded());
+    const auto backup = scratchFile ("Duo.reel");
+    ASSERT_THAT (library.zipTapeFolder ("Other", backup), Succeeded());
+    ASSERT_THAT (library.duplicateTapeFolder ("Song", "Song Copy"), Succeeded());
+    const auto imported = library.importZipReel (backup).name;
+    ASSERT_EQ (imported, "Duo");
+
+    for (const auto& [copy, source] : { std::pair { juce::String ("Song Copy"), "Song" }, { imported, "Other" } })
+    {
+        const auto folder = library.folderOf (copy);
+        const auto pointer = folder.getChildFile (copy + ".reel");
+        EXPECT_TRUE (pointer.existsAsFile()) << copy;
+        EXPECT_FALSE (folder.getChildFile (juce::String (source) + ".reel").exists()) << copy;
+        EXPECT_EQ (library.findReelOfPointer (pointer), folder) << copy;
+
+        // As a copy of an older release left it.
+        const auto stale = folder.getChildFile (juce::String (source) + ".reel");
+        ASSERT_TRUE (pointer.copyFileTo (stale));
+        EXPECT_EQ (library.findReelOfPointer (stale), folder) << copy;
+    }
+
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")), song);
 }
 
 TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeRead)
@@ -136,7 +176,7 @@ TEST_F (Library, ABackupImportsAsTheSameReelAndSurvivesAFailedSuccessor)
 
     EXPECT_EQ (library.importZipReel (backup).name, "Song (2)");
     EXPECT_EQ (library.importZipReel (backup).name, "Song (3)");
-    EXPECT_EQ (contentsOf (library.folderOf ("Song (3)")), contentsOf (song));
+    EXPECT_EQ (contentsOf (library.folderOf ("Song (3)")), asCopyNamed ("Song (3)", song));
     EXPECT_TRUE (hasNewerRecovery (library.folderOf ("Song (3)")));
 }
 
@@ -232,9 +272,10 @@ TEST_F (Library, CardsDescribeFilterAndSortTheReels)
                                             card.ramText, card.sizeText)
                              .joinIntoString ("|"));
 
-    EXPECT_THAT (texts, ElementsAre ("Mar 07, 2024  -  03:04 PM|24 Tracks|48.0 kHz|60 Min|15820.3 MB|0 MB",
-                                     "Mar 06, 2024  -  03:04 PM|||||0 MB",
-                                     "Mar 05, 2024  -  03:04 PM|8 Tracks|44.1 kHz|10 Min|Unknown RAM|3 MB"));
+    EXPECT_THAT (texts,
+                 ElementsAre ("Mar 07, 2024  -  03:04 PM|24 Tracks|48.0 kHz|60 Min|15820.3 MB|0 MB",
+                              "Mar 06, 2024  -  03:04 PM|||Damaged: the settings cannot be read|Unknown RAM|0 MB",
+                              "Mar 05, 2024  -  03:04 PM|8 Tracks|44.1 kHz|10 Min|Unknown RAM|3 MB"));
 }
 
 TEST_F (Library, ACardOfAReelThatCannotBeOpenedSaysThatItIsDamagedInTheWordsOfTheRefusal)
@@ -255,6 +296,28 @@ TEST_F (Library, ACardOfAReelThatCannotBeOpenedSaysThatItIsDamagedInTheWordsOfTh
             << claim;
     }
 }
+TEST_F (Library, ACardOfSettingsThatDeclareEntitiesSaysAtOnceThatTheReelIsDamaged)
+{
+    // 125 bytes that expand to a hundred characters, and to gigabytes with a few more levels.
+    const juce::String levels[] = {
+        R"(<!DOCTYPE PARAMETERS [ <!ENTITY a "aaaaaaaaaa"> <!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"> ]>)",
+        R"(<PARAMETERS numTracks="&b;"/>)",
+    };
+
+    for (const auto& settings : { levels[0] + levels[1], "<?xml version='1.0'?><!-- x -->" + levels[0] + levels[1] })
+    {
+        ASSERT_THAT (writeTextFile (settingsFileIn (song), settings), Succeeded());
+        const auto cards = std::make_shared<std::vector<ReelInfoCard>>();
+        EXPECT_TRUE (endsWithin (std::chrono::seconds (2), [cards, folder = library.getLibraryFolder()]
+                                 { *cards = buildReelInfoCards (folder); }));
+
+        ASSERT_EQ (cards->size(), 1u);
+        EXPECT_EQ (cards->front().lengthText + "|" + cards->front().tracksText, "Damaged: the settings cannot be read|")
+            << settings;
+        EXPECT_THAT (session.loadReel (song), Not (Succeeded()));
+    }
+}
+
 TEST_F (Library, ACardIsReadAtOnceFromTheOpeningTagOfTheSettingsWhileAnybodyCopiesTheReelAndHoweverLongTheyRun)
 {
     // Plug-in states may make the settings long; these only claim to be, with a gap that takes no disk space.

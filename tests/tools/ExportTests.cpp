@@ -43,13 +43,13 @@ protected:
     }
 
     /** Cancels the open file chooser, or takes the file typed into it. */
-    static void answerChooser (const juce::File& file)
+    static void answerChooser (const juce::File& file, const juce::String& taking = "Save")
     {
         const auto* chooser = juce::Component::getCurrentlyModalComponent();
         ASSERT_NE (dynamic_cast<const juce::FileChooserDialogBox*> (chooser), nullptr);
 
         descendantsOf<juce::FileBrowserComponent> (*chooser).front()->setFileName (file.getFullPathName());
-        click (*chooser, file == juce::File() ? "Cancel" : "Save");
+        click (*chooser, file == juce::File() ? "Cancel" : taking);
     }
 
     Machine machine;
@@ -217,6 +217,56 @@ TEST_F (Export, ForTheLoungeWritesOggAndAsksWhatToCallIt)
     const auto heard = readAudioFile (written);
     ASSERT_TRUE (heard);
     EXPECT_NEAR (peakOf (channelOf (heard->samples)), 0.2f, 0.05f);
+}
+
+TEST_F (Export, WritesNothingThroughALinkThatCameWithTheReelYetFillsAFolderThatTheUserChoseElsewhere)
+{
+    auto& processor = machine.processor;
+    recordUpTo (2.0);
+    ASSERT_TRUE (processor.session.saveReelAs ("Demo"));
+
+    const auto elsewhere = scratchFile ("Elsewhere");
+    const auto precious = elsewhere.getChildFile ("01_Track_1.wav");
+    ASSERT_TRUE (elsewhere.createDirectory() && precious.replaceWithText ("precious"));
+    const auto reel = processor.session.getReelFolder();
+
+    for (const auto* name : { "Bounces", "Stems_Demo" })
+        ASSERT_TRUE (elsewhere.createSymbolicLink (reel.getChildFile (name), true));
+
+    EXPECT_EQ (checkExportPlace (processor, proposedStemsFolder (processor)).getErrorMessage(),
+               "'Stems_Demo' is a link or a special file and not a folder of the reel's own, so nothing was saved "
+               "there.");
+    EXPECT_TRUE (
+        checkExportPlace (processor, proposedMixdownFile (processor)).getErrorMessage().startsWith ("'Bounces'"));
+
+    for (const auto& [job, failure] : { std::pair { "OFFLINE EXPORT", "Export Failed" },
+                                        { "LIVE MIX", "Mixdown Failed" },
+                                        { "EXPORT STEMS", "Stem Export Failed" } })
+    {
+        open();
+        click (*panel, job);
+        const auto stems = juce::String (job) == "EXPORT STEMS";
+        answerChooser (stems ? proposedStemsFolder (processor) : proposedMixdownFile (processor),
+                       stems ? "Choose" : "Save");
+
+        if (openAlert() != nullptr && openAlert()->getName() == "Replace File?")
+            answerAlert ("Replace");
+
+        EXPECT_EQ (outcome(), failure) << job;
+        EXPECT_FALSE (processor.liveBounce.isBouncing()) << job;
+        EXPECT_EQ (elsewhere.findChildFiles (juce::File::findFiles, true).size(), 1) << job;
+        EXPECT_EQ (precious.loadFileAsString(), "precious") << job;
+    }
+
+    open();
+    click (*panel, "EXPORT STEMS");
+    answerChooser (elsewhere, "Choose");
+
+    if (openAlert() != nullptr && openAlert()->getName() == "Replace File?")
+        answerAlert ("Replace");
+
+    EXPECT_EQ (outcome(), "Stems Exported");
+    EXPECT_GT (elsewhere.findChildFiles (juce::File::findFiles, true).size(), 1);
 }
 
 TEST_F (Export, BouncesOntoTheChosenPairAndOutlivesACancelledDialog)

@@ -80,7 +80,8 @@ void PluginHost::makeReady (juce::AudioPluginInstance& plugin, SlotKind kind, co
 {
     plugin.setPlayHead (playHead);
 
-    if (! state.isEmpty())
+    // The framework would parse such a state itself, expanding whatever it declares.
+    if (! state.isEmpty() && ! isRefusedBinaryXml (state.getData(), state.getSize()))
         plugin.setStateInformation (state.getData(), (int) state.getSize());
 
     if (kind == SlotKind::instrument)

@@ -84,7 +84,9 @@ void ExportPanel::chooseMixdownFile (Mixdown kind, bool forLounge)
 {
     const auto start = [this, kind, forLounge, seconds = range.get()] (const juce::File& target)
     {
-        if (kind == Mixdown::live)
+        if (const auto own = checkExportPlace (processor, target); own.failed())
+            reportFailure (kind == Mixdown::live ? "Mixdown Failed" : "Export Failed", own);
+        else if (kind == Mixdown::live)
             startLiveMixdown (processor.liveBounce, target);
         else if (forLounge)
             startLoungeMixdown (engine, target, seconds,
@@ -110,7 +112,11 @@ void ExportPanel::chooseStemFolder()
 {
     const auto start = [this, seconds = range.get()] (const juce::File& folder)
     {
-        startStemExport (engine, folder, seconds);
+        if (const auto own = checkExportPlace (processor, folder); own.failed())
+            reportFailure ("Stem Export Failed", own);
+        else
+            startStemExport (engine, folder, seconds);
+
         onClose();
     };
 

@@ -1,6 +1,7 @@
 #include "tools/transfer/Exports.h"
 
 #include "appearance/widgets/Alerts.h"
+#include "reels/ReelFolder.h"
 #include "taperoom/ReelJobs.h"
 
 namespace corvan
@@ -41,6 +42,13 @@ juce::File proposedStemsFolder (const SpoolvaneDelayAudioProcessor& processor)
 {
     const auto reelFolder = exportFolderOf (processor);
     return reelFolder.getChildFile ("Stems_" + reelFolder.getFileName());
+}
+
+juce::Result checkExportPlace (const SpoolvaneDelayAudioProcessor& processor, const juce::File& place)
+{
+    const auto& session = processor.session;
+    return checkOwnFolders (session.isUntitled() ? processor.library.getLibraryFolder() : session.getReelFolder(),
+                            place);
 }
 
 void startMixdown (Engine& engine, const juce::File& target, juce::Range<double> range)

@@ -10,6 +10,11 @@ namespace corvan
 juce::File proposedMixdownFile (const SpoolvaneDelayAudioProcessor&);
 juce::File proposedStemsFolder (const SpoolvaneDelayAudioProcessor&);
 
+/** Fails, in words, for a place inside the reel, or the library while the reel has no name, that is reached through
+    a link or a special file: it would lead out of the reel. A place that the user chose elsewhere is theirs.
+*/
+[[nodiscard]] juce::Result checkExportPlace (const SpoolvaneDelayAudioProcessor&, const juce::File&);
+
 /** Ranges are in seconds of tape. */
 void startMixdown (Engine&, const juce::File& target, juce::Range<double>);
 
