@@ -233,6 +233,10 @@ struct Entry
     Descriptor file;
 
     bool isLocked = false;
+
+    /** This run deletes the folder: its file is not made again as it goes. */
+    bool isGoing = false;
+
     int lockedAs = LOCK_SH;
     int shared = 0, sole = 0;
 
@@ -354,7 +358,8 @@ private:
                 woken.wait (locked, [this] { return isEnding || ! byKey.empty(); });
             else if (! woken.wait_for (locked, std::chrono::milliseconds (keepingMs), [this] { return isEnding; }))
                 for (auto& [key, entry] : byKey)
-                    std::ignore = keep (entry, entry.operation());
+                    if (! entry.isGoing)
+                        std::ignore = keep (entry, entry.operation());
         }
     }
 
@@ -495,5 +500,14 @@ FolderHold::~FolderHold()
 
     // Closed before another thread of this run can look for it, or that thread would find it locked by somebody.
     registry.byKey.erase (found);
+}
+void FolderHold::letGo()
+{
+    if (! isRegistered)
+        return;
+
+    auto& registry = Registry::get();
+    const std::scoped_lock locked (registry.lock);
+    registry.byKey.find (key)->second.isGoing = true;
 }
 } // namespace corvan

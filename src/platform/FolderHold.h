@@ -73,6 +73,9 @@ public:
     /** For a folder that this run has moved: the hold goes on under its new name, if the held folder is there. */
     bool follow (const juce::File& newPlace);
 
+    /** For a folder that this run is about to delete while it holds it: its file is no longer made again as it goes. */
+    void letGo();
+
     /** Tests set it for an error that they cannot bring about: it is asked, by name, before the system is asked to
         "open" or "lock" the hold's file, and answers the error number to give instead, or 0.
     */

@@ -26,6 +26,9 @@ public:
     /** For a reel that this run has moved to its place. */
     bool follow (const juce::File& newPlace) { return hold.follow (newPlace); }
 
+    /** For a reel that this run is about to delete. */
+    void letGo() { hold.letGo(); }
+
 private:
     FolderHold hold;
     const juce::String name;

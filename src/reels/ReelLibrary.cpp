@@ -276,11 +276,12 @@ juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
 
-    const ReelHold hold (folderOf (name), FolderHold::Use::sole);
+    ReelHold hold (folderOf (name), FolderHold::Use::sole);
 
     if (hold.getStatus().failed())
         return hold.getStatus();
 
+    hold.letGo();
     return folderOf (name).deleteRecursively() ? juce::Result::ok()
                                                : juce::Result::fail ("'" + name + "' could not be deleted completely.");
 }

@@ -124,6 +124,17 @@ TEST_F (FolderHolds, KeepTheFolderWhenTheirFileIsRemovedOrReplacedAndSayWhenAnot
     EXPECT_FALSE (OtherCopy (folder).isHolding());
 }
 
+TEST_F (FolderHolds, MakeNoFileAgainInAFolderThatThisRunDeletes)
+{
+    FolderHold mine (folder, Use::sole);
+    mine.letGo();
+    ASSERT_TRUE (holdFile.deleteFile());
+    std::this_thread::sleep_for (300ms);
+
+    EXPECT_FALSE (holdFile.exists()) << "the folder could not be deleted while its file kept coming back";
+    EXPECT_TRUE (folder.deleteFile());
+}
+
 TEST_F (FolderHolds, RefuseAFileThatIsThereButCannotBeOpenedOrLocked)
 {
     ASSERT_TRUE (holdFile.create());
