@@ -126,10 +126,13 @@ FileFacts lookAt (const juce::File& file)
     if (lstat (file.getFullPathName().toRawUTF8(), &facts) != 0)
         return { errno == ENOENT || errno == ENOTDIR ? FileKind::missing : FileKind::other };
 
-    if (S_ISREG (facts.st_mode))
-        return { FileKind::file, (juce::int64) facts.st_size };
+    constexpr juce::int64 nsPerSecond = 1'000'000'000;
+    const auto modifiedNs = (juce::int64) facts.st_mtim.tv_sec * nsPerSecond + facts.st_mtim.tv_nsec;
 
-    return { S_ISDIR (facts.st_mode) ? FileKind::folder : FileKind::other };
+    if (S_ISREG (facts.st_mode))
+        return { FileKind::file, (juce::int64) facts.st_size, modifiedNs };
+
+    return { S_ISDIR (facts.st_mode) ? FileKind::folder : FileKind::other, 0, modifiedNs };
 }
 
 std::optional<juce::MemoryBlock> readPlainFile (const juce::File& file, juce::int64 maxBytes)

@@ -22,6 +22,11 @@ struct FileFacts
 {
     FileKind kind = FileKind::missing;
     juce::int64 bytes = 0;
+
+    /** Nanoseconds since 1970, to the file system's own grain, which may be several milliseconds coarse. */
+    juce::int64 modifiedNs = 0;
+
+    bool operator== (const FileFacts&) const = default;
 };
 
 FileFacts lookAt (const juce::File&);

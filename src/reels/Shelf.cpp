@@ -8,6 +8,7 @@
 #include "support/XmlFiles.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace corvan
@@ -48,21 +49,21 @@ void saveShelfLayout (const juce::File& libraryFolder, const std::vector<ShelfEn
     std::ignore = writeXmlFile (layoutFileIn (libraryFolder), layout);
 }
 
-juce::Array<juce::File> foldersByCreationTime (const juce::File& libraryFolder)
+/** Each folder's time is asked for once, not at every comparison. */
+std::vector<juce::File> foldersByCreationTime (const juce::File& libraryFolder)
 {
-    auto folders = libraryFolder.findChildFiles (juce::File::findDirectories, false);
-    std::ranges::sort (folders, {}, [] (const juce::File& each) { return creationTimeOf (each).toMilliseconds(); });
+    std::vector<std::pair<juce::int64, juce::File>> timed;
+
+    for (const auto& folder : libraryFolder.findChildFiles (juce::File::findDirectories, false))
+        timed.emplace_back (creationTimeOf (folder).toMilliseconds(), folder);
+
+    std::ranges::sort (timed, {}, &std::pair<juce::int64, juce::File>::first);
+    std::vector<juce::File> folders;
+
+    for (auto& [ms, folder] : timed)
+        folders.push_back (std::move (folder));
+
     return folders;
-}
-
-juce::int64 bytesIn (const juce::File& folder)
-{
-    juce::int64 bytes = 0;
-
-    for (const auto& entry : entriesOfFolder (folder))
-        bytes += entry.file.getSize();
-
-    return bytes;
 }
 
 /** A damaged file may hold any number. */
@@ -91,7 +92,7 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 }
 
 /** The settings' opening tag, which holds the tape's figures. The rest may run to hundreds of megabytes of plug-in
-    states, and the cards are read again at every keystroke of a search.
+    states, and a library may hold hundreds of reels.
 */
 std::unique_ptr<juce::XmlElement> openingTagOf (const juce::File& settingsFile)
 {
@@ -106,44 +107,14 @@ std::unique_ptr<juce::XmlElement> openingTagOf (const juce::File& settingsFile)
     return parseOpeningTag (head.toString(), reelKeys::root);
 }
 
-ReelInfoCard cardOf (const ShelfEntry& entry)
-{
-    // A reel that another copy has open is that copy's, but what it saved last can be told all the same.
-    const ReelHold hold (entry.folder, FolderHold::Use::shared, false);
-
-    // The main copy as it stands, waiting for nobody: completing a save that was cut short would mean reading its
-    // audio, and another copy may be backing the reel up for as long as it takes. The settings take their place
-    // last, in one rename, so they tell of the save that was completed last.
-
-    ReelInfoCard card { .name = entry.name,
-                        .dateText = juce::Time (entry.modifiedMs).formatted ("%b %d, %Y  -  %I:%M %p"),
-                        .sizeText = juce::String (bytesIn (entry.folder) / bytesPerMegabyte) + " MB",
-                        .location = entry.folder.getFullPathName(),
-                        .modifiedMs = entry.modifiedMs,
-                        .heldText = hold.getStatus().getErrorMessage() };
-
-    if (! isReelFolder (entry.folder))
-    {
-        describeTape (card, {});
-        card.ramText = unknownRam;
-    }
-    else if (const auto settings = openingTagOf (settingsFileIn (entry.folder)))
-    {
-        describeTape (card, ReelFormat::from (*settings));
-    }
-    else
-    {
-        // As the open refuses it.
-        card.lengthText = "Damaged: the settings cannot be read";
-        card.ramText = unknownRam;
-    }
-
-    return card;
-}
 } // namespace
 
 std::vector<ShelfEntry> loadShelfLayout (const juce::File& libraryFolder)
 {
+    // Two listings of this run at once could each write the layout from what it found before the other's change.
+    static std::mutex oneAtATime;
+    const std::scoped_lock listing (oneAtATime);
+
     const auto stored = readShelfSlots (libraryFolder);
     const auto folders = foldersByCreationTime (libraryFolder);
     std::set<int> usedSlots;
@@ -178,14 +149,44 @@ std::vector<ShelfEntry> loadShelfLayout (const juce::File& libraryFolder)
     return entries;
 }
 
-std::vector<ReelInfoCard> buildReelInfoCards (const juce::File& libraryFolder, const juce::String& search,
-                                              ReelOrder order)
+void describeTapeOf (ReelInfoCard& card, const juce::File& reelFolder)
 {
+    // The main copy as it stands, waiting for nobody: completing a save that was cut short would mean reading its
+    // audio, and another copy may be backing the reel up for as long as it takes. The settings take their place
+    // last, in one rename, so they tell of the save that was completed last.
+
+    if (! isReelFolder (reelFolder))
+    {
+        describeTape (card, {});
+        card.ramText = unknownRam;
+    }
+    else if (const auto settings = openingTagOf (settingsFileIn (reelFolder)))
+    {
+        describeTape (card, ReelFormat::from (*settings));
+    }
+    else
+    {
+        // As the open refuses it.
+        card.lengthText = "Damaged: the settings cannot be read";
+        card.ramText = unknownRam;
+    }
+}
+
+juce::String heldTextOf (const juce::File& reelFolder)
+{
+    // A reel that another copy has open is that copy's, but what it saved last can be told all the same.
+    return ReelHold (reelFolder, FolderHold::Use::shared, false).getStatus().getErrorMessage();
+}
+
+std::vector<ReelInfoCard> filterReelInfoCards (const std::vector<ReelInfoCard>& all, const juce::String& search,
+                                               ReelOrder order)
+{
+    const auto wanted = search.trim();
     std::vector<ReelInfoCard> cards;
 
-    for (const auto& entry : loadShelfLayout (libraryFolder))
-        if (entry.name.containsIgnoreCase (search.trim()))
-            cards.push_back (cardOf (entry));
+    for (const auto& card : all)
+        if (card.name.containsIgnoreCase (wanted))
+            cards.push_back (card);
 
     if (order == ReelOrder::name)
         std::ranges::sort (cards, [] (const auto& a, const auto& b) { return a.name.compareIgnoreCase (b.name) < 0; });

@@ -4,7 +4,9 @@
 
 #include <vector>
 
-/** The library as a list. Nothing is cached: each call looks at the disk. Message thread. */
+/** The library as a list. Each call looks at the disk; `ReelShelf` keeps what the cards tell between listings. Any
+    thread: this run lists the library once at a time.
+*/
 namespace corvan
 {
 struct ShelfEntry
@@ -30,6 +32,8 @@ struct ReelInfoCard
 
     /** Why another copy of the program keeps the reel from this one, or empty. */
     juce::String heldText;
+
+    bool operator== (const ReelInfoCard&) const = default;
 };
 
 /** By the ids of the tape room's sort box. */
@@ -39,7 +43,18 @@ enum class ReelOrder
     name = 2
 };
 
-/** The reels whose names contain the search text, whatever its case. */
+/** Fills in what the settings of the reel's main copy tell of its tape. Reads only their opening tag, as it stands,
+    and waits for nobody.
+*/
+void describeTapeOf (ReelInfoCard&, const juce::File& reelFolder);
+
+/** Why another copy of the program keeps the reel from this one, or empty. Waits for nobody. */
+juce::String heldTextOf (const juce::File& reelFolder);
+
+/** Those of the cards whose names contain the search text, whatever its case, in that order. Reads no file. */
+std::vector<ReelInfoCard> filterReelInfoCards (const std::vector<ReelInfoCard>&, const juce::String& search, ReelOrder);
+
+/** The reels whose names contain the search text, whatever its case, each read afresh. */
 std::vector<ReelInfoCard> buildReelInfoCards (const juce::File& libraryFolder, const juce::String& search = {},
                                               ReelOrder = ReelOrder::recent);
 } // namespace corvan

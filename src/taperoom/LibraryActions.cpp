@@ -58,8 +58,15 @@ void LibraryActions::showRenameDialog (const juce::String& reelName)
 
 void LibraryActions::rename (const juce::String& reelName, const juce::String& newName)
 {
-    if (newName != reelName && acceptName (newName))
-        conclude ("Tape Not Renamed", library.renameTapeFolder (reelName, newName));
+    if (newName == reelName || ! acceptName (newName))
+        return;
+
+    const auto renamed = library.renameTapeFolder (reelName, newName);
+
+    if (renamed.wasOk())
+        page.followReel (library.folderOf (reelName), library.folderOf (newName));
+
+    conclude ("Tape Not Renamed", renamed);
 }
 
 void LibraryActions::showDuplicateDialog (const juce::String& reelName)

@@ -21,6 +21,9 @@ public:
         virtual void buildReelInfoCards() = 0;
         virtual void openReel (const juce::File& reelFolder) = 0;
 
+        /** A reel has been given another name, and so another folder. */
+        virtual void followReel (const juce::File& from, const juce::File& to) = 0;
+
         /** Runs the function once the user has finished with the device's window. */
         virtual void showAudioSetup (std::function<void()> onClosed) = 0;
         virtual juce::AudioIODevice* getOpenDevice() const = 0;

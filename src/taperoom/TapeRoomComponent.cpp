@@ -33,8 +33,8 @@ TapeRoomComponent::TapeRoomComponent (ReelLibrary& reelLibrary, ReelCallback ree
     addButton (updateButton, {}, ConsoleBrowserLook::primaryButton);
     updateButton.setVisible (false);
 
+    watcher.onListed = [this] (ReelShelf::Listing listing) { show (std::move (listing)); };
     setSize (1000, 700);
-    buildReelInfoCards();
 }
 
 TapeRoomComponent::~TapeRoomComponent()
@@ -52,7 +52,7 @@ void TapeRoomComponent::addSidebar()
     sortBox.addItem ("Sort by: Recent", (int) ReelOrder::recent);
     sortBox.addItem ("Sort by: Name", (int) ReelOrder::name);
     sortBox.setSelectedId ((int) ReelOrder::recent, juce::dontSendNotification);
-    sortBox.onChange = searchBox.onTextChange = [this] { buildReelInfoCards(); };
+    sortBox.onChange = searchBox.onTextChange = [this] { refilter(); };
 
     reelList.setModel (this);
     reelList.setRowHeight (rowHeight);
@@ -99,10 +99,63 @@ void TapeRoomComponent::addButton (juce::TextButton& button, std::function<void(
 
 void TapeRoomComponent::buildReelInfoCards()
 {
-    cards = corvan::buildReelInfoCards (library.getLibraryFolder(), searchBox.getText().trim(),
-                                        (ReelOrder) sortBox.getSelectedId());
+    const auto& folder = library.getLibraryFolder();
+
+    if (isVisible())
+        watcher.watch (folder);
+
+    // Filtered again in any case: the search may have been changed without a word.
+    if (auto listing = shelf.list (folder); listing.number > listed.number)
+        listed = std::move (listing);
+
+    refilter();
+}
+
+void TapeRoomComponent::show (ReelShelf::Listing listing)
+{
+    if (listing.number <= listed.number)
+        return;
+
+    const auto isChanged = listing.cards != listed.cards;
+    listed = std::move (listing);
+
+    if (isChanged)
+        refilter();
+}
+
+void TapeRoomComponent::refilter()
+{
+    // Taken first: the list may let go of a row that it no longer has, and say so.
+    const auto selected = selectedLocation;
+
+    cards = filterReelInfoCards (listed.cards, searchBox.getText(), (ReelOrder) sortBox.getSelectedId());
     reelList.updateContent();
+
+    const auto found = std::ranges::find (cards, selected, &ReelInfoCard::location);
+
+    if (found != cards.end())
+        reelList.selectRow ((int) (found - cards.begin()), true);
+    else
+        reelList.deselectAllRows();
+
     selectedRowsChanged (reelList.getSelectedRow());
+    reelList.repaint();
+}
+
+void TapeRoomComponent::visibilityChanged()
+{
+    searchBox.setLive (isVisible());
+
+    if (isVisible())
+        watcher.watch (library.getLibraryFolder());
+    else
+        watcher.stop();
+}
+
+void TapeRoomComponent::followReel (const juce::File& from, const juce::File& to)
+{
+    if (selectedLocation == from.getFullPathName())
+        selectedLocation = to.getFullPathName();
 }
 
 void TapeRoomComponent::selectReel (const juce::String& name)
@@ -178,6 +231,8 @@ void TapeRoomComponent::paintListBoxItem (int row, juce::Graphics& g, int width,
 
 void TapeRoomComponent::selectedRowsChanged (int)
 {
+    selectedLocation = selectedCard() != nullptr ? selectedCard()->location : juce::String();
+
     for (auto* button : { &loadButton, &renameButton, &duplicateButton, &backupButton, &deleteButton, &locationButton })
         button->setVisible (selectedCard() != nullptr);
 

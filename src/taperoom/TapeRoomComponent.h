@@ -1,13 +1,18 @@
 #pragma once
 
-#include "reels/Shelf.h"
 #include "taperoom/ConsoleBrowserLook.h"
 #include "taperoom/LibraryActions.h"
 #include "taperoom/SearchField.h"
+#include "taperoom/ShelfWatcher.h"
 
 namespace corvan
 {
-/** The page on which reels are listed, made, kept and chosen. It covers all of its bounds, and loads no reel itself. */
+/** The page on which reels are listed, made, kept and chosen. It covers all of its bounds, and loads no reel itself.
+
+    While it is visible, a thread of its own lists the library every second; a search or a sort only filters what was
+    listed. The selection stays on its reel, wherever that moves in the list, and goes when the reel is no longer
+    listed.
+*/
 class TapeRoomComponent : public juce::Component,
                           public juce::FileDragAndDropTarget,
                           private juce::ListBoxModel,
@@ -31,8 +36,11 @@ public:
     /** Names the device in the new-reel dialog. May stay null. */
     juce::AudioDeviceManager* deviceManager = nullptr;
 
-    /** Lists the library afresh. The selection keeps its row, not its reel. */
+    /** Lists the library now, reading again only what changed. */
     void buildReelInfoCards() override;
+
+    /** The reels as the list shows them, in its order. */
+    const std::vector<ReelInfoCard>& getCards() const noexcept { return cards; }
 
     /** Selects and opens the library's reel of exactly that name, if there is one. */
     void selectReel (const juce::String& name);
@@ -45,7 +53,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void visibilityChanged() override { searchBox.setLive (isVisible()); }
+    void visibilityChanged() override;
 
     bool isInterestedInFileDrag (const juce::StringArray& paths) override;
     void filesDropped (const juce::StringArray& paths, int, int) override { actions.takeDroppedFiles (paths); }
@@ -58,6 +66,7 @@ private:
     void returnKeyPressed (int) override { loadSelectedReel(); }
 
     void openReel (const juce::File& reelFolder) override;
+    void followReel (const juce::File& from, const juce::File& to) override;
     void showAudioSetup (std::function<void()> onClosed) override;
     juce::AudioIODevice* getOpenDevice() const override;
 
@@ -69,6 +78,12 @@ private:
     const ReelInfoCard* cardAt (int row) const noexcept;
     const ReelInfoCard* selectedCard() const { return cardAt (reelList.getSelectedRow()); }
 
+    /** Unless an earlier listing than the one shown. */
+    void show (ReelShelf::Listing);
+
+    /** Filters and sorts the listed reels, and finds the selected one among them. */
+    void refilter();
+
     bool highlightReel (const juce::String& name);
     void loadSelectedReel();
     void backupTape (const juce::String& name);
@@ -79,7 +94,15 @@ private:
     const BackupCallback onBeforeBackup;
 
     LibraryActions actions { library, *this };
+
+    ReelShelf shelf;
+    ReelShelf::Listing listed;
     std::vector<ReelInfoCard> cards;
+
+    /** The folder of the selected reel, or empty. */
+    juce::String selectedLocation;
+
+    ShelfWatcher watcher { shelf };
 
     juce::TextButton newButton { "NEW TAPE" }, openButton { "OPEN..." }, libraryButton { "CHANGE LIBRARY" };
     SearchField searchBox { "Search tapes..." };

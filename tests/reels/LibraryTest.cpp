@@ -4,7 +4,7 @@
 #include "harness/ScratchHome.h"
 #include "platform/FileTimes.h"
 #include "reels/ReelFolderLock.h"
-#include "reels/Shelf.h"
+#include "reels/ReelShelf.h"
 #include "support/XmlFiles.h"
 
 #include <thread>
@@ -349,6 +349,59 @@ TEST_F (Library, ACardIsReadAtOnceFromTheOpeningTagOfTheSettingsWhileAnybodyCopi
 
     ASSERT_EQ (cards->size(), 1u);
     EXPECT_EQ (cards->front().tracksText + " " + cards->front().lengthText, "12 Tracks 5 Min");
+}
+
+TEST_F (Library, AShelfReadsAgainOnlyTheReelsThatChanged)
+{
+    ReelShelf shelf;
+    const auto recovery = slotFolderOf (song, ReelSaveSlot::recovery);
+    const auto settings = settingsFileIn (song);
+    ASSERT_THAT (writeFile (recovery.getChildFile ("track_1.wav"), juce::MemoryBlock (1 << 20)), Succeeded());
+
+    const auto card = [&] { return shelf.list (library.getLibraryFolder()).cards.at (0); };
+
+    // Long enough ago that a change cannot share the times of the folders or the settings.
+    const auto settle = [&]
+    {
+        for (const auto& file : { song, recovery, settings })
+            ASSERT_TRUE (setModificationTime (file, juce::Time (2024, 2, 5, 15, 4)));
+    };
+
+    settle();
+    EXPECT_EQ (card().sizeText, "1 MB");
+
+    // Which changes the time of no folder, and so is not looked for.
+    {
+        juce::FileOutputStream grown (recovery.getChildFile ("track_1.wav"));
+        ASSERT_TRUE (grown.write (juce::MemoryBlock (1 << 20, true).getData(), 1 << 20));
+    }
+
+    EXPECT_EQ (card().sizeText, "1 MB");
+
+    const auto rewriteSettings = [&]
+    {
+        juce::FileOutputStream stream (settings);
+        stream.setPosition (0);
+        ASSERT_TRUE (stream.truncate().wasOk());
+        stream << "<PARAMETERS numTracks='12'/>";
+    };
+
+    const std::vector<std::tuple<const char*, std::function<void()>, juce::String>> changes {
+        { "a file added to a copy's folder",
+          [&] { ASSERT_TRUE (recovery.getChildFile ("track_2.wav").replaceWithData ("x", 1)); }, "2 MB 2 Tracks" },
+        { "the settings rewritten where they are", rewriteSettings, "2 MB 12 Tracks" },
+        { "a file taken from a copy's folder",
+          [&] { ASSERT_TRUE (recovery.getChildFile ("track_1.wav").deleteFile()); }, "0 MB 12 Tracks" },
+    };
+
+    for (const auto& [change, make, told] : changes)
+    {
+        make();
+        EXPECT_EQ (card().sizeText + " " + card().tracksText, told) << change;
+        settle();
+    }
+
+    EXPECT_EQ (card().sizeText + " " + card().tracksText, "0 MB 12 Tracks");
 }
 } // namespace
 } // namespace corvan::test

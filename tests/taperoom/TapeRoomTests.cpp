@@ -1,8 +1,10 @@
 #include "appearance/widgets/ProgressJob.h"
 #include "harness/FullDisk.h"
 #include "harness/Messages.h"
+#include "harness/OtherCopy.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
+#include "platform/FileTimes.h"
 #include "support/XmlFiles.h"
 #include "taperoom/NewReelDialog.h"
 #include "taperoom/TapeRoomComponent.h"
@@ -260,5 +262,47 @@ TEST_F (TapeRoom, ShelvesDroppedArchivesWithoutOpeningThemAndReportsABadOne)
     EXPECT_EQ (dismissNotice(), "Import Failed");
     EXPECT_THAT (shelf(), ElementsAre ("A", "B", "Song"));
     EXPECT_THAT (opened, IsEmpty());
+}
+
+TEST_F (TapeRoom, TellsWithinSecondsWhenAnotherCopyOpensLeavesOrLosesAReel)
+{
+    const auto heldText = [this] { return page.getCards().at (0).heldText; };
+    const auto tellsWithin2s = [&] (const juce::String& expected)
+    { return runMessagesUntil ([&] { return heldText() == expected; }, std::chrono::seconds (2)); };
+
+    page.setVisible (true);
+
+    for (const auto killed : { false, true })
+    {
+        SCOPED_TRACE (killed ? "killed" : "quit");
+        OtherCopy other (library.folderOf ("Song"));
+        ASSERT_TRUE (other.isHolding());
+        EXPECT_TRUE (tellsWithin2s ("'Song' is open in another copy of Corvan."));
+
+        killed ? other.kill() : other.quit();
+        EXPECT_TRUE (tellsWithin2s ("")) << heldText();
+    }
+}
+
+TEST_F (TapeRoom, TheSelectionStaysOnItsReelWhenAnotherCopyAddsOneAtTheTop)
+{
+    ASSERT_TRUE (setModificationTime (library.folderOf ("Song"), juce::Time (2024, 2, 5, 15, 4)));
+    page.buildReelInfoCards();
+    list().selectRow (0);
+
+    // As another copy of the program that shares the library makes it; the tape room is listed again as it shows.
+    ASSERT_TRUE (ReelLibrary().createNewReel ("Newer", {}).wasOk());
+    page.buildReelInfoCards();
+    ASSERT_EQ (page.getCards().at (0).name, "Newer");
+
+    search ("n");
+    EXPECT_EQ (list().getSelectedRow(), 1);
+    click (page, "DELETE TAPE");
+    EXPECT_EQ (openAlert()->getProperties()["bodyText"].toString().upToFirstOccurrenceOf ("?", true, false),
+               "Are you absolutely sure you want to delete 'Song'?");
+    answerAlert ("Cancel");
+
+    search ("x");
+    EXPECT_EQ (list().getSelectedRow(), -1) << "a reel that is not listed is not selected";
 }
 } // namespace corvan::test

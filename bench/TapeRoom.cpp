@@ -1,0 +1,113 @@
+#include "harness/Machine.h"
+#include "harness/Messages.h"
+#include "harness/Views.h"
+#include "taperoom/TapeRoomComponent.h"
+
+#include <benchmark/benchmark.h>
+
+namespace corvan::bench
+{
+namespace
+{
+constexpr int numReels = 500;
+
+/** A library of 500 reels, each with a main and a recovery copy of 24 tracks, as the engine saves them. The tracks
+    are short: what a listing costs is in the walking of their folders, not in their length. Made once per process.
+*/
+ReelLibrary& bigLibrary (benchmark::State& state)
+{
+    static ReelLibrary library;
+    static const auto made = [&]
+    {
+        test::Machine machine;
+        auto& session = machine.processor.session;
+        const auto model = library.folderOf ("Model");
+
+        if (library.createNewReel ("Model", { maxTracks, machine.sampleRate, 600.0 }).failed()
+            || session.loadReel (model).failed())
+            return false;
+
+        for (int track = 0; track < maxTracks; ++track)
+            machine.putOnTape (track, test::sine (440.0, 0.05, machine.sampleRate));
+
+        if (session.saveReel().failed() || session.saveReel (ReelSaveSlot::recovery).failed())
+            return false;
+
+        session.resetSession();
+
+        for (int reel = 1; reel < numReels; ++reel)
+            if (! model.copyDirectoryTo (library.folderOf ("Reel " + juce::String (reel).paddedLeft ('0', 3))))
+                return false;
+
+        return true;
+    }();
+
+    if (! made)
+        state.SkipWithError ("The library could not be made.");
+
+    return library;
+}
+
+/** What the window's thread spends on one key typed into the search: the keys go "r", "re", ... "reel 4", and back. */
+void tapeRoomSearchKey500 (benchmark::State& state)
+{
+    auto& library = bigLibrary (state);
+    TapeRoomComponent page { library, {}, {} };
+    page.setVisible (true);
+    page.buildReelInfoCards();
+
+    auto& field = *test::descendantsOf<juce::TextEditor> (page).front();
+    const juce::String typed = "reel 4";
+    int length = 0, step = 1;
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        length += step;
+        step = length == typed.length() ? -1 : length == 1 ? 1 : step;
+        field.setText (typed.substring (0, length));
+        test::runPendingMessages();
+    }
+
+    state.counters["rows"] = test::descendantsOf<juce::ListBox> (page).front()->getModel()->getNumRows();
+}
+
+/** A listing after an action of the tape room, or each second while it shows, when no reel has changed: what it
+    costs is asking each reel whether it changed and whether another copy has it.
+*/
+void tapeRoomRelist500 (benchmark::State& state)
+{
+    auto& library = bigLibrary (state);
+    TapeRoomComponent page { library, {}, {} };
+    page.buildReelInfoCards();
+
+    for ([[maybe_unused]] auto iteration : state)
+        page.buildReelInfoCards();
+}
+
+/** From the page's making to its first list of every reel: how long the window's thread is kept (`windowMs`), and how
+    long until the cards are all there.
+*/
+void tapeRoomFirstListing500 (benchmark::State& state)
+{
+    auto& library = bigLibrary (state);
+    double windowMs = 0.0;
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        TapeRoomComponent page { library, {}, {} };
+        page.setVisible (true);
+        windowMs += juce::Time::getMillisecondCounterHiRes() - start;
+
+        auto& list = *test::descendantsOf<juce::ListBox> (page).front()->getModel();
+        std::ignore = test::runMessagesUntil ([&] { return list.getNumRows() == numReels; });
+    }
+
+    state.counters["windowMs"] = windowMs / (double) state.iterations();
+}
+} // namespace
+
+BENCHMARK (tapeRoomSearchKey500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
+BENCHMARK (tapeRoomRelist500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
+BENCHMARK (tapeRoomFirstListing500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+} // namespace corvan::bench

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reels/ReelShelf.h"
+
+#include <juce_events/juce_events.h>
+
+#include <condition_variable>
+#include <thread>
+
+namespace corvan
+{
+/** Lists the library on a thread of its own while it watches: at once, and then every second, so that a reel that
+    another copy of the program opens, leaves or loses by a crash is told within a couple of seconds. The message
+    thread gets the cards whenever they differ from those it was handed last.
+
+    Message thread, but for the listing itself.
+*/
+class ShelfWatcher : private juce::AsyncUpdater
+{
+public:
+    explicit ShelfWatcher (ReelShelf&);
+    ~ShelfWatcher() override;
+
+    /** Called on the message thread. */
+    std::function<void (ReelShelf::Listing)> onListed;
+
+    /** Lists the folder from now on, and at once. */
+    void watch (const juce::File& libraryFolder);
+
+    /** Lists nothing more until watch() is called again. */
+    void stop();
+
+    static constexpr int periodMs = 1000;
+
+private:
+    void run();
+    void handleAsyncUpdate() override;
+
+    ReelShelf& shelf;
+
+    std::mutex lock;
+    std::condition_variable wake;
+    juce::File folder;
+    bool isWatching = false, isAsked = false, isEnding = false;
+    std::optional<ReelShelf::Listing> unhanded;
+
+    /** The thread's own: what it handed over last. */
+    std::vector<ReelInfoCard> handed;
+
+    std::thread thread;
+};
+} // namespace corvan
