@@ -309,39 +309,33 @@ TEST_F (BenchFace, WithoutAFileSideTheFileKeysAreOff)
         EXPECT_FALSE (key->isEnabled()) << key->getName();
 }
 
-TEST_F (BenchFace, ItsTitlesCaptionsAndLabelsReadInEverySkinAndTheme)
+TEST_F (BenchFace, ItsTitlesCaptionsLabelsValuesAndKeysReadInEverySkinAndTheme)
 {
     installFactorySkins();
-    ModernLookAndFeel minimal;
+    Looks looks;
 
-    // The title, a panel's title, a caption, a knob's name, a tap column's head and the LENGTH label.
-    const std::array<juce::Rectangle<int>, 6> places { { { 20, 14, 300, 28 },
-                                                         { 30, 550, 90, 16 },
-                                                         { 36, 574, 60, 14 },
-                                                         { 50, 408, 60, 16 },
-                                                         { 650, 572, 50, 15 },
-                                                         { 50, 748, 60, 15 } } };
-
-    // The captions of two lit console keys, STOP and TAPE MONITOR, which the skins paint.
-    const std::array<juce::Rectangle<int>, 2> litKeys { { { 64, 332, 50, 14 }, { 806, 332, 96, 14 } } };
+    // The title, a panel's title, a caption and a tap column's head, which the face paints itself.
+    const std::array<juce::Rectangle<int>, 4> places { {
+        { 20, 14, 300, 28 },
+        { 30, 550, 90, 16 },
+        { 36, 574, 60, 14 },
+        { 650, 572, 50, 15 },
+    } };
 
     for (const auto* name : everyLook)
     {
-        useLook (name, minimal);
+        useLook (name, looks);
         auto& shown = faceOf (primary);
+        ASSERT_TRUE (shown.transport.stop.getToggleState() && shown.transport.tapeMonitor.getToggleState());
         const auto image = shown.createComponentSnapshot (shown.getLocalBounds());
 
         for (const auto& place : places)
             EXPECT_GE (legibilityIn (image, place), 4.5) << name << " at " << place.toString();
 
-        ASSERT_TRUE (shown.transport.stop.getToggleState() && shown.transport.tapeMonitor.getToggleState());
-
-        for (const auto& place : litKeys)
-            if (minimalLook() == nullptr)
-                EXPECT_GE (legibilityIn (image, place), 4.5) << name << " at the lit key " << place.toString();
+        // Every name, value and route that a label shows, and the captions of the keys, lit or not.
+        for (const auto& [what, legibility] : legibilityOfControls (shown, image))
+            EXPECT_GE (legibility, 4.5) << name << ": " << what;
     }
-
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST_F (BenchFace, SourceChoicesReachTheHost)

@@ -81,11 +81,10 @@ void ConsoleButtonLook::drawButtonText (juce::Graphics& g, juce::TextButton& but
     const auto isStockFace = face == stockKeyFace || face == stockKeyFacePressed;
     const auto pressed = looksPressed (button, down);
 
-    // A lit key's backlit caption, or the skin's caption colour, may not read on the face the skin gives the key. The
-    // bold caption's strokes are wide enough to show their whole colour, so one that reads as it stands is kept.
+    // A lit key's backlit caption, or the skin's caption colour, may not read on the face the skin gives the key.
     const auto drawnFace = pressed ? skin->mapButtonFace (face).darker (0.2f) : skin->mapButtonFace (face);
     const auto wanted = isStockFace ? skin->buttonTextColour (button, own) : own;
-    const auto ink = contrastOf (wanted, drawnFace) >= readableContrast ? wanted : readableOn (drawnFace, wanted);
+    const auto ink = readableOn (drawnFace, wanted);
 
     g.setColour (ink.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.4f));
     g.setFont (fontNamed ("Segoe UI", 12.0f, juce::Font::bold));

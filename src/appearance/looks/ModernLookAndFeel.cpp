@@ -1,6 +1,7 @@
 #include "appearance/looks/ModernLookAndFeel.h"
 
 #include "appearance/Fonts.h"
+#include "appearance/ReadableText.h"
 #include "appearance/looks/CloseButtons.h"
 #include "appearance/looks/FlatControls.h"
 #include "appearance/looks/LookParts.h"
@@ -51,9 +52,14 @@ juce::Colour themedFace (juce::Colour face, const ThemePalette& palette, bool da
     return isStock ? palette.cButton : face;
 }
 
+/** White or near black, whichever reads better: a mid-tone face such as the accent's teal is lit but not dark. One on
+    which neither reads is given the caption that does.
+*/
 juce::Colour captionOn (juce::Colour face)
 {
-    return isDarkColour (face) ? juce::Colours::white : juce::Colour (0xff2a2a2a);
+    const juce::Colour white = juce::Colours::white, nearBlack (0xff2a2a2a);
+    const auto caption = contrastOf (white, face) >= contrastOf (nearBlack, face) ? white : nearBlack;
+    return contrastOf (caption, face) >= readableContrast ? caption : readableOn (face, caption);
 }
 
 juce::Colour captionColourOf (const juce::TextButton& button, bool on, const ThemePalette& palette)

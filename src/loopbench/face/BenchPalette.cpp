@@ -55,11 +55,29 @@ BenchPalette minimal (const ThemePalette& theme)
 }
 } // namespace
 
-juce::Colour BenchPalette::softTextOnPanel (juce::uint8 alpha, float y) const noexcept
+juce::Colour BenchPalette::backgroundAt (float y) const noexcept
 {
     constexpr float faceHeight = 900.0f;
-    const auto background = (*this)[backgroundTop].interpolatedWith ((*this)[backgroundBottom], y / faceHeight);
-    return readableOn (background.overlaidWith ((*this)[panelFill]), (*this)[text].withAlpha (alpha));
+    return (*this)[backgroundTop].interpolatedWith ((*this)[backgroundBottom], y / faceHeight);
+}
+
+juce::Colour BenchPalette::softTextOnPanel (juce::uint8 alpha, float y) const noexcept
+{
+    return readableOn (backgroundAt (y).overlaidWith ((*this)[panelFill]), (*this)[text].withAlpha (alpha));
+}
+
+juce::Colour BenchPalette::softTextOnFace (juce::uint8 alpha, float y) const noexcept
+{
+    return readableOn (backgroundAt (y), (*this)[text].withAlpha (alpha));
+}
+
+juce::Colour BenchPalette::valueText() const noexcept
+{
+    const auto wanted = (*this)[text];
+    const auto top = (*this)[backgroundTop].overlaidWith ((*this)[panelFill]),
+               foot = (*this)[backgroundBottom].overlaidWith ((*this)[panelFill]);
+    return readableOn (contrastOf (wanted, top) < contrastOf (wanted, foot) ? top : foot, wanted,
+                       classic ? readableThinContrast : readableContrast);
 }
 
 BenchPalette BenchPalette::skinned()

@@ -37,9 +37,21 @@ struct BenchPalette
     */
     juce::Colour softTextOnPanel (juce::uint8 alpha, float y) const noexcept;
 
+    /** The same for text on the face itself, between the panels. */
+    juce::Colour softTextOnFace (juce::uint8 alpha, float y) const noexcept;
+
+    /** The text of the knobs' values, which stand on panels from the top of the face to its foot. The skinned look
+        writes them in thin monospaced type.
+    */
+    juce::Colour valueText() const noexcept;
+
     /** The minimal look's when the component or its nearest parent draws with it, else the skin's. */
     static BenchPalette of (const juce::Component&);
 
     static BenchPalette skinned();
+
+private:
+    /** The face's own ground at that height. */
+    juce::Colour backgroundAt (float y) const noexcept;
 };
 } // namespace corvan

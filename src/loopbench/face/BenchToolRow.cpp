@@ -7,6 +7,9 @@ namespace corvan
 {
 namespace
 {
+/** Where the middle of the FORMAT caption lies on the face. */
+constexpr float formatCaptionY = 131.0f;
+
 enum LinkItem
 {
     syncTransportItem = 1,
@@ -183,7 +186,7 @@ void BenchToolRow::showLinkMenu()
 
 void BenchToolRow::restyle (const BenchPalette& palette)
 {
-    formatLabel.setColour (juce::Label::textColourId, palette[BenchPalette::text].withAlpha ((juce::uint8) 217));
+    formatLabel.setColour (juce::Label::textColourId, palette.softTextOnFace (217, formatCaptionY));
     formatLabel.setFont (benchFont (14.0f));
 
     format.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff0a0a0a));

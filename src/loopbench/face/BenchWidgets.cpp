@@ -124,7 +124,7 @@ void showLit (juce::Button& key, bool lit)
 
 void colourKnob (juce::Slider& knob, const BenchPalette& palette)
 {
-    knob.setColour (juce::Slider::textBoxTextColourId, palette[BenchPalette::text]);
+    knob.setColour (juce::Slider::textBoxTextColourId, palette.valueText());
     knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     knob.setColour (juce::Slider::rotarySliderFillColourId, palette[BenchPalette::accent]);
 }

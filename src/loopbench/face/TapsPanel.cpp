@@ -6,6 +6,9 @@ namespace corvan
 {
 namespace
 {
+/** Where the middles of the ECHO and FEEDBACK captions lie on the face. */
+constexpr float echoCaptionY = 587.0f, feedbackCaptionY = 685.0f;
+
 enum Column
 {
     delay,
@@ -200,9 +203,9 @@ void TapsPanel::restyle (const BenchPalette& newPalette)
 
     colourKnob (echoFeedback, palette);
 
-    for (auto* label : { &echoLabel, &feedbackLabel })
+    for (const auto& [label, y] : { std::pair { &echoLabel, echoCaptionY }, { &feedbackLabel, feedbackCaptionY } })
     {
-        label->setColour (juce::Label::textColourId, palette[BenchPalette::text].withAlpha ((juce::uint8) 217));
+        label->setColour (juce::Label::textColourId, palette.softTextOnPanel (217, y));
         label->setFont (benchFont (12.0f));
     }
 

@@ -99,6 +99,50 @@ void SpliceControls::layOut (const SpliceLayout& layout)
     chaos.label.setBounds (layout.chaos.label);
     chaos.slider.setBounds (layout.chaos.slider);
     reelBName.setBounds (layout.reelBName);
+    bottomPanel = layout.bottomPanel;
+    colourValues();
+}
+
+void SpliceControls::colourValues()
+{
+    // The values stand in the wells on the shaded bottom panel, across the end of the slider's fill. The skinned look
+    // writes them in thin monospaced type, in which nothing may read on a well of middling tone, so they are bold.
+    const auto& palette = coloured;
+    const auto tint = palette.mainTape.waveform.withAlpha (0.09f);
+    const auto well = juce::Colours::black.withAlpha (palette.skinned ? 0.3f : 0.18f);
+    const auto value = palette.valueText;
+
+    const auto shadeAt = [&] (int y)
+    {
+        const auto proportion = (float) (y - bottomPanel.getY()) / (float) std::max (bottomPanel.getHeight(), 1);
+        return palette.plate.brighter (0.1f)
+            .interpolatedWith (palette.plate.darker (0.12f), juce::jlimit (0.0f, 1.0f, proportion))
+            .overlaidWith (tint)
+            .overlaidWith (well);
+    };
+    const auto inkOn = [value] (juce::Colour top, juce::Colour bottom)
+    { return readableOn (contrastOf (value, top) < contrastOf (value, bottom) ? top : bottom, value); };
+
+    for (auto* control : { &pieces, &chaos })
+    {
+        const auto top = shadeAt (control->slider.getY()), bottom = shadeAt (control->slider.getBottom());
+
+        // A fill of middling tone, on which no ink reads, is laid a little thinner.
+        auto track = palette.mainTape.waveform.withAlpha (0.34f);
+        auto onFill = inkOn (top.overlaidWith (track), bottom.overlaidWith (track));
+
+        while (
+            std::min (contrastOf (onFill, top.overlaidWith (track)), contrastOf (onFill, bottom.overlaidWith (track)))
+                < readableContrast + 0.5
+            && track.getFloatAlpha() > 0.2f)
+        {
+            track = track.withAlpha (track.getFloatAlpha() - 0.02f);
+            onFill = inkOn (top.overlaidWith (track), bottom.overlaidWith (track));
+        }
+
+        control->slider.setColour (juce::Slider::trackColourId, track);
+        control->slider.setInks (onFill, inkOn (top, bottom), palette.skinned);
+    }
 }
 
 void SpliceControls::applyControlColours (const SpliceBenchPalette& palette)
@@ -109,16 +153,22 @@ void SpliceControls::applyControlColours (const SpliceBenchPalette& palette)
     const auto name = palette.text.withAlpha (0.8f);
     const auto lighter = palette.plate.brighter (0.1f).overlaidWith (tint),
                darker = palette.plate.darker (0.12f).overlaidWith (tint);
-    const auto nameInk = readableOn (contrastOf (name, lighter) < contrastOf (name, darker) ? lighter : darker, name);
+    const auto worseOf = [] (juce::Colour text, std::initializer_list<juce::Colour> grounds)
+    { return *std::ranges::min_element (grounds, {}, [text] (auto ground) { return contrastOf (text, ground); }); };
+    const auto nameInk = readableOn (worseOf (name, { lighter, darker }), name);
 
     for (auto* control : { &pieces, &chaos })
-    {
         control->label.setColour (juce::Label::textColourId, nameInk);
-        control->slider.setColour (juce::Slider::trackColourId, palette.mainTape.waveform.withAlpha (0.34f));
-        control->slider.setColour (juce::Slider::textBoxTextColourId, palette.valueText);
-    }
 
-    reelBName.setColour (juce::Label::textColourId, palette.text.withAlpha (0.85f));
+    coloured = palette;
+    colourValues();
+
+    // The name of Reel B is plain and small, on the row's shade.
+    const auto reelBName = palette.text.withAlpha (0.85f);
+    this->reelBName.setColour (
+        juce::Label::textColourId,
+        readableOn (worseOf (reelBName, { palette.plate.brighter (0.1f), palette.plate.darker (0.12f) }), reelBName,
+                    readableThinContrast));
 }
 
 void SpliceControls::follow (const SpliceBench& bench, const SpliceView& view)

@@ -3,6 +3,7 @@
 #include "appearance/looks/ConsoleLooks.h"
 #include "tools/splice/SpliceBenchPalette.h"
 #include "tools/splice/SpliceView.h"
+#include "tools/splice/ValueBar.h"
 
 namespace corvan
 {
@@ -41,7 +42,7 @@ private:
         void addTo (juce::Component& parent, const juce::String& name, const juce::String& tooltip);
 
         juce::Label label;
-        juce::Slider slider { juce::Slider::LinearBar, juce::Slider::TextBoxLeft };
+        ValueBar slider;
     };
 
     struct Key
@@ -53,8 +54,14 @@ private:
 
     std::vector<Key> listKeys();
 
+    /** The inks of the sliders' values, for the colours and the place they have. */
+    void colourValues();
+
     const std::vector<Key> keys = listKeys();
     LabelledSlider pieces, chaos;
     juce::Label reelBName;
+
+    SpliceBenchPalette coloured;
+    SpliceLayout::Area bottomPanel;
 };
 } // namespace corvan

@@ -197,9 +197,10 @@ void paintSplicePanels (juce::Graphics& g, const SpliceScene& scene)
     drawReelBRow (g, scene);
     drawBottomPanel (g, scene);
 
+    // The hint is plain and small.
     g.setFont (plainFont (11.0f));
     const auto hint = readableOnShade (scene.palette.hintText.withAlpha (0.7f), layout.viewHint, layout.bounds,
-                                       scene.palette.background, 0.05f, 0.1f);
+                                       scene.palette.background, 0.05f, 0.1f, {}, readableThinContrast);
     drawShadowedLine (g, "VIEW is display only - edits cut all tracks", layout.viewHint,
                       juce::Justification::centredRight, hint, 0.4f);
 }

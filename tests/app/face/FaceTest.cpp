@@ -320,11 +320,11 @@ TEST_F (MachineFace, AsksBeforeAControllerGetsASecondJob)
 TEST_F (MachineFace, TheSectionNamesReadOnTheChassisOfEverySkin)
 {
     installFactorySkins();
-    ModernLookAndFeel unused;
+    Looks looks;
 
     for (const auto* name : { "Fenwick", "Fenwick Zoom", "Garrow", "Halden", "Wexley 16" })
     {
-        useLook (name, unused);
+        useLook (name, looks);
         face.layOut (FaceVariant::skinned);
         runPendingMessages();
 

@@ -17,7 +17,7 @@ TEST_F (SpliceFixture, TheStripsCaptionsReadOnTheTapeOfEverySkinAndTheme)
     constexpr int width = 1070, height = 680;
     const auto layout = SpliceLayout::forSize (width, height);
     installFactorySkins();
-    ModernLookAndFeel minimal;
+    Looks looks;
 
     const auto captionsOf = [&]
     {
@@ -32,46 +32,46 @@ TEST_F (SpliceFixture, TheStripsCaptionsReadOnTheTapeOfEverySkinAndTheme)
 
     for (const auto* name : everyLook)
     {
-        useLook (name, minimal);
+        useLook (name, looks);
         const auto [mainTape, reelB] = captionsOf();
         EXPECT_GE (mainTape, 4.5) << name;
         EXPECT_GE (reelB, 4.5) << name;
     }
-
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
-TEST_F (SpliceFixture, ItsHintsNamesAndRulerReadOnThePanelsOfEverySkinAndTheme)
+TEST_F (SpliceFixture, ItsHintsNamesValuesKeysAndRulerReadOnThePanelsOfEverySkinAndTheme)
 {
     constexpr int width = 1070, height = 680;
     const auto layout = SpliceLayout::forSize (width, height);
     installFactorySkins();
-    ModernLookAndFeel minimal;
+    Looks looks;
 
     // The banner's box is centred and holds its advice at this width, so its title runs through this place.
     const juce::Rectangle<int> bannerTitle (layout.bannerRow.getCentreX() - 250, layout.bannerRow.getCentreY() - 7, 180,
                                             14);
-    const std::array<std::tuple<const char*, juce::Rectangle<int>, double>, 6> places { {
+    const std::array<std::tuple<const char*, juce::Rectangle<int>, double>, 4> places { {
         { "the view hint", layout.viewHint, 4.5 },
         { "the ruler's first time", { layout.mainStrip.getX() + 2, layout.ruler.getY() + 1, 30, 12 }, 4.5 },
         { "the status line", layout.status, 4.5 },
-        { "the name of Pieces", layout.pieces.label, 4.5 },
-        { "the name of Chaos", layout.chaos.label, 4.5 },
         { "the banner's large title", bannerTitle, 3.0 },
     } };
 
     for (const auto* name : everyLook)
     {
-        useLook (name, minimal);
+        useLook (name, looks);
         CollageComponent collage (engine);
         collage.setSize (width, height);
+        collage.reelBChosen (writeReelB());
+        runPendingMessages();
         const auto image = collage.createComponentSnapshot (collage.getLocalBounds());
 
         for (const auto& [what, place, needed] : places)
             EXPECT_GE (legibilityIn (image, place), needed) << name << ": " << what;
-    }
 
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+        // The names and values of Pieces and Chaos, the name of Reel B, and the captions of the keys, lit or not.
+        for (const auto& [what, legibility] : legibilityOfControls (collage, image))
+            EXPECT_GE (legibility, 4.5) << name << ": " << what;
+    }
 }
 } // namespace
 } // namespace corvan::test
