@@ -80,9 +80,15 @@ public:
     [[nodiscard]] juce::Result commit();
 
 private:
+    static constexpr int scratchFrames = 4096;
+
     AtomicFile file;
     std::unique_ptr<juce::AudioFormatWriter> writer;
     bool isSound = false;
+
+    /** Whole-number samples on their way to the file, which the framework's own rounding would bias. */
+    std::vector<int> scratch;
+    std::vector<int*> scratchChannels;
 };
 
 [[nodiscard]] juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>&, double sampleRate,
