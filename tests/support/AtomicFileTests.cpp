@@ -78,6 +78,27 @@ TEST (AtomicFolder, AnExchangeInStepsThatACrashCutShortLosesNeitherFolder)
     EXPECT_FALSE (scratchFile ("Escaped").exists());
 }
 
+TEST (AtomicFolder, AnExchangeInStepsThatCannotPutTheFormerFolderBackLeavesItToTheSweep)
+{
+    const auto kits = scratchFile ("Kits");
+    const auto kit = kits.getChildFile ("Kit");
+    const auto next = kits.getChildFile (".unfinished-" + juce::String::repeatedString ("e", 32));
+    ASSERT_TRUE (writeTextFile (kit.getChildFile ("pads"), "old"));
+    ASSERT_TRUE (writeTextFile (next.getChildFile ("pads"), "new"));
+
+    // A folder of somebody else's takes the name between the two renames, so that neither folder can go there.
+    const auto exchanged = exchangeFoldersInSteps (
+        next, kit, [&] { ASSERT_TRUE (writeTextFile (kit.getChildFile ("theirs"), "theirs")); });
+    EXPECT_TRUE (exchanged.failed());
+    EXPECT_TRUE (exchanged.getErrorMessage().contains (next.getFileName() + ".old")) << exchanged.getErrorMessage();
+
+    // Once that has gone, the sweep puts the former folder back.
+    ASSERT_TRUE (kit.deleteRecursively());
+    deleteUnfinishedWrites (kits);
+    EXPECT_EQ (kit.getChildFile ("pads").loadFileAsString(), "old");
+    EXPECT_EQ (countSiblingsAndSelf (kit), 1);
+}
+
 TEST (CommitJournal, FinishesACommitThatACrashCutShort)
 {
     const auto folder = scratchFile ("Song"), crashed = scratchFile ("Crashed");
