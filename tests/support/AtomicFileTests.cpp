@@ -1,5 +1,6 @@
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
+#include "platform/FolderLock.h"
 #include "support/CommitJournal.h"
 #include "support/XmlFiles.h"
 
@@ -86,9 +87,20 @@ TEST (AtomicFolder, AnExchangeInStepsThatCannotPutTheFormerFolderBackLeavesItToT
     ASSERT_TRUE (writeTextFile (kit.getChildFile ("pads"), "old"));
     ASSERT_TRUE (writeTextFile (next.getChildFile ("pads"), "new"));
 
-    // A folder of somebody else's takes the name between the two renames, so that neither folder can go there.
-    const auto exchanged = exchangeFoldersInSteps (
-        next, kit, [&] { ASSERT_TRUE (writeTextFile (kit.getChildFile ("theirs"), "theirs")); });
+    // Between the two renames another copy of the program sweeps the folder, which passes by the folder set aside
+    // and the one that is being written, and a folder of somebody else's takes the name, so that neither can go there.
+    const auto sweepAndTakeTheName = [&]
+    {
+        deleteUnfinishedWrites (kits);
+        ASSERT_TRUE (writeTextFile (kit.getChildFile ("theirs"), "theirs"));
+    };
+
+    auto exchanged = juce::Result::ok();
+    {
+        const FolderLock writing (next);
+        exchanged = exchangeFoldersInSteps (next, kit, sweepAndTakeTheName);
+    }
+
     EXPECT_TRUE (exchanged.failed());
     EXPECT_TRUE (exchanged.getErrorMessage().contains (next.getFileName() + ".old")) << exchanged.getErrorMessage();
 
