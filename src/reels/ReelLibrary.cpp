@@ -84,7 +84,7 @@ juce::Result copyContents (const juce::File& source, const juce::File& target)
         if (! copy)
             return juce::Result::fail (entry.name.quoted() + " cannot be copied under that name.");
 
-        if (const auto copied = copyFile (entry.file, *copy); copied.failed())
+        if (const auto copied = copyFile (entry.file, *copy, Links::refuse); copied.failed())
             return copied;
 
         std::ignore = setModificationTime (*copy, modificationTimeOf (entry.file));

@@ -83,8 +83,9 @@ public:
 private:
     std::unique_ptr<juce::InputStream> open() const
     {
+        // An entry of a folder was no link when it was listed, and one that has taken its place since leads out.
         if (entry.file != juce::File())
-            return openOrdinaryFile (entry.file);
+            return openOrdinaryFile (entry.file, Links::refuse);
 
         return std::make_unique<juce::MemoryInputStream> (entry.bytes, false);
     }

@@ -163,9 +163,9 @@ juce::Result writeFile (const juce::File& target, const std::function<bool (juce
     return file.getStatus().failed() ? file.getStatus() : notWritten (target);
 }
 
-juce::Result copyFile (const juce::File& source, const juce::File& target)
+juce::Result copyFile (const juce::File& source, const juce::File& target, Links links)
 {
-    const auto in = openOrdinaryFile (source);
+    const auto in = openOrdinaryFile (source, links);
 
     if (in == nullptr)
         return juce::Result::fail (source.getFileName().quoted() + " could not be read.");

@@ -75,11 +75,11 @@ std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& form
 }
 } // namespace
 
-std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, Links links)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file)));
+    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file, links)));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
