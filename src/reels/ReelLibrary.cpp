@@ -280,22 +280,27 @@ ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const
         return { noReel, {} };
 
     const auto name = freeNameLike (archive.getFileNameWithoutExtension());
-    const auto unpacked = Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress);
+
+    // An archive may hold a save that was cut short. It is completed before the reel takes its name, where another copy
+    // of the program could open it, and a reel that it would leave unable to open never takes it.
+    const auto completeAside = [&] (const juce::File& aside)
+    {
+        const auto finished = finishInterruptedSaves (aside);
+
+        if (finished.failed())
+            return juce::Result::fail (archive.getFileName().quoted() + " was not imported. "
+                                       + finished.getErrorMessage().replace (aside.getFileName(), name));
+
+        return isReelFolder (aside) ? finished : noReel;
+    };
+
+    const auto unpacked =
+        Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress, completeAside);
 
     if (unpacked.failed())
         return { unpacked, {} };
 
-    // An archive may hold a save that was cut short. The new reel is refused rather than left unable to open.
-    const auto finished = finishInterruptedSaves (folderOf (name));
-
-    if (isReelFolder (folderOf (name)) && finished.wasOk())
-        return { unpacked, name };
-
-    folderOf (name).deleteRecursively();
-    return { finished.failed() ? juce::Result::fail (archive.getFileName().quoted() + " was not imported. "
-                                                     + finished.getErrorMessage())
-                               : noReel,
-             {} };
+    return { unpacked, name };
 }
 
 juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const

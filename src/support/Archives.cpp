@@ -155,7 +155,8 @@ std::optional<juce::MemoryBlock> Archive::read (const juce::String& name, juce::
     return std::nullopt;
 }
 
-juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, const ProgressCallback& onProgress)
+juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, const ProgressCallback& onProgress,
+                                const std::function<juce::Result (const juce::File&)>& beforeItTakesItsPlace)
 {
     if (const auto checked = checkEntries (folder, maxBytes); checked.failed())
         return checked;
@@ -183,6 +184,10 @@ juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, 
         if (entry.fileTime < juce::Time::getCurrentTime())
             target->setLastModificationTime (entry.fileTime);
     }
+
+    if (beforeItTakesItsPlace != nullptr)
+        if (const auto checked = beforeItTakesItsPlace (unpacked.getFolder()); checked.failed())
+            return checked;
 
     return unpacked.commitAsNew();
 }
