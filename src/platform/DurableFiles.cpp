@@ -190,7 +190,15 @@ juce::Result exchangeFoldersInSteps (const juce::File& first, const juce::File& 
             betweenSteps();
 
         result = renameOver (first, second);
-        std::rename (pathOf (aside), pathOf (result.wasOk() ? first : second));
+
+        // Taking the first one's name, the second folder's former contents are deleted with it.
+        if (result.wasOk())
+            std::rename (pathOf (aside), pathOf (first));
+        else if (std::rename (pathOf (aside), pathOf (second)) != 0)
+            // The note stays, so that the next sweep puts the folder back rather than delete it.
+            return juce::Result::fail (result.getErrorMessage() + " " + second.getFileName().quoted()
+                                       + " is kept aside as " + aside.getFileName().quoted()
+                                       + " until it can be put back in its place.");
     }
 
     if (note.isStillAt (place))

@@ -73,8 +73,9 @@ bool linkFile (const juce::File& file, const juce::File& newName);
 /** The same in two renames, for a file system that cannot do it in one: the second folder is set aside under the
     first one's name with ".old" after it, and the first takes its place. A crash between the two would leave nothing
     under the second's name, so a note beside, under the first one's name with ".place" after it, says where the
-    folder set aside belongs until the exchange is over; the sweeps put it back from there. `betweenSteps` is for tests
-    that cut the exchange short.
+    folder set aside belongs until the exchange is over; the sweeps put it back from there. When the first cannot take
+    the second's place and the second cannot go back either, the note stays for them, and the failure says where the
+    folder waits. `betweenSteps` is for tests that cut the exchange short.
 */
 [[nodiscard]] juce::Result exchangeFoldersInSteps (const juce::File& first, const juce::File& second,
                                                    const std::function<void()>& betweenSteps = {});

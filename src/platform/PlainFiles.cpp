@@ -142,17 +142,17 @@ std::optional<juce::MemoryBlock> readPlainFile (const juce::File& file, juce::in
     return readWhole (descriptor, bytes, maxBytes);
 }
 
-std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File& file)
+std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File& file, Links links)
 {
     juce::int64 bytes = 0;
-    auto descriptor = openPlainFile (file, bytes, true);
+    auto descriptor = openPlainFile (file, bytes, links == Links::follow);
     return descriptor.isOpen() ? std::make_unique<OrdinaryFileStream> (std::move (descriptor), bytes) : nullptr;
 }
 
-std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File& file, juce::int64 maxBytes)
+std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File& file, juce::int64 maxBytes, Links links)
 {
     juce::int64 bytes = 0;
-    const auto descriptor = openPlainFile (file, bytes, true);
+    const auto descriptor = openPlainFile (file, bytes, links == Links::follow);
     return readWhole (descriptor, bytes, maxBytes);
 }
 

@@ -40,13 +40,22 @@ bool isOrdinaryFile (const juce::File&);
 /** The whole of a plain file of at most `maxBytes`, and nothing for anything else. */
 std::optional<juce::MemoryBlock> readPlainFile (const juce::File&, juce::int64 maxBytes);
 
+/** Whether a link in the place of the file is followed, as for a file that the user chose, or refused, as for a file
+    that was found plain in a folder of the program's own: a link that took its place since would lead out of it.
+*/
+enum class Links
+{
+    follow,
+    refuse
+};
+
 /** Opens what isOrdinaryFile() is true for, and checks that what was opened is still a plain file: a FIFO or a device
     that has taken its place meanwhile is never waited on or read. Null for anything else. Never blocks.
 */
-std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File&);
+std::unique_ptr<juce::InputStream> openOrdinaryFile (const juce::File&, Links = Links::follow);
 
 /** The whole of such a file, of at most `maxBytes`. */
-std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File&, juce::int64 maxBytes);
+std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File&, juce::int64 maxBytes, Links = Links::follow);
 
 /** Reads a plain file through, and nothing for anything else. */
 std::optional<FileSum> sumOfPlainFile (const juce::File&);

@@ -54,7 +54,7 @@ ReelFormat formatOfSave (const juce::File& slotFolder, const JournalledContents&
                 return format;
 
     if (const auto file = settingsFileIn (slotFolder); isFileOfTheReel (file))
-        if (const auto settings = readXmlFile (file, reelKeys::root))
+        if (const auto settings = readXmlFile (file, reelKeys::root, defaultTextLimitBytes, Links::refuse))
             if (const auto format = ReelFormat::from (*settings); format.isPlausible())
                 return format;
 
@@ -168,7 +168,8 @@ juce::Result writePointerFile (const juce::File& reelFolder, const juce::String&
 double readReelSampleRate (const juce::File& reelFolder, ReelSaveSlot slot)
 {
     const auto file = settingsFileIn (slotFolderOf (reelFolder, slot));
-    const auto settings = isFileOfTheReel (file) ? readXmlFile (file) : nullptr;
+    const auto settings =
+        isFileOfTheReel (file) ? readXmlFile (file, {}, defaultTextLimitBytes, Links::refuse) : nullptr;
     const auto sampleRate = settings != nullptr ? settings->getDoubleAttribute (reelKeys::sampleRate) : 0.0;
     return isPlausibleSampleRate (sampleRate) ? sampleRate : 0.0;
 }

@@ -85,7 +85,7 @@ juce::Result copyContents (const juce::File& source, const juce::File& target)
         if (! copy)
             return juce::Result::fail (entry.name.quoted() + " cannot be copied under that name.");
 
-        if (const auto copied = copyFile (entry.file, *copy); copied.failed())
+        if (const auto copied = copyFile (entry.file, *copy, Links::refuse); copied.failed())
             return copied;
 
         std::ignore = setModificationTime (*copy, modificationTimeOf (entry.file));
@@ -311,25 +311,31 @@ ReelLibrary::Import ReelLibrary::importZipReel (const juce::File& archive, const
         return { noReel, {} };
 
     const auto name = freeNameLike (archive.getFileNameWithoutExtension());
-    const auto unpacked = Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress);
+
+    // An archive may hold a save that was cut short. It is completed before the reel takes its name, where another copy
+    // of the program could open it, and a reel that it would leave unable to open never takes it.
+    const auto completeAside = [&] (const juce::File& aside)
+    {
+        const auto finished = finishInterruptedSaves (aside);
+
+        if (finished.failed())
+            return juce::Result::fail (archive.getFileName().quoted() + " was not imported. "
+                                       + finished.getErrorMessage().replace (aside.getFileName(), name));
+
+        if (! isReelFolder (aside))
+            return noReel;
+
+        std::ignore = namePointerAfter (aside, name);
+        return finished;
+    };
+
+    const auto unpacked =
+        Archive (archive).unpackTo (folderOf (name), Archive::defaultLimitBytes, onProgress, completeAside);
 
     if (unpacked.failed())
         return { unpacked, {} };
 
-    // An archive may hold a save that was cut short. The new reel is refused rather than left unable to open.
-    const auto finished = finishInterruptedSaves (folderOf (name));
-
-    if (isReelFolder (folderOf (name)) && finished.wasOk())
-    {
-        std::ignore = namePointerAfter (folderOf (name), name);
-        return { unpacked, name };
-    }
-
-    folderOf (name).deleteRecursively();
-    return { finished.failed() ? juce::Result::fail (archive.getFileName().quoted() + " was not imported. "
-                                                     + finished.getErrorMessage())
-                               : noReel,
-             {} };
+    return { unpacked, name };
 }
 
 juce::Result ReelLibrary::installBuiltInReel (const juce::String& name, const EmbeddedFile& archive) const

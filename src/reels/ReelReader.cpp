@@ -38,7 +38,7 @@ juce::Result ReelReader::readSettings()
     if (! isFileOfTheReel (settingsFile))
         return refusalOf (settingsFile);
 
-    const auto parsed = readXmlFile (settingsFile, reelKeys::root);
+    const auto parsed = readXmlFile (settingsFile, reelKeys::root, defaultTextLimitBytes, Links::refuse);
 
     if (parsed == nullptr)
         return juce::Result::fail ("The settings of " + reel + " are damaged or could not be read.");

@@ -97,7 +97,7 @@ void describeTape (ReelInfoCard& card, const ReelFormat& format)
 std::unique_ptr<juce::XmlElement> openingTagOf (const juce::File& settingsFile)
 {
     constexpr int headBytes = 64 * 1024;
-    const auto stream = openOrdinaryFile (settingsFile);
+    const auto stream = openOrdinaryFile (settingsFile, Links::refuse);
 
     if (stream == nullptr)
         return nullptr;

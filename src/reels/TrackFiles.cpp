@@ -37,7 +37,7 @@ int soundEndOf (std::span<const float> samples)
 /** Even a blank track is saved with some samples, so a file that claims none has lost part of its header. */
 std::unique_ptr<juce::AudioFormatReader> openTrackFile (const juce::File& file)
 {
-    auto reader = openAudioFile (file);
+    auto reader = openAudioFile (file, Links::refuse);
     return reader != nullptr && reader->lengthInSamples > 0 ? std::move (reader) : nullptr;
 }
 
@@ -207,7 +207,7 @@ juce::int64 largestDefectsFileBytes()
 
 void readDefects (const juce::File& file, Reel& reel)
 {
-    const auto source = openOrdinaryFile (file);
+    const auto source = openOrdinaryFile (file, Links::refuse);
 
     if (source == nullptr)
         return;

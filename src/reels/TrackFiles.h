@@ -20,7 +20,7 @@ enum class TrackFileState
 };
 
 /** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
-    unreadable leaves it blank. What is read counts as recorded up to a second before the end of what the file holds,
+    unreadable leaves it blank, and so does a link, which is not followed. What is read counts as recorded up to a second before the end of what the file holds,
     or to its last sound if that is later. So writeTrack() gives back a file of the same length, or a longer one when
     it was short or its sound runs into its last second, but never one longer than the tape.
 */
@@ -38,6 +38,6 @@ void writeDefects (const Reel&, juce::OutputStream&);
 /** The largest file that writeDefects() gives. */
 juce::int64 largestDefectsFileBytes();
 
-/** Into cleared maps. Takes what there is, however many tracks and cells that may be. */
+/** Into cleared maps. Takes what there is, however many tracks and cells that may be, but follows no link. */
 void readDefects (const juce::File&, Reel&);
 } // namespace corvan

@@ -83,8 +83,9 @@ public:
 private:
     std::unique_ptr<juce::InputStream> open() const
     {
+        // An entry of a folder was no link when it was listed, and one that has taken its place since leads out.
         if (entry.file != juce::File())
-            return openOrdinaryFile (entry.file);
+            return openOrdinaryFile (entry.file, Links::refuse);
 
         return std::make_unique<juce::MemoryInputStream> (entry.bytes, false);
     }
@@ -154,7 +155,8 @@ std::optional<juce::MemoryBlock> Archive::read (const juce::String& name, juce::
     return std::nullopt;
 }
 
-juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, const ProgressCallback& onProgress)
+juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, const ProgressCallback& onProgress,
+                                const std::function<juce::Result (const juce::File&)>& beforeItTakesItsPlace)
 {
     if (const auto checked = checkEntries (folder, maxBytes); checked.failed())
         return checked;
@@ -182,6 +184,10 @@ juce::Result Archive::unpackTo (const juce::File& folder, juce::int64 maxBytes, 
         if (entry.fileTime < juce::Time::getCurrentTime())
             target->setLastModificationTime (entry.fileTime);
     }
+
+    if (beforeItTakesItsPlace != nullptr)
+        if (const auto checked = beforeItTakesItsPlace (unpacked.getFolder()); checked.failed())
+            return checked;
 
     return unpacked.commitAsNew();
 }

@@ -28,10 +28,13 @@ public:
     [[nodiscard]] std::optional<juce::MemoryBlock> read (const juce::String& name, juce::int64 maxBytes);
 
     /** Unpacks all of it as `folder`, which must be missing or empty. A link, a path that leaves the folder, more than
-        `maxBytes` in all, damage or a failed write refuses the whole archive and leaves nothing behind.
+        `maxBytes` in all, damage or a failed write refuses the whole archive and leaves nothing behind. So does a
+        failure of `beforeItTakesItsPlace`, which is given the unpacked folder while nobody else can see it under
+        that name yet.
     */
-    [[nodiscard]] juce::Result unpackTo (const juce::File& folder, juce::int64 maxBytes = defaultLimitBytes,
-                                         const ProgressCallback& = {});
+    [[nodiscard]] juce::Result
+    unpackTo (const juce::File& folder, juce::int64 maxBytes = defaultLimitBytes, const ProgressCallback& = {},
+              const std::function<juce::Result (const juce::File&)>& beforeItTakesItsPlace = {});
 
 private:
     juce::Result checkEntries (const juce::File& folder, juce::int64 maxBytes) const;

@@ -163,9 +163,9 @@ juce::Result writeFile (const juce::File& target, const std::function<bool (juce
     return file.getStatus().failed() ? file.getStatus() : notWritten (target);
 }
 
-juce::Result copyFile (const juce::File& source, const juce::File& target)
+juce::Result copyFile (const juce::File& source, const juce::File& target, Links links)
 {
-    const auto in = openOrdinaryFile (source);
+    const auto in = openOrdinaryFile (source, links);
 
     if (in == nullptr)
         return juce::Result::fail (source.getFileName().quoted() + " could not be read.");
@@ -240,6 +240,13 @@ bool hasUnfinishedName (const juce::File& file)
     return isUnfinishedWrite (file) && digits.length() == uuidDigits && digits.containsOnly ("0123456789abcdef");
 }
 
+/** While an exchange in steps goes on, it holds the note of where the folder that it has set aside belongs. */
+bool isSetAsideByAnExchangeUnderWay (const juce::File& child)
+{
+    const auto note = child.getSiblingFile (child.getFileNameWithoutExtension() + placeSuffix);
+    return child.getFileName().endsWith (asideSuffix) && note.exists() && ! isLeftOver (note);
+}
+
 void putBackSetAsideFolders (const juce::File& folder)
 {
     // Against an exchange that is still going on, in this program or another copy of it.
@@ -274,7 +281,8 @@ void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& large
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
         if (hasUnfinishedName (child) && ! kept.contains (child.getFileName())
-            && ! WritesInProgress::get().contains (child) && isLeftOver (child))
+            && ! WritesInProgress::get().contains (child) && isLeftOver (child)
+            && ! isSetAsideByAnExchangeUnderWay (child))
             child.deleteRecursively();
 }
 } // namespace corvan

@@ -2,6 +2,7 @@
 
 #include "platform/DurableFiles.h"
 #include "platform/FolderLock.h"
+#include "platform/PlainFiles.h"
 #include "support/CommitLimits.h"
 
 #include <functional>
@@ -69,7 +70,7 @@ private:
 /** `write` returns false to give up, which leaves the target alone. */
 [[nodiscard]] juce::Result writeFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
 
-[[nodiscard]] juce::Result copyFile (const juce::File& source, const juce::File& target);
+[[nodiscard]] juce::Result copyFile (const juce::File& source, const juce::File& target, Links = Links::follow);
 
 /** A folder's next contents, put together beside it under a hidden name and deleted unless they are committed. */
 class AtomicFolder

@@ -51,6 +51,21 @@ private:
     const juce::int64 start;
 };
 
+/** The nearest of the values that a whole number of that many bits holds, in the top bits of an int, where the
+    writers of whole-number samples take their bits from. A file's reader divides by 2^(bits - 1), so a sample that
+    was read from such a file comes back as it was; scaling by 2^31 - 1 and dropping the low bits instead would lower
+    every loud positive one by a step at each rewrite, and leave every other value half a step low on average.
+*/
+std::int32_t wholeSampleOf (float sample, int bitsPerSample) noexcept
+{
+    if (! std::isfinite (sample))
+        sample = std::isnan (sample) ? 0.0f : std::copysign (1.0f, sample);
+
+    const auto full = std::ldexp (1.0, bitsPerSample - 1);
+    const auto nearest = std::clamp (std::round ((double) sample * full), -full, full - 1.0);
+    return (std::int32_t) ((std::uint32_t) (std::int32_t) nearest << (32 - bitsPerSample));
+}
+
 std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& format)
 {
     if (format.oggQuality)
@@ -60,11 +75,11 @@ std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& form
 }
 } // namespace
 
-std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, Links links)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file)));
+    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file, links)));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
@@ -120,8 +135,17 @@ AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format
     isSound = writer != nullptr;
 
     // A writer that came to be has taken the stream over.
-    if (isSound)
-        stream.release();
+    if (! isSound)
+        return;
+
+    stream.release();
+
+    const auto numChannels = (std::size_t) writer->getNumChannels();
+    scratch.assign (numChannels * (std::size_t) scratchFrames, 0);
+    scratchChannels.assign (numChannels + 1, nullptr);
+
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+        scratchChannels[channel] = scratch.data() + channel * (std::size_t) scratchFrames;
 }
 
 bool AudioFileWriter::write (const float* const* channels, int numSamples)
@@ -136,8 +160,39 @@ bool AudioFileWriter::write (const float* const* channels, int numSamples)
 
 bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
 {
-    if (isSound && numSamples > 0)
+    if (! isSound || numSamples <= 0)
+        return isSound;
+
+    if (writer->isFloatingPoint())
+    {
         isSound = writer->writeFromAudioSampleBuffer (buffer, startSample, numSamples) && file.getStatus().wasOk();
+        return isSound;
+    }
+
+    const auto bits = writer->getBitsPerSample();
+
+    for (int done = 0; isSound && done < numSamples; done += scratchFrames)
+    {
+        const auto count = std::min (scratchFrames, numSamples - done);
+
+        for (int channel = 0; channel < (int) writer->getNumChannels(); ++channel)
+        {
+            auto* whole = scratchChannels[(std::size_t) channel];
+
+            // As the framework's writer does, the channels that a buffer lacks are silent.
+            if (channel >= buffer.getNumChannels())
+            {
+                std::fill (whole, whole + count, 0);
+                continue;
+            }
+
+            const auto* source = buffer.getReadPointer (channel, startSample + done);
+            std::transform (source, source + count, whole,
+                            [bits] (float sample) { return wholeSampleOf (sample, bits); });
+        }
+
+        isSound = writer->write (const_cast<const int**> (scratchChannels.data()), count) && file.getStatus().wasOk();
+    }
 
     return isSound;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlainFiles.h"
 #include "support/AtomicFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -18,7 +19,7 @@ constexpr bool isPlausibleSampleRate (double sampleRate) noexcept
 /** Opens a WAV, AIFF, FLAC, Ogg or MP3 file for reading piece by piece; null when its rate or channel count is absurd.
     Samples that are not finite read as 0. The length is only what the header claims: bound it before sizing anything.
 */
-[[nodiscard]] std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
+[[nodiscard]] std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, Links = Links::follow);
 
 /** A WAV or AIFF file that was cut off still claims its full length. This is no more than its size has room for. */
 juce::int64 lengthOnDisk (const juce::AudioFormatReader&, const juce::File&);
@@ -80,9 +81,15 @@ public:
     [[nodiscard]] juce::Result commit();
 
 private:
+    static constexpr int scratchFrames = 4096;
+
     AtomicFile file;
     std::unique_ptr<juce::AudioFormatWriter> writer;
     bool isSound = false;
+
+    /** Whole-number samples on their way to the file, which the framework's own rounding would bias. */
+    std::vector<int> scratch;
+    std::vector<int*> scratchChannels;
 };
 
 [[nodiscard]] juce::Result writeWavFile (const juce::File& target, const juce::AudioBuffer<float>&, double sampleRate,

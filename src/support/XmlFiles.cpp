@@ -92,14 +92,14 @@ bool isSafeToParse (std::string_view text)
 }
 } // namespace
 
-std::optional<juce::MemoryBlock> readFileBytes (const juce::File& file, juce::int64 maxBytes)
+std::optional<juce::MemoryBlock> readFileBytes (const juce::File& file, juce::int64 maxBytes, Links links)
 {
-    return readOrdinaryFile (file, maxBytes);
+    return readOrdinaryFile (file, maxBytes, links);
 }
 
-std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes)
+std::optional<juce::String> readTextFile (const juce::File& file, juce::int64 maxBytes, Links links)
 {
-    const auto bytes = readFileBytes (file, maxBytes);
+    const auto bytes = readFileBytes (file, maxBytes, links);
     return bytes ? std::optional (juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()))
                  : std::nullopt;
 }
@@ -183,9 +183,10 @@ bool isRefusedBinaryXml (const void* data, size_t numBytes)
     return isBinaryXml (data, numBytes) && xmlFromBinary (data, numBytes) == nullptr;
 }
 
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::StringRef rootTag, juce::int64 maxBytes)
+std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file, juce::StringRef rootTag, juce::int64 maxBytes,
+                                               Links links)
 {
-    return parseXmlText (readTextFile (file, maxBytes).value_or (juce::String()), rootTag);
+    return parseXmlText (readTextFile (file, maxBytes, links).value_or (juce::String()), rootTag);
 }
 
 juce::Result writeXmlFile (const juce::File& file, const juce::XmlElement& root)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlainFiles.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -11,12 +13,12 @@ namespace corvan
 inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 
 /** Nothing when the file is missing, unreadable, larger than the limit, or no ordinary file (see PlainFiles.h). */
-[[nodiscard]] std::optional<juce::MemoryBlock> readFileBytes (const juce::File&,
-                                                              juce::int64 maxBytes = defaultTextLimitBytes);
+[[nodiscard]] std::optional<juce::MemoryBlock>
+readFileBytes (const juce::File&, juce::int64 maxBytes = defaultTextLimitBytes, Links = Links::follow);
 
 /** The same, as text. Line ends are left as they are. */
-[[nodiscard]] std::optional<juce::String> readTextFile (const juce::File&,
-                                                        juce::int64 maxBytes = defaultTextLimitBytes);
+[[nodiscard]] std::optional<juce::String> readTextFile (const juce::File&, juce::int64 maxBytes = defaultTextLimitBytes,
+                                                        Links = Links::follow);
 
 [[nodiscard]] juce::Result writeTextFile (const juce::File&, const juce::String& text);
 
@@ -41,7 +43,8 @@ inline constexpr juce::int64 defaultTextLimitBytes = 256 << 20;
 [[nodiscard]] bool isRefusedBinaryXml (const void* data, size_t numBytes);
 
 [[nodiscard]] std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File&, juce::StringRef rootTag = {},
-                                                             juce::int64 maxBytes = defaultTextLimitBytes);
+                                                             juce::int64 maxBytes = defaultTextLimitBytes,
+                                                             Links = Links::follow);
 
 [[nodiscard]] juce::Result writeXmlFile (const juce::File&, const juce::XmlElement&);
 

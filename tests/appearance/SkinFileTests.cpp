@@ -1,5 +1,6 @@
 #include "appearance/SkinFixture.h"
 #include "harness/FullDisk.h"
+#include "platform/DurableFiles.h"
 #include "support/Archives.h"
 #include "support/FactoryContent.h"
 
@@ -207,6 +208,33 @@ TEST_F (SkinFiles, ListsAndDeletesOnlySavedSkins)
     EXPECT_TRUE (skin->deleteSkin ("skin 9").wasOk());
     EXPECT_EQ (skin->getPreset(), "");
     expectTheSkinIsLive();
+}
+
+TEST_F (SkinFiles, AChangeOfSkinThatACrashCutShortLeavesNothingBehindAtTheNextStart)
+{
+    ASSERT_TRUE (skin->saveSkin ("Desk").wasOk());
+    const auto before = storedSkins();
+    const auto skins = getSkinsFolder(), crashed = scratchFile ("Crashed");
+    const auto unfinished = [&] (const char* digit, const char* suffix = "")
+    { return skins.getChildFile (".unfinished-" + juce::String::repeatedString (digit, 32) + suffix); };
+
+    // As a file system without an exchange in one step leaves it when the power fails between the two renames: the
+    // live skin set aside, and the next one's pictures beside it.
+    fileHolding (unfinished ("e").getChildFile ("backdrop.png"), pictureBytes (64, 64));
+    ASSERT_TRUE (exchangeFoldersInSteps (unfinished ("e"), getCurrentSkinFolder(),
+                                         [&] { ASSERT_TRUE (skins.copyDirectoryTo (crashed)); }));
+    ASSERT_TRUE (skins.deleteRecursively() && crashed.moveFileTo (skins));
+
+    restart();
+    EXPECT_EQ (storedSkins(), before);
+    expectTheSkinIsLive();
+
+    // And as it leaves it just after them: the former pictures still aside, and the note beside.
+    fileHolding (unfinished ("f", ".old").getChildFile ("backdrop.png"), pictureBytes (64, 64));
+    fileHolding (unfinished ("f", ".place"), bytesOf ("_current"));
+
+    restart();
+    EXPECT_EQ (storedSkins(), before);
 }
 
 TEST_F (SkinFiles, AFullDiskIsReportedAndCostsNothingThatWasThere)

@@ -475,6 +475,47 @@ TEST_F (KilledSave, ADiscardedRecoveryCopyIsNotBroughtBackByTheSaveThatWasCutSho
     EXPECT_THAT (versionsInFiles (ReelSaveSlot::main), wholly (100, 100));
 }
 
+TEST_F (KilledSave, AnImportedArchiveIsCompletedBeforeTheReelTakesItsName)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    makeVersion (300);
+    saveCutShort (ReelSaveSlot::main);
+
+    // Packed as another program would, journal and all.
+    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Packed.zip");
+    juce::ZipFile::Builder builder;
+
+    for (const auto& file : song.findChildFiles (juce::File::findFiles, true, "*"))
+        builder.addFile (file, 0, file.getRelativePathFrom (song));
+
+    {
+        juce::FileOutputStream out (archive);
+        ASSERT_TRUE (out.openedOk() && builder.writeToStream (out, nullptr));
+    }
+
+    // Under its name, another copy of the program sharing the library could open the reel while it is being completed.
+    auto movesUnderTheName = 0, moves = 0;
+    setCommitProbe (
+        [&] (CommitStep step)
+        {
+            if (step != CommitStep::moved)
+                return;
+
+            ++moves;
+            movesUnderTheName += library.folderOf ("Packed").exists() ? 1 : 0;
+        });
+    const auto imported = library.importZipReel (archive);
+    setCommitProbe ({});
+
+    ASSERT_THAT (imported.result, Succeeded());
+    EXPECT_GT (moves, 0);
+    EXPECT_EQ (movesUnderTheName, 0);
+    EXPECT_EQ (versionsInFolder (library.folderOf (imported.name)), Versions (savedFiles.size(), 300));
+    EXPECT_EQ (leftoversIn (library.folderOf (imported.name)), 0u);
+    ASSERT_TRUE (archive.deleteFile());
+}
+
 TEST_F (KilledSave, AnArchiveThatHoldsASetOfTwoSavesIsNotImported)
 {
     makeVersion (100);

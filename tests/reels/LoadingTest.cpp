@@ -1,8 +1,11 @@
 #include "SavedReel.h"
 
+#include "engine/automation/AutomationXml.h"
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
 #include "reels/Shelf.h"
+#include "reels/TrackFiles.h"
+#include "support/Archives.h"
 #include "support/XmlFiles.h"
 
 #include <filesystem>
@@ -341,6 +344,40 @@ TEST_F (Loading, RefusesAReelWithAnythingButAFileInThePlaceOfOneAndNeverWaitsFor
 
     ASSERT_THAT (session.loadReel (song), Succeeded());
     EXPECT_EQ (takeOnTape (0), 440);
+}
+
+TEST_F (Loading, NoReaderOfAReelsFilesFollowsALinkThatTookAFilesPlaceAfterTheLook)
+{
+    // The links lead to the files of another reel, which any of these readers would take for the reel's own.
+    recordTake (0, 440.0);
+    engine.automation.fillLane (0, std::vector { 0.25f, 0.75f });
+    engine.reel.track (0).getDefects().set (5, 3, 0.5f);
+    ASSERT_THAT (session.saveReelAs ("Elsewhere"), Succeeded());
+    const auto elsewhere = library.folderOf ("Elsewhere");
+    ASSERT_THAT (session.saveReelAs ("Linked"), Succeeded());
+    const auto linked = library.folderOf ("Linked");
+
+    for (const auto& file : { trackFileIn (linked, 0), defectsFileIn (linked), automationFileIn (linked) })
+    {
+        ASSERT_TRUE (file.deleteFile());
+        ASSERT_TRUE (elsewhere.getChildFile (file.getFileName()).createSymbolicLink (file, true));
+    }
+
+    TapeBuffer tape;
+    ASSERT_TRUE (tape.allocate ((int) rate));
+    EXPECT_EQ (readTrack (trackFileIn (linked, 0), tape, rate), TrackFileState::unreadable);
+    EXPECT_EQ (tape.getWrittenExtent(), 0);
+
+    Machine other { rate };
+    readDefects (defectsFileIn (linked), other.engine.reel);
+    EXPECT_NE (other.engine.reel.track (0).getDefects().get (5, 3), 0.5f);
+
+    EXPECT_FALSE (readAutomationFile (automationFileIn (linked)).channels);
+
+    // A duplicate and a backup copy the files that they listed.
+    EXPECT_FALSE (copyFile (trackFileIn (linked, 0), scratchFile ("copy.wav"), Links::refuse));
+    EXPECT_FALSE (
+        packArchive (scratchFile ("backup.zip"), { { .name = "track_1.wav", .file = trackFileIn (linked, 0) } }));
 }
 
 TEST_F (Loading, ATrackFileFromElsewhereIsSavedAtLeastAsLongAsItWas)

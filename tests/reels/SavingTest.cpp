@@ -176,6 +176,61 @@ TEST_F (Saving, ATrackFileKeepsItsLengthHoweverOftenTheReelIsOpenedAndSavedAgain
     }
 }
 
+TEST_F (Saving, EverySampleThatNobodyChangedSurvivesAnyNumberOfSavesBitForBit)
+{
+    // Every value that a track file holds, once each, and the second of silence that a save adds.
+    std::vector<float> everyValue (65536);
+    std::vector<int> wholeValues (everyValue.size() + 48000, 0);
+
+    for (int value = -32768; value < 32768; ++value)
+    {
+        everyValue[(std::size_t) (value + 32768)] = (float) value / 32768.0f;
+        wholeValues[(std::size_t) (value + 32768)] = value * 65536;
+    }
+
+    // What the framework's own writer makes of exactly these values: the same header, depth and samples.
+    juce::MemoryBlock expected;
+    {
+        const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+            new juce::MemoryOutputStream (expected, false), rate, 1, 16, {}, 0));
+        const int* channels[] { wholeValues.data(), nullptr };
+        ASSERT_TRUE (writer != nullptr && writer->write (channels, (int) wholeValues.size()));
+    }
+
+    const auto expectKept = [&] (const juce::File& folder, const juce::String& step)
+    {
+        juce::MemoryBlock saved;
+        ASSERT_TRUE (trackFileIn (folder, 0).loadFileAsData (saved)) << step;
+        EXPECT_TRUE (saved == expected) << step;
+
+        std::vector<float> onTape (everyValue.size());
+        engine.reel.track (0).getBuffer().read (0, onTape);
+        EXPECT_TRUE (std::ranges::equal (
+            onTape, everyValue,
+            [] (float a, float b) { return std::bit_cast<std::uint32_t> (a) == std::bit_cast<std::uint32_t> (b); }))
+            << step;
+    };
+
+    machine.putOnTape (0, everyValue);
+
+    // Each round writes and reads every sample three times: under a new name, in a snapshot, and back from that.
+    for (int round = 1; round <= 3; ++round)
+    {
+        const auto copy = "Round " + juce::String (round);
+        ASSERT_THAT (session.saveReelAs (copy), Succeeded());
+        ASSERT_THAT (session.loadReel (library.folderOf (copy)), Succeeded());
+        expectKept (library.folderOf (copy), copy);
+
+        ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+        ASSERT_THAT (session.loadSlot (ReelSaveSlot::snapshot2), Succeeded());
+        expectKept (slotFolderOf (library.folderOf (copy), ReelSaveSlot::snapshot2), copy + ", snapshot");
+
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        ASSERT_THAT (session.loadReel (library.folderOf (copy)), Succeeded());
+        expectKept (library.folderOf (copy), copy + ", saved from the snapshot");
+    }
+}
+
 TEST_F (Saving, RewritesOnlyTheTracksThatChanged)
 {
     ASSERT_THAT (session.saveReel(), Succeeded());

@@ -1,5 +1,6 @@
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
+#include "platform/FolderLock.h"
 #include "support/CommitJournal.h"
 #include "support/XmlFiles.h"
 
@@ -76,6 +77,38 @@ TEST (AtomicFolder, AnExchangeInStepsThatACrashCutShortLosesNeitherFolder)
     EXPECT_EQ (crashed.getChildFile ("Kit/pads").loadFileAsString(), "old");
     EXPECT_EQ (countSiblingsAndSelf (crashed.getChildFile ("Kit")), 1);
     EXPECT_FALSE (scratchFile ("Escaped").exists());
+}
+
+TEST (AtomicFolder, AnExchangeInStepsThatCannotPutTheFormerFolderBackLeavesItToTheSweep)
+{
+    const auto kits = scratchFile ("Kits");
+    const auto kit = kits.getChildFile ("Kit");
+    const auto next = kits.getChildFile (".unfinished-" + juce::String::repeatedString ("e", 32));
+    ASSERT_TRUE (writeTextFile (kit.getChildFile ("pads"), "old"));
+    ASSERT_TRUE (writeTextFile (next.getChildFile ("pads"), "new"));
+
+    // Between the two renames another copy of the program sweeps the folder, which passes by the folder set aside
+    // and the one that is being written, and a folder of somebody else's takes the name, so that neither can go there.
+    const auto sweepAndTakeTheName = [&]
+    {
+        deleteUnfinishedWrites (kits);
+        ASSERT_TRUE (writeTextFile (kit.getChildFile ("theirs"), "theirs"));
+    };
+
+    auto exchanged = juce::Result::ok();
+    {
+        const FolderLock writing (next);
+        exchanged = exchangeFoldersInSteps (next, kit, sweepAndTakeTheName);
+    }
+
+    EXPECT_TRUE (exchanged.failed());
+    EXPECT_TRUE (exchanged.getErrorMessage().contains (next.getFileName() + ".old")) << exchanged.getErrorMessage();
+
+    // Once that has gone, the sweep puts the former folder back.
+    ASSERT_TRUE (kit.deleteRecursively());
+    deleteUnfinishedWrites (kits);
+    EXPECT_EQ (kit.getChildFile ("pads").loadFileAsString(), "old");
+    EXPECT_EQ (countSiblingsAndSelf (kit), 1);
 }
 
 TEST (CommitJournal, FinishesACommitThatACrashCutShort)

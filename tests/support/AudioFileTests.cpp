@@ -49,6 +49,50 @@ TEST (AudioFiles, ComeBackAsTheyWereWritten)
     }
 }
 
+TEST (AudioFiles, RoundEachSampleToTheNearestWholeValueOfEitherSign)
+{
+    // A quarter and three quarters of a step past a whole 24-bit value, on both sides of zero, and beyond full scale.
+    constexpr double step = 1.0 / (1 << 23);
+    const struct
+    {
+        double sample;
+        int whole;
+    } cases[] { { 0.25 * step, 0 },
+                { 0.75 * step, 1 },
+                { -0.25 * step, 0 },
+                { -0.75 * step, -1 },
+                { 77.25 * step, 77 },
+                { 77.75 * step, 78 },
+                { -77.25 * step, -77 },
+                { -77.75 * step, -78 },
+                { 2000000.25 * step, 2000000 },
+                { -2000000.75 * step, -2000001 },
+                { 1.0, 8388607 },
+                { -1.0, -8388608 },
+                { 3.0, 8388607 },
+                { -3.0, -8388608 } };
+
+    std::vector<float> samples;
+    std::ranges::transform (cases, std::back_inserter (samples), [] (auto row) { return (float) row.sample; });
+    auto* channel = samples.data();
+    const auto file = scratchFile ("a.wav");
+    ASSERT_TRUE (writeWavFile (file, { &channel, 1, (int) samples.size() }, rate, 24));
+
+    // As the file's bytes hold them, after the header.
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (file.loadFileAsData (bytes));
+    const auto start = std::string_view (bytes.begin(), bytes.getSize()).find ("data") + 8;
+    ASSERT_EQ (bytes.getSize(), start + 3 * samples.size());
+    const auto clip = readAudioFile (file).value();
+
+    for (int index = 0; const auto& [sample, whole] : cases)
+    {
+        const auto* stored = bytes.begin() + start + 3 * (std::size_t) index;
+        EXPECT_EQ (juce::ByteOrder::littleEndian24Bit (stored), whole) << sample / step;
+        EXPECT_EQ (clip.samples.getSample (0, index++), (float) (whole * step)) << sample / step;
+    }
+}
+
 TEST (AudioFiles, ReadWhatIsNotANumberAsSilence)
 {
     float samples[] = { NAN, INFINITY, 0.25f, -2.0f };

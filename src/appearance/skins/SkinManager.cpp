@@ -59,8 +59,8 @@ SkinManager::SkinManager()
 
 void SkinManager::loadSkinState()
 {
-    // A change of skin that a crash cut short would leave none in use.
-    putBackSetAsideFolders (getSkinsFolder());
+    // A change of skin that a crash cut short would leave none in use, and its pictures behind at every crash.
+    deleteUnfinishedWrites (getSkinsFolder());
     skin.images = readSkinFolder (getCurrentSkinFolder()).images;
     auto& options = skin.options;
     options.knobShadow = ! skin.hasKnobImages();

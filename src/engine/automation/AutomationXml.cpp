@@ -214,7 +214,7 @@ AutomationFile readAutomationFile (const juce::File& file)
     if (file.getSize() > mostFileBytes)
         return { std::nullopt, juce::Result::fail (tooLargeText) };
 
-    const auto bytes = readFileBytes (file, mostFileBytes);
+    const auto bytes = readFileBytes (file, mostFileBytes, Links::refuse);
 
     if (! bytes)
         return { std::nullopt, juce::Result::fail (unreadableText) };

@@ -31,7 +31,9 @@ struct AutomationFile
     juce::Result status = juce::Result::ok();
 };
 
-/** Any thread. However large the file, the work is bounded by what a reel's lanes hold. */
+/** Any thread. However large the file, the work is bounded by what a reel's lanes hold. A link in its place is not
+    followed.
+*/
 [[nodiscard]] AutomationFile readAutomationFile (const juce::File&);
 
 /** The most that readAutomationFile() reads. */
