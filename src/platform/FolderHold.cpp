@@ -510,4 +510,19 @@ void FolderHold::letGo()
     const std::scoped_lock locked (registry.lock);
     registry.byKey.find (key)->second.isGoing = true;
 }
+bool FolderHold::isDeleted() const
+{
+    if (! isRegistered)
+        return false;
+
+    auto& registry = Registry::get();
+    const std::scoped_lock locked (registry.lock);
+    const auto& folder = registry.byKey.find (key)->second.folder;
+
+    struct stat facts
+    {
+    };
+
+    return folder.isOpen() && fstat (folder.get(), &facts) == 0 && facts.st_nlink == 0;
+}
 } // namespace corvan

@@ -73,6 +73,9 @@ public:
     /** For a folder that this run has moved: the hold goes on under its new name, if the held folder is there. */
     bool follow (const juce::File& newPlace);
 
+    /** Whether the held folder is no more, wherever it was moved: deleted, rather than moved away or replaced. */
+    bool isDeleted() const;
+
     /** For a folder that this run is about to delete while it holds it: its file is no longer made again as it goes. */
     void letGo();
 

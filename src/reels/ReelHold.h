@@ -26,6 +26,9 @@ public:
     /** For a reel that this run has moved to its place. */
     bool follow (const juce::File& newPlace) { return hold.follow (newPlace); }
 
+    /** Whether the reel's folder was deleted meanwhile, rather than moved away or replaced. */
+    bool isDeleted() const { return hold.isDeleted(); }
+
     /** For a reel that this run is about to delete. */
     void letGo() { hold.letGo(); }
 

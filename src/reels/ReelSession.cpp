@@ -1,6 +1,7 @@
 #include "reels/ReelSession.h"
 
 #include "platform/FileTimes.h"
+#include "platform/PlainFiles.h"
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
@@ -275,7 +276,16 @@ juce::Result ReelSession::run (Save& save, Write write)
     // took when somebody removed the file it was kept by.
     if (write == &ReelSession::writeSlot && save.hold != nullptr)
         if (const auto held = save.hold->check(); held.failed())
-            return held;
+        {
+            // A reel whose folder was deleted meanwhile lives on only in this session: it is saved as a new reel of
+            // that name, held before it is there, since nobody else can have taken a folder that is not there.
+            if (save.slot != ReelSaveSlot::main || ! save.hold->isDeleted()
+                || lookAt (save.reelFolder).kind != FileKind::missing)
+                return held;
+
+            write = &ReelSession::writeNewReel;
+            save.rewritesEveryTrack = true;
+        }
 
     const juce::ScopedLock saving (engine.locks.saveLock);
 

@@ -142,5 +142,24 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
     EXPECT_THAT (session.saveReel(), Succeeded());
     EXPECT_FALSE (OtherCopy (song).isHolding());
 }
+
+TEST_F (HeldReel, ASaveMakesTheOpenReelAgainWhenItsFolderWasDeletedAndHoldsItFromTheStart)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    recordTake (1, 660.0);
+    ASSERT_TRUE (song.deleteRecursively());
+
+    // Only this session has the work now. The snapshots would have nothing to go with.
+    EXPECT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Not (Succeeded()));
+    EXPECT_FALSE (song.exists());
+
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    EXPECT_FALSE (engine.hasUnsavedChanges());
+    EXPECT_FALSE (OtherCopy (song).isHolding()) << "the new folder was not held";
+    EXPECT_EQ (takeInFile (0), 440) << "a track that had not changed since the last save was not written again";
+    EXPECT_EQ (takeInFile (1), 660);
+    EXPECT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+}
 } // namespace
 } // namespace corvan::test
