@@ -75,6 +75,17 @@ TEST_P (PlantedJournals, HoldUpNeitherTheStartNorAnythingDoneToTheReel)
     EXPECT_EQ (surroundingsOf ({ library.getLibraryFolder(), settingsFolder(), temporaryFolder() }), outside);
 }
 
+TEST_P (PlantedJournals, OneThatMovesManyFilesOntoTheSettingsIsNotObeyed)
+{
+    const auto planted = slotFolderOf (song, GetParam().first);
+    const auto settings = settingsFileIn (planted).loadFileAsString();
+    plantJournalOntoSettings (planted, 20, juce::int64 { 64 } << 20);
+
+    EXPECT_TRUE (session.loadReel (song, GetParam().first));
+    EXPECT_EQ (settingsFileIn (planted).loadFileAsString(), settings);
+    EXPECT_TRUE (session.saveReel (GetParam().first));
+}
+
 INSTANTIATE_TEST_SUITE_P (Reels, PlantedJournals,
                           testing::Values (std::pair { ReelSaveSlot::main, 1 }, std::pair { ReelSaveSlot::main, 10 },
                                            std::pair { ReelSaveSlot::recovery, 10 }),
