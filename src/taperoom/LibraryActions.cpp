@@ -58,8 +58,17 @@ void LibraryActions::showRenameDialog (const juce::String& reelName)
 
 void LibraryActions::rename (const juce::String& reelName, const juce::String& newName)
 {
-    if (newName != reelName && acceptName (newName))
-        conclude ("Tape Not Renamed", library.renameTapeFolder (reelName, newName));
+    if (newName == reelName || ! acceptName (newName))
+        return;
+
+    // The window goes on answering while the reel's saves that were cut short are completed, which may take long.
+    constexpr int quickMs = 1000;
+    const auto move = [from = library, reelName, newName] (const ProgressCallback& report)
+    { return from.renameTapeFolder (reelName, newName, report); };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (
+                             ProgressJob::Style { .title = "Renaming Tape...", .showAfterMs = quickMs }, move),
+                         whileAlive (std::bind_front (&LibraryActions::conclude, this, "Tape Not Renamed")));
 }
 
 void LibraryActions::showDuplicateDialog (const juce::String& reelName)
@@ -73,8 +82,8 @@ void LibraryActions::duplicate (const juce::String& reelName, const juce::String
     if (! acceptName (newName))
         return;
 
-    const auto copy = [from = library, reelName, newName] (const ProgressCallback&)
-    { return from.duplicateTapeFolder (reelName, newName); };
+    const auto copy = [from = library, reelName, newName] (const ProgressCallback& report)
+    { return from.duplicateTapeFolder (reelName, newName, report); };
 
     ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Duplicating Tape...", false }, copy),
                          whileAlive (std::bind_front (&LibraryActions::conclude, this, "Tape Not Duplicated")));

@@ -16,5 +16,10 @@ void plantStallingJournal (const juce::File& folder, int numStalls = 1);
 */
 void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int64 bytes);
 
+/** A journal of the program's own form whose staged settings claim the highest rate and an hour of tape, so that its
+    `numTracks` sparse staged tracks of `bytes` each, whose sums are right, all fit: one whole save, long to check.
+*/
+void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes);
+
 inline constexpr juce::int64 stallingFileBytes = juce::int64 { 16 } << 30;
 } // namespace corvan::test
