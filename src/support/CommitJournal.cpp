@@ -34,7 +34,8 @@ public:
     bool noteRead (juce::int64 numBytes)
     {
         readBytes += numBytes;
-        const auto fraction = (double) readBytes / (double) std::max ({ allowedBytes, readBytes, juce::int64 { 1 } });
+        // Nothing can be told of how far it has come before the first journal's limits are known.
+        const auto fraction = allowedBytes > 0 ? (double) readBytes / (double) std::max (allowedBytes, readBytes) : 0.0;
 
         if (report == nullptr || report (fraction))
             return true;

@@ -80,11 +80,13 @@ void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int
 
 void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes)
 {
-    auto settings = folder.getChildFile ("settings.xml").loadFileAsString();
-    settings = settings.replace ("sampleRate=\"48000.0\"", "sampleRate=\"768000.0\"")
-                   .replace ("reelLength=\"300.0\"", "reelLength=\"3600.0\"");
+    const auto settings = juce::parseXML (folder.getChildFile ("settings.xml"));
+    ASSERT_NE (settings, nullptr);
+    settings->setAttribute ("sampleRate", 768000.0);
+    settings->setAttribute ("reelLength", 3600.0);
+
     const auto staged = folder.getChildFile (stagedName());
-    ASSERT_TRUE (staged.replaceWithText (settings));
+    ASSERT_TRUE (staged.replaceWithText (settings->toString()));
     juce::MemoryBlock written;
     ASSERT_TRUE (staged.loadFileAsData (written));
 

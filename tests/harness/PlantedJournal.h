@@ -21,5 +21,8 @@ void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int
 */
 void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes);
 
+/** About the largest track that such settings allow. */
+inline constexpr juce::int64 longSaveTrackBytes = 4'000'000'000;
+
 inline constexpr juce::int64 stallingFileBytes = juce::int64 { 16 } << 30;
 } // namespace corvan::test

@@ -5,6 +5,9 @@
 #include "reels/ReelFolder.h"
 #include "reels/Shelf.h"
 
+#include "support/CommitJournal.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace corvan::test
@@ -84,6 +87,27 @@ TEST_P (PlantedJournals, OneThatMovesManyFilesOntoTheSettingsIsNotObeyed)
     EXPECT_TRUE (session.loadReel (song, GetParam().first));
     EXPECT_EQ (settingsFileIn (planted).loadFileAsString(), settings);
     EXPECT_TRUE (session.saveReel (GetParam().first));
+}
+
+TEST_P (PlantedJournals, ALongSaveToCheckReportsItsProgressAndStopsWhenCancelled)
+{
+    const auto planted = slotFolderOf (song, GetParam().first);
+    plantLongSave (planted, 20, longSaveTrackBytes);
+    const auto before = surroundingsOf ({ library.getLibraryFolder() });
+
+    std::vector<double> reported;
+    CommitCompletion completion (
+        [&] (double fraction)
+        {
+            reported.push_back (fraction);
+            return fraction < 0.01;
+        });
+
+    EXPECT_FALSE (finishInterruptedSaves (song, completion));
+    EXPECT_THAT (completion.getStopReason().toStdString(), testing::HasSubstr ("cancelled"));
+    EXPECT_EQ (surroundingsOf ({ library.getLibraryFolder() }), before);
+    ASSERT_FALSE (reported.empty());
+    EXPECT_LT (reported.back(), 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P (Reels, PlantedJournals,

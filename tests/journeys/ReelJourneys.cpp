@@ -82,7 +82,7 @@ TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhe
 {
     const auto song = makeReel ("Song").getParentDirectory();
     const auto settings = settingsFileIn (song).loadFileAsString();
-    plantLongSave (song, 20, juce::int64 { 4000 } << 20);
+    plantLongSave (song, 20, longSaveTrackBytes);
 
     {
         Program program (pointerOf ("Song"));
