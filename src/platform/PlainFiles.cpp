@@ -34,7 +34,9 @@ Descriptor openPlainFile (const juce::File& file, juce::int64& bytes, bool isThr
     return descriptor;
 }
 
-/** Calls `use` with each part of the file in turn. False when it cannot all be read, or changes size meanwhile. */
+/** Calls `use` with each part of the file in turn, until one that it answers false to, if it answers. False when it
+    cannot all be read, or changes size meanwhile.
+*/
 template <typename Use>
 bool readThrough (const Descriptor& descriptor, juce::int64 bytes, Use&& use)
 {
@@ -54,7 +56,15 @@ bool readThrough (const Descriptor& descriptor, juce::int64 bytes, Use&& use)
         if ((done += got) > bytes)
             return false;
 
-        use (buffer.data(), (std::size_t) got);
+        if constexpr (std::is_same_v<decltype (use (buffer.data(), std::size_t {})), bool>)
+        {
+            if (! use (buffer.data(), (std::size_t) got))
+                return true;
+        }
+        else
+        {
+            use (buffer.data(), (std::size_t) got);
+        }
     }
 }
 
@@ -158,6 +168,11 @@ std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File& file, juce:
 
 std::optional<FileSum> sumOfPlainFile (const juce::File& file)
 {
+    return sumOfPlainFile (file, [] (juce::int64) { return true; });
+}
+
+std::optional<FileSum> sumOfPlainFile (const juce::File& file, const std::function<bool (juce::int64)>& onRead)
+{
     juce::int64 bytes = 0;
     const auto descriptor = openPlainFile (file, bytes);
 
@@ -165,9 +180,26 @@ std::optional<FileSum> sumOfPlainFile (const juce::File& file)
         return std::nullopt;
 
     auto crc = (juce::uint32) crc32 (0, nullptr, 0);
+    auto isWanted = true;
     const auto isWhole = readThrough (descriptor, bytes,
                                       [&] (const char* data, std::size_t numBytes)
-                                      { crc = (juce::uint32) crc32 (crc, (const Bytef*) data, (uInt) numBytes); });
-    return isWhole ? std::optional (FileSum { bytes, crc }) : std::nullopt;
+                                      {
+                                          crc = (juce::uint32) crc32 (crc, (const Bytef*) data, (uInt) numBytes);
+                                          return isWanted = onRead ((juce::int64) numBytes);
+                                      });
+    return isWhole && isWanted ? std::optional (FileSum { bytes, crc }) : std::nullopt;
+}
+
+std::optional<FileIdentity> identityOf (const juce::File& file)
+{
+    struct stat facts
+    {
+    };
+
+    if (lstat (file.getFullPathName().toRawUTF8(), &facts) != 0 || ! S_ISREG (facts.st_mode))
+        return std::nullopt;
+
+    return FileIdentity { (juce::uint64) facts.st_dev, (juce::uint64) facts.st_ino, (juce::int64) facts.st_size,
+                          (juce::int64) facts.st_mtim.tv_sec * 1000000000 + facts.st_mtim.tv_nsec };
 }
 } // namespace corvan

@@ -59,4 +59,19 @@ std::optional<juce::MemoryBlock> readOrdinaryFile (const juce::File&, juce::int6
 
 /** Reads a plain file through, and nothing for anything else. */
 std::optional<FileSum> sumOfPlainFile (const juce::File&);
+
+/** The same, telling `onRead` of each part as it goes by: once that answers false, nothing more is read. */
+std::optional<FileSum> sumOfPlainFile (const juce::File&, const std::function<bool (juce::int64 numBytes)>& onRead);
+
+/** What tells a plain file apart from every other for as long as it is not changed, by whichever name it is reached. */
+struct FileIdentity
+{
+    juce::uint64 device = 0, inode = 0;
+    juce::int64 bytes = 0, modifiedNs = 0;
+
+    auto operator<=> (const FileIdentity&) const = default;
+};
+
+/** Of the name itself, which is no link: nothing for anything but a plain file. */
+std::optional<FileIdentity> identityOf (const juce::File&);
 } // namespace corvan

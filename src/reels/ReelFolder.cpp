@@ -209,8 +209,10 @@ void deleteSlots (const juce::File& reelFolder)
 
 LargestFiles largestFilesOfSave (const juce::File& slotFolder)
 {
-    // Each track asks for the tape's format, which is worked out once for the settings of each journal.
-    auto lastFormat = std::make_shared<std::optional<std::pair<juce::MemoryBlock, ReelFormat>>>();
+    // Each track asks for the tape's format, which is worked out once for the settings of each journal. Those are
+    // shared by whoever reads them, and told apart by where they are kept, which holding on to them keeps theirs.
+    using Settings = std::shared_ptr<const juce::MemoryBlock>;
+    auto lastFormat = std::make_shared<std::optional<std::pair<Settings, ReelFormat>>>();
 
     return [slotFolder, lastFormat] (const juce::String& name, const JournalledContents& journalled) -> juce::int64
     {
@@ -228,7 +230,7 @@ LargestFiles largestFilesOfSave (const juce::File& slotFolder)
             if (name != trackFileIn (slotFolder, index).getFileName())
                 continue;
 
-            const auto settings = journalled (settingsFileIn (slotFolder).getFileName()).value_or (juce::MemoryBlock());
+            const auto settings = journalled (settingsFileIn (slotFolder).getFileName());
 
             if (! *lastFormat || settings != (*lastFormat)->first)
                 lastFormat->emplace (settings, formatOfSave (slotFolder, journalled));
@@ -243,12 +245,24 @@ LargestFiles largestFilesOfSave (const juce::File& slotFolder)
 
 juce::Result finishInterruptedSaves (const juce::File& reelFolder)
 {
+    CommitCompletion completion;
+    return finishInterruptedSaves (reelFolder, completion);
+}
+
+juce::Result finishInterruptedSaves (const juce::File& reelFolder, CommitCompletion& completion)
+{
     const ReelFolderLock whole (reelFolder);
     auto outcome = juce::Result::ok();
 
     for (const auto& folder : foldersOfReel (reelFolder))
     {
-        if (const auto finished = finishInterruptedCommit (folder, largestFilesOfSave (folder)); finished.failed())
+        // A completion that was cancelled, or read all it may, leaves every copy as it is.
+        if (const auto stopped = completion.getStopReason(); stopped.isNotEmpty())
+            return juce::Result::fail ("The saves of '" + reelFolder.getFileName()
+                                       + "' that were cut short cannot be completed. " + stopped);
+
+        if (const auto finished = finishInterruptedCommit (folder, largestFilesOfSave (folder), completion);
+            finished.failed())
         {
             if (outcome.wasOk())
                 outcome =
@@ -257,7 +271,7 @@ juce::Result finishInterruptedSaves (const juce::File& reelFolder)
             continue;
         }
 
-        deleteUnfinishedWrites (folder, largestFilesOfSave (folder));
+        deleteUnfinishedWrites (folder, largestFilesOfSave (folder), completion);
     }
 
     return outcome;

@@ -102,4 +102,9 @@ LargestFiles largestFilesOfSave (const juce::File& slotFolder);
     Fails when a save cannot be completed, which leaves that copy as it is, and completes the others all the same.
 */
 [[nodiscard]] juce::Result finishInterruptedSaves (const juce::File& reelFolder);
+
+class CommitCompletion;
+
+/** The same, as a part of the completion: whatever it has read already is not read again. */
+[[nodiscard]] juce::Result finishInterruptedSaves (const juce::File& reelFolder, CommitCompletion&);
 } // namespace corvan

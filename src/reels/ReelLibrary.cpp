@@ -7,6 +7,7 @@
 #include "reels/ReelHold.h"
 #include "reels/Shelf.h"
 #include "support/AtomicFile.h"
+#include "support/CommitJournal.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
@@ -41,7 +42,7 @@ juce::Result notInLibrary (const juce::String& name)
     another copy of the program has open is left to it, before any of its locks is waited for.
 */
 juce::Result whileWhole (const juce::File& reelFolder, FolderHold::Use holding,
-                         const std::function<juce::Result()>& use)
+                         const std::function<juce::Result()>& use, const ProgressCallback& onProgress)
 {
     const ReelHold hold (reelFolder, holding);
 
@@ -49,8 +50,9 @@ juce::Result whileWhole (const juce::File& reelFolder, FolderHold::Use holding,
         return hold.getStatus();
 
     const ReelFolderLock whole (reelFolder);
+    CommitCompletion completion (onProgress);
 
-    if (const auto finished = finishInterruptedSaves (reelFolder); finished.failed())
+    if (const auto finished = finishInterruptedSaves (reelFolder, completion); finished.failed())
         return finished;
 
     return use();
@@ -213,7 +215,8 @@ juce::Result ReelLibrary::createNewReel (const juce::String& name, const ReelFor
     return createFolder (folderOf (name), fill);
 }
 
-juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const juce::String& newName) const
+juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const juce::String& newName,
+                                            const ProgressCallback& onProgress) const
 {
     if (! folderOf (oldName).isDirectory())
         return notInLibrary (oldName);
@@ -238,14 +241,15 @@ juce::Result ReelLibrary::renameTapeFolder (const juce::String& oldName, const j
         return juce::Result::ok();
     };
 
-    if (const auto moved = whileWhole (folderOf (oldName), FolderHold::Use::sole, move); moved.failed())
+    if (const auto moved = whileWhole (folderOf (oldName), FolderHold::Use::sole, move, onProgress); moved.failed())
         return moved;
 
     loadShelfLayout (folder);
     return juce::Result::ok();
 }
 
-juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const juce::String& newName) const
+juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const juce::String& newName,
+                                               const ProgressCallback& onProgress) const
 {
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
@@ -268,7 +272,7 @@ juce::Result ReelLibrary::duplicateTapeFolder (const juce::String& name, const j
                              });
     };
 
-    return whileWhole (folderOf (name), FolderHold::Use::shared, copy);
+    return whileWhole (folderOf (name), FolderHold::Use::shared, copy, onProgress);
 }
 
 juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
@@ -295,7 +299,7 @@ juce::Result ReelLibrary::zipTapeFolder (const juce::String& name, const juce::F
     const auto pack = [&]
     { return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress); };
 
-    return whileWhole (folderOf (name), FolderHold::Use::shared, pack);
+    return whileWhole (folderOf (name), FolderHold::Use::shared, pack, onProgress);
 }
 
 bool ReelLibrary::isArchive (const juce::File& file)

@@ -46,8 +46,13 @@ public:
     /** Also refuses a name that differs from another reel's only in case. */
     [[nodiscard]] juce::Result createNewReel (const juce::String& name, const ReelFormat&) const;
 
-    [[nodiscard]] juce::Result renameTapeFolder (const juce::String& oldName, const juce::String& newName) const;
-    [[nodiscard]] juce::Result duplicateTapeFolder (const juce::String& name, const juce::String& newName) const;
+    /** Any thread. Each begins by completing the reel's saves that were cut short, which may take long: the progress
+        of that is reported, and a cancel fails it.
+    */
+    [[nodiscard]] juce::Result renameTapeFolder (const juce::String& oldName, const juce::String& newName,
+                                                 const ProgressCallback& = nullptr) const;
+    [[nodiscard]] juce::Result duplicateTapeFolder (const juce::String& name, const juce::String& newName,
+                                                    const ProgressCallback& = nullptr) const;
     [[nodiscard]] juce::Result deleteReelFolder (const juce::String& name) const;
 
     /** Backs the reel up, with all its slots. */

@@ -111,7 +111,7 @@ std::shared_ptr<const ReelHold> ReelSession::holdAlone (const juce::File& reelFo
                : std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole);
 }
 
-juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot)
+juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot, CommitCompletion* begun)
 {
     // Before anything is read, or the device set to the reel's rate: another copy may have it open.
     const auto hold = holdAlone (reelFolder);
@@ -128,15 +128,17 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     // From the completion of its save to the last file read, nobody may write the copy.
     const juce::ScopedLock saving (engine.locks.saveLock);
     const ReelFolderLock whole (reelFolder);
-    std::ignore = finishInterruptedSaves (reelFolder);
+    CommitCompletion ownCompletion;
+    auto& completion = begun != nullptr ? *begun : ownCompletion;
+    std::ignore = finishInterruptedSaves (reelFolder, completion);
 
     // Which says why, before anything is completed through a link.
     if (! isOwnCopyFolder (reelFolder, slot))
         return ReelReader (reelFolder, slot).getStatus();
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
-    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
-                                                       largestFilesOfSave (slotFolderOf (reelFolder, slot)));
+    if (const auto finished = finishInterruptedCommit (
+            slotFolderOf (reelFolder, slot), largestFilesOfSave (slotFolderOf (reelFolder, slot)), completion);
         finished.failed())
         return juce::Result::fail ("'" + reelFolder.getFileName()
                                    + "' cannot be opened, because a save that was cut short cannot be completed. "

@@ -44,8 +44,12 @@ public:
     /** Opens a reel from ReelLibrary::folderOf(), or from wherever the user picked it. Asks the device for the reel's
         rate; if it stays at another, the reel opens resampled and read-only, with a notice. Loading the main copy
         deletes the recovery copy, so ask about that first.
+
+        Saves of the reel that were cut short are completed first. A completion that began before, on another thread,
+        may be handed on, so that nothing it has read is read again here.
     */
-    [[nodiscard]] juce::Result loadReel (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main);
+    [[nodiscard]] juce::Result loadReel (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main,
+                                         CommitCompletion* begun = nullptr);
 
     /** Another slot of the open reel. */
     [[nodiscard]] juce::Result loadSlot (ReelSaveSlot slot) { return loadReel (getReelFolder(), slot); }

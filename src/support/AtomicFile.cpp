@@ -269,11 +269,17 @@ void putBackSetAsideFolders (const juce::File& folder)
 
 void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles)
 {
+    CommitCompletion completion;
+    deleteUnfinishedWrites (folder, largestFiles, completion);
+}
+
+void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles, CommitCompletion& completion)
+{
     // Against another copy of the program that commits or sweeps here at the same time.
     const FolderLock sweeping (folder);
 
     // What a journal lists is all that is left of the files it moves, and one that cannot be trusted may be damaged.
-    if (finishInterruptedCommit (folder, largestFiles).failed() || holdsDamagedJournal (folder))
+    if (finishInterruptedCommit (folder, largestFiles, completion).failed() || holdsDamagedJournal (folder))
         return;
 
     putBackSetAsideFolders (folder);

@@ -123,4 +123,9 @@ void putBackSetAsideFolders (const juce::File& folder);
     crash cut short is finished first, within the limits of the folder's files; if that fails, nothing is swept.
 */
 void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& = nothingCommittedHere);
+
+class CommitCompletion;
+
+/** The same, as part of a completion that has read the folder's files already. */
+void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles&, CommitCompletion&);
 } // namespace corvan

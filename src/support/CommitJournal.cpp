@@ -10,6 +10,66 @@
 
 namespace corvan
 {
+class CommitCompletion::Reads
+{
+public:
+    bool hasStopped() const { return stopReason.isNotEmpty(); }
+
+    /** Asked before so many more bytes are read, which may be more than all that has been allowed when they are the
+        whole of what one file may be.
+    */
+    bool mayRead (juce::int64 numBytes, juce::int64 allowedAlone)
+    {
+        if (hasStopped())
+            return false;
+
+        if (readBytes + numBytes <= std::max (allowedBytes, allowedAlone))
+            return true;
+
+        stopReason = "Its journals name more files than a save could have written.";
+        return false;
+    }
+
+    /** False once the completion has been cancelled. */
+    bool noteRead (juce::int64 numBytes)
+    {
+        readBytes += numBytes;
+        // Nothing can be told of how far it has come before the first journal's limits are known.
+        const auto fraction = allowedBytes > 0 ? (double) readBytes / (double) std::max (allowedBytes, readBytes) : 0.0;
+
+        if (report == nullptr || report (fraction))
+            return true;
+
+        stopReason = cancelledText;
+        return false;
+    }
+
+    static constexpr auto cancelledText = "The check of its files was cancelled.";
+
+    ProgressCallback report;
+    juce::String stopReason;
+    juce::int64 readBytes = 0, allowedBytes = 0;
+    std::map<FileIdentity, std::optional<FileSum>> sums;
+    std::map<FileIdentity, std::shared_ptr<const juce::MemoryBlock>> contents;
+};
+
+CommitCompletion::CommitCompletion (ProgressCallback report) : state (std::make_unique<Reads>())
+{
+    reportTo (std::move (report));
+}
+
+CommitCompletion::~CommitCompletion() = default;
+
+void CommitCompletion::reportTo (ProgressCallback report)
+{
+    state->report = std::move (report);
+}
+
+juce::String CommitCompletion::getStopReason() const
+{
+    return state->stopReason;
+}
+
 namespace
 {
 /** Names and a first line that no other program would use, so that no file of somebody else's is ever taken for one.
@@ -95,34 +155,55 @@ std::optional<Move> moveFrom (const juce::File& folder, const juce::String& line
     return Move { *staged, *target, { fields[2].getLargeIntValue(), (juce::uint32) fields[3].getHexValue64() } };
 }
 
-/** Nothing for a file that this program did not write: it may only move a staged file onto a file in sight. */
-std::optional<Journal> readJournal (const juce::File& file)
+/** A file of this program's that cannot be obeyed is damaged; one that it cannot have written is somebody else's. */
+struct JournalFile
+{
+    std::optional<Journal> journal;
+    bool isDamaged = false;
+};
+
+/** Only a file that this program wrote is obeyed: it may only move staged files onto files in sight, each onto one of
+    its own.
+*/
+JournalFile readJournalFile (const juce::File& file)
 {
     const auto contents = readPlainFile (file, longestJournalBytes);
 
     if (! contents)
-        return std::nullopt;
+        return {};
 
     const auto folder = file.getParentDirectory();
     const auto lines = juce::StringArray::fromLines (contents->toString());
 
+    // Each commit names its journal after its id.
     if (lines.size() < 2 || lines[0] != firstLine || ! isHex (lines[1], 32) || journalNamed (folder, lines[1]) != file)
-        return std::nullopt;
+        return {};
 
     Journal journal { lines[1], {} };
+    std::set<juce::String> targets;
 
     for (int index = 2; index < lines.size(); ++index)
     {
         if (lines[index].isEmpty() && index == lines.size() - 1)
             break;
 
-        if (const auto move = moveFrom (folder, lines[index]))
-            journal.moves.push_back (*move);
-        else
-            return std::nullopt;
+        const auto move = moveFrom (folder, lines[index]);
+
+        if (! move)
+            return { std::nullopt, true };
+
+        if (! targets.insert (move->target.getFileName()).second)
+            return {};
+
+        journal.moves.push_back (*move);
     }
 
-    return journal;
+    return { std::move (journal) };
+}
+
+std::optional<Journal> readJournal (const juce::File& file)
+{
+    return readJournalFile (file).journal;
 }
 
 juce::Result notWritten (const juce::File& target, const juce::String& reason)
@@ -142,24 +223,17 @@ enum class Readiness
     mixed
 };
 
-/** What one completion has read of a folder. Only a completion pays for reading the files again, since a fresh commit
-    knows its files by their locks; and whoever planted a journal may name a file as large as a disk, or the same one
-    in every line and every journal. So no file is read twice here, nor any larger than its target could be.
+/** A limit may depend on what the journal puts in the place of another target, and so is worked out for each journal
+    anew. What is read belongs to the whole completion.
 */
 class Reading
 {
 public:
-    explicit Reading (const LargestFiles& limits) : largestFiles (limits) {}
-
-    /** A limit may depend on what the journal puts in the place of another target. */
-    void beginJournal() { limits.clear(); }
-
-    /** The files of a journal whose moves were made are no longer what they were. */
-    void forget()
+    Reading (const LargestFiles& limits, CommitCompletion::Reads& completed) : largestFiles (limits), reads (completed)
     {
-        sums.clear();
-        contents.clear();
     }
+
+    void beginJournal() { limits.clear(); }
 
     juce::int64 largestFor (const Journal& journal, const juce::String& targetName)
     {
@@ -168,7 +242,7 @@ public:
 
         // A limit that asks for the contents of its own target, or of one whose limit asks for it, is told nothing.
         const auto isAsked = [&] (const juce::String& other)
-        { return other != targetName && ! asking.contains (other) ? contentsOf (journal, other) : std::nullopt; };
+        { return other != targetName && ! asking.contains (other) ? contentsOf (journal, other) : nullptr; };
 
         asking.insert (targetName);
         const auto largest = largestFiles != nullptr ? largestFiles (targetName, isAsked) : -1;
@@ -182,40 +256,74 @@ public:
         if (facts.kind != FileKind::file || facts.bytes != move.sum.bytes)
             return false;
 
-        if (const auto known = sums.find (file.getFullPathName()); known != sums.end())
+        const auto identity = identityOf (file);
+
+        if (! identity || identity->bytes != move.sum.bytes)
+            return false;
+
+        if (const auto known = reads.sums.find (*identity); known != reads.sums.end())
             return known->second == move.sum;
 
-        const auto sum = sumOfPlainFile (file);
-        return (sums[file.getFullPathName()] = sum) == move.sum;
+        if (! reads.mayRead (move.sum.bytes, 0))
+            return false;
+
+        const auto sum = sumOfPlainFile (file, [this] (juce::int64 numBytes) { return reads.noteRead (numBytes); });
+
+        // A file that was not read through is not known.
+        if (reads.hasStopped())
+            return false;
+
+        return (reads.sums[*identity] = sum) == move.sum;
     }
 
     /** The new contents of a target, whether they are still staged or have taken its place. */
-    std::optional<juce::MemoryBlock> contentsOf (const Journal& journal, const juce::String& targetName)
+    std::shared_ptr<const juce::MemoryBlock> contentsOf (const Journal& journal, const juce::String& targetName)
     {
         const auto move =
             std::ranges::find (journal.moves, targetName, [] (const Move& each) { return each.target.getFileName(); });
 
-        if (move == journal.moves.end() || move->sum.bytes > largestFor (journal, targetName))
-            return std::nullopt;
+        if (move == journal.moves.end())
+            return nullptr;
 
+        const auto largest = largestFor (journal, targetName);
         const auto file = lookAt (move->staged).kind == FileKind::missing ? move->target : move->staged;
-        const auto path = file.getFullPathName();
+        const auto identity = identityOf (file);
 
-        if (! contents.contains (path) && ! sums.contains (path) && lookAt (file).bytes == move->sum.bytes)
-        {
-            auto read = readPlainFile (file, move->sum.bytes);
-            sums[path] = read ? std::optional (sumOfBytes (read->getData(), read->getSize())) : std::nullopt;
-            contents[path] = std::move (read);
-        }
+        if (move->sum.bytes > largest || ! identity || identity->bytes != move->sum.bytes)
+            return nullptr;
 
-        const auto kept = contents.find (path);
-        return kept != contents.end() && sums[path] == move->sum ? kept->second : std::nullopt;
+        const auto known = reads.sums.find (*identity);
+
+        if (known != reads.sums.end() && known->second != move->sum)
+            return nullptr;
+
+        if (const auto kept = reads.contents.find (*identity); kept != reads.contents.end())
+            return kept->second;
+
+        // The contents that a limit asks for are what the journal's own limits allow, and are counted in what it may
+        // read from then on.
+        if (! reads.mayRead (move->sum.bytes, largest))
+            return nullptr;
+
+        const auto read = readPlainFile (file, move->sum.bytes);
+
+        if (! reads.noteRead (read ? (juce::int64) read->getSize() : 0))
+            return nullptr;
+
+        const auto sum = read ? std::optional (sumOfBytes (read->getData(), read->getSize())) : std::nullopt;
+        reads.sums[*identity] = sum;
+
+        if (sum != move->sum)
+            return nullptr;
+
+        return reads.contents[*identity] = std::make_shared<const juce::MemoryBlock> (std::move (*read));
     }
+
+    void allow (juce::int64 bytes) { reads.allowedBytes = std::max (reads.allowedBytes, bytes); }
 
 private:
     const LargestFiles& largestFiles;
-    std::map<juce::String, std::optional<FileSum>> sums;
-    std::map<juce::String, std::optional<juce::MemoryBlock>> contents;
+    CommitCompletion::Reads& reads;
     std::map<juce::String, juce::int64> limits;
     std::set<juce::String> asking;
 };
@@ -243,6 +351,15 @@ Readiness readinessOf (const Journal& journal, Reading& reading)
         const auto maybeInPlace = each.staged.kind == FileKind::missing && each.target.bytes == move.sum.bytes;
         isWhole = isWhole && each.fits && (maybeStaged || maybeInPlace) && each.target.kind != FileKind::folder;
     }
+
+    // No more than its commit could have written, each of its files within the limit of its target.
+    juce::int64 writtenBytes = 0;
+
+    for (std::size_t index = 0; index < facts.size(); ++index)
+        if (facts[index].fits)
+            writtenBytes += journal.moves[index].sum.bytes;
+
+    reading.allow (writtenBytes);
 
     const auto isInPlace = [&] (std::size_t index)
     {
@@ -272,7 +389,8 @@ Readiness readinessOf (const Journal& journal, Reading& reading)
 /** What the next completion will make of a commit whose moves stopped part-way, for whoever saved. */
 juce::String fateOf (const Journal& journal, const LargestFiles& largestFiles)
 {
-    Reading reading (largestFiles);
+    CommitCompletion completion;
+    Reading reading (largestFiles, completion.reads());
     const auto readiness = readinessOf (journal, reading);
 
     if (readiness == Readiness::complete)
@@ -400,11 +518,23 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
 
 juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles& largestFiles)
 {
+    CommitCompletion completion;
+    return finishInterruptedCommit (folder, largestFiles, completion);
+}
+
+juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles& largestFiles,
+                                      CommitCompletion& completion)
+{
     const FolderLock completing (folder);
-    Reading reading (largestFiles);
+    auto& reads = completion.reads();
+    Reading reading (largestFiles, reads);
+    const auto stopped = [&] { return juce::Result::fail (reads.stopReason); };
 
     for (const auto& file : journalsIn (folder))
     {
+        if (reads.hasStopped())
+            return stopped();
+
         // Somebody else's file, or one damaged beyond trust: it tells nothing of this folder, and stays as it is.
         const auto journal = readJournal (file);
 
@@ -413,6 +543,10 @@ juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFil
 
         reading.beginJournal();
         const auto readiness = readinessOf (*journal, reading);
+
+        // What was not read through tells nothing.
+        if (reads.hasStopped())
+            return stopped();
 
         if (readiness == Readiness::mixed)
             return juce::Result::fail (mixedText);
@@ -423,10 +557,9 @@ juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFil
             continue;
         }
 
+        // A move keeps a file as it was, by whichever name, so what has been read stays known.
         if (const auto moved = makeMoves (folder, *journal, true); moved.failed())
             return moved;
-
-        reading.forget();
     }
 
     return juce::Result::ok();
@@ -436,8 +569,8 @@ bool holdsDamagedJournal (const juce::File& folder)
 {
     const auto claimsToBeOne = [] (const juce::File& file)
     {
-        const auto contents = readPlainFile (file, longestJournalBytes);
-        return contents && juce::StringArray::fromLines (contents->toString())[0] == firstLine;
+        const auto read = readJournalFile (file);
+        return read.journal || read.isDamaged;
     };
 
     return std::ranges::any_of (journalsIn (folder), claimsToBeOne);

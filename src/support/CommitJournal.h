@@ -2,6 +2,7 @@
 
 #include "support/AtomicFile.h"
 #include "support/CommitLimits.h"
+#include "support/Progress.h"
 
 #include <set>
 
@@ -20,6 +21,35 @@ namespace corvan
 */
 [[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&, const LargestFiles&);
 
+/** What one completion has read, over all the journals of all the folders that it completes. Whoever planted a journal
+    may name a file as large as a disk, the same file in many journals and folders, or by many names through hard links.
+    So no file is read twice, and the whole of what is read stays within what the largest of the journals' commits
+    could have written: each of those writes each target once, within its limit.
+
+    One thread at a time; it may be handed on to another once the first is done with it.
+*/
+class CommitCompletion
+{
+public:
+    /** The callback is told the fraction read, and the completion stops and fails once it answers false. */
+    explicit CommitCompletion (ProgressCallback = nullptr);
+    ~CommitCompletion();
+
+    /** For whoever goes on with it after the one that reported has gone. */
+    void reportTo (ProgressCallback);
+
+    /** Why it stopped, if it did: then nothing more is read, moved or removed. */
+    juce::String getStopReason() const;
+
+    class Reads;
+    Reads& reads() { return *state; }
+
+private:
+    std::unique_ptr<Reads> state;
+
+    JUCE_DECLARE_NON_COPYABLE (CommitCompletion)
+};
+
 /** Makes the moves that the journals in the folder still list. Any thread, at any moment, as often as need be.
 
     A journal is obeyed only when this program wrote it and every file it names is exactly what its commit wrote, or has
@@ -30,12 +60,16 @@ namespace corvan
 */
 [[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles&);
 
+/** The same, as part of a completion of several folders, which fails too once that has stopped. */
+[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles&, CommitCompletion&);
+
 /** True for what has the name of a commit's journal, which a copy of the folder must not take along. */
 bool isCommitJournal (const juce::File&);
 
 /** Whether a plain file with a journal's name and first line is left after finishInterruptedCommit(): one of this
     program's that is damaged beyond trust, or could not be removed, beside which a sweep deletes nothing. Any other
-    file with such a name is somebody else's, and stops nothing.
+    file with such a name is somebody else's, and stops nothing: so is one that does not have the name of the id in
+    it, or that moves two files onto one target, which this program never writes.
 */
 bool holdsDamagedJournal (const juce::File& folder);
 

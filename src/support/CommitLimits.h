@@ -3,14 +3,14 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace corvan
 {
 /** The new contents that a commit's journal puts in the place of one of its targets, if they are exactly what the
-    commit wrote; nothing otherwise.
+    commit wrote; null otherwise. They are read once, and shared by whoever asks again in the same completion.
 */
-using JournalledContents = std::function<std::optional<juce::MemoryBlock> (const juce::String& targetName)>;
+using JournalledContents = std::function<std::shared_ptr<const juce::MemoryBlock> (const juce::String& targetName)>;
 
 /** The largest file that a commit could have written in the place of a target of this name. Anybody may put a file
     with a staged file's name and a journal's size beside a target, so a completion reads nothing larger, and the

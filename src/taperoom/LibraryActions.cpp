@@ -61,12 +61,21 @@ void LibraryActions::rename (const juce::String& reelName, const juce::String& n
     if (newName == reelName || ! acceptName (newName))
         return;
 
-    const auto renamed = library.renameTapeFolder (reelName, newName);
+    // The window goes on answering while the reel's saves that were cut short are completed, which may take long.
+    constexpr int quickMs = 1000;
+    const auto move = [from = library, reelName, newName] (const ProgressCallback& report)
+    { return from.renameTapeFolder (reelName, newName, report); };
 
-    if (renamed.wasOk())
-        page.followReel (library.folderOf (reelName), library.folderOf (newName));
+    ProgressJob::launch (std::make_unique<ProgressJob> (
+                             ProgressJob::Style { .title = "Renaming Tape...", .showAfterMs = quickMs }, move),
+                         whileAlive (
+                             [this, reelName, newName] (const juce::Result& renamed)
+                             {
+                                 if (renamed.wasOk())
+                                     page.followReel (library.folderOf (reelName), library.folderOf (newName));
 
-    conclude ("Tape Not Renamed", renamed);
+                                 conclude ("Tape Not Renamed", renamed);
+                             }));
 }
 
 void LibraryActions::showDuplicateDialog (const juce::String& reelName)
@@ -80,8 +89,8 @@ void LibraryActions::duplicate (const juce::String& reelName, const juce::String
     if (! acceptName (newName))
         return;
 
-    const auto copy = [from = library, reelName, newName] (const ProgressCallback&)
-    { return from.duplicateTapeFolder (reelName, newName); };
+    const auto copy = [from = library, reelName, newName] (const ProgressCallback& report)
+    { return from.duplicateTapeFolder (reelName, newName, report); };
 
     ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Duplicating Tape...", false }, copy),
                          whileAlive (std::bind_front (&LibraryActions::conclude, this, "Tape Not Duplicated")));

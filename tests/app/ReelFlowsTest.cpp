@@ -188,6 +188,7 @@ TEST_F (ReelFlows, ReturnSavesBeforeEjecting)
 
     engine.reel.clearTrack (0);
     commands.openReel (song);
+    settle();
     EXPECT_TRUE (hasTake());
 }
 
@@ -348,6 +349,7 @@ TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRackAndDrawsTheFaceAfre
 TEST_F (ReelFlows, AReadOnlyReelRefusesSavesAndImportsAndOffersOnlyToDiscard)
 {
     commands.openReel (makeReel ("Old", 44100.0));
+    settle();
     recordTake();
 
     for (const auto id : { command::saveReel, command::saveSlot3, command::importAudio })

@@ -17,6 +17,31 @@ juce::String stagedName()
 {
     return ".unfinished-" + juce::Uuid().toString();
 }
+
+/** Of so many zero bytes, worked out by doubling rather than by reading them. */
+juce::uint32 crcOfZeros (juce::int64 bytes)
+{
+    const Bytef zero = 0;
+    auto crc = crc32 (0, nullptr, 0), doubled = crc32 (crc, &zero, 1);
+
+    for (juce::int64 length = 1; bytes > 0; length *= 2, bytes >>= 1)
+    {
+        if ((bytes & 1) != 0)
+            crc = crc32_combine (crc, doubled, (z_off_t) length);
+
+        doubled = crc32_combine (doubled, doubled, (z_off_t) length);
+    }
+
+    return (juce::uint32) crc;
+}
+
+juce::File sparseFileIn (const juce::File& folder, juce::int64 bytes)
+{
+    const auto file = folder.getChildFile (stagedName());
+    EXPECT_TRUE (file.create());
+    EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), bytes), 0);
+    return file;
+}
 } // namespace
 
 void plantStallingJournal (const juce::File& folder, int numStalls)
@@ -35,8 +60,46 @@ void plantStallingJournal (const juce::File& folder, int numStalls)
                 + juce::String ((juce::int64) settings.getSize()) + "\t" + hexOf ((juce::uint32) crc) + "\r\n";
 
     for (int index = 0; index < numStalls; ++index)
-        text << stall.getFileName() << "\ttrack_" << index % 8 + 1 << ".wav\t" << stallingFileBytes << "\t"
+        text << stall.getFileName() << "\ttrack_" << index + 1 << ".wav\t" << stallingFileBytes << "\t"
              << hexOf (0x12345678) << "\r\n";
+
+    ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
+}
+
+void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int64 bytes)
+{
+    const auto id = juce::Uuid().toString();
+    auto text = "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n";
+
+    for (int index = 0; index < numFiles; ++index)
+        text << sparseFileIn (folder, bytes).getFileName() << "\tsettings.xml\t" << bytes << "\t"
+             << hexOf (crcOfZeros (bytes)) << "\r\n";
+
+    ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
+}
+
+void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes)
+{
+    const auto settings = juce::parseXML (folder.getChildFile ("settings.xml"));
+    ASSERT_NE (settings, nullptr);
+    settings->setAttribute ("sampleRate", 768000.0);
+    settings->setAttribute ("reelLength", 3600.0);
+
+    const auto staged = folder.getChildFile (stagedName());
+    ASSERT_TRUE (staged.replaceWithText (settings->toString()));
+    juce::MemoryBlock written;
+    ASSERT_TRUE (staged.loadFileAsData (written));
+
+    const auto id = juce::Uuid().toString();
+    auto text = "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n" + staged.getFileName() + "\tsettings.xml\t"
+                + juce::String ((juce::int64) written.getSize()) + "\t"
+                + hexOf ((juce::uint32) crc32 (crc32 (0, nullptr, 0), static_cast<const Bytef*> (written.getData()),
+                                               (uInt) written.getSize()))
+                + "\r\n";
+
+    for (int index = 0; index < numTracks; ++index)
+        text << sparseFileIn (folder, bytes).getFileName() << "\ttrack_" << index + 1 << ".wav\t" << bytes << "\t"
+             << hexOf (crcOfZeros (bytes)) << "\r\n";
 
     ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
 }

@@ -5,6 +5,9 @@
 #include "reels/ReelFolder.h"
 #include "reels/Shelf.h"
 
+#include "support/CommitJournal.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace corvan::test
@@ -73,6 +76,38 @@ TEST_P (PlantedJournals, HoldUpNeitherTheStartNorAnythingDoneToTheReel)
     // Nothing was obeyed: the journal is refused wherever it lies, so nothing else of the copy is changed or swept.
     EXPECT_EQ (namesIn (planted), plantedNames);
     EXPECT_EQ (surroundingsOf ({ library.getLibraryFolder(), settingsFolder(), temporaryFolder() }), outside);
+}
+
+TEST_P (PlantedJournals, OneThatMovesManyFilesOntoTheSettingsIsNotObeyed)
+{
+    const auto planted = slotFolderOf (song, GetParam().first);
+    const auto settings = settingsFileIn (planted).loadFileAsString();
+    plantJournalOntoSettings (planted, 20, juce::int64 { 64 } << 20);
+
+    EXPECT_TRUE (session.loadReel (song, GetParam().first));
+    EXPECT_EQ (settingsFileIn (planted).loadFileAsString(), settings);
+    EXPECT_TRUE (session.saveReel (GetParam().first));
+}
+
+TEST_P (PlantedJournals, ALongSaveToCheckReportsItsProgressAndStopsWhenCancelled)
+{
+    const auto planted = slotFolderOf (song, GetParam().first);
+    plantLongSave (planted, 20, longSaveTrackBytes);
+    const auto before = surroundingsOf ({ library.getLibraryFolder() });
+
+    std::vector<double> reported;
+    CommitCompletion completion (
+        [&] (double fraction)
+        {
+            reported.push_back (fraction);
+            return fraction < 0.01;
+        });
+
+    EXPECT_FALSE (finishInterruptedSaves (song, completion));
+    EXPECT_THAT (completion.getStopReason().toStdString(), testing::HasSubstr ("cancelled"));
+    EXPECT_EQ (surroundingsOf ({ library.getLibraryFolder() }), before);
+    ASSERT_FALSE (reported.empty());
+    EXPECT_LT (reported.back(), 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P (Reels, PlantedJournals,

@@ -78,6 +78,31 @@ TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
     EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
 }
 
+TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhenCancelled)
+{
+    const auto song = makeReel ("Song").getParentDirectory();
+    const auto settings = settingsFileIn (song).loadFileAsString();
+    plantLongSave (song, 20, longSaveTrackBytes);
+
+    {
+        Program program (pointerOf ("Song"));
+        program.expectWindow ("Checking Reel...");
+        program.press ({ "Escape" });
+        program.expectWindow ("Open Failed");
+    }
+
+    EXPECT_EQ (settingsFileIn (song).loadFileAsString(), settings);
+
+    // One that no save could have written is refused at once, and the reel opens as it was.
+    const auto other = makeReel ("Other").getParentDirectory();
+    const auto otherSettings = settingsFileIn (other).loadFileAsString();
+    plantJournalOntoSettings (other, 800, juce::int64 { 100 } << 20);
+
+    Program program (pointerOf ("Other"));
+    program.expectWindow ("QVZ Corvan - Other");
+    EXPECT_EQ (settingsFileIn (other).loadFileAsString(), otherSettings);
+}
+
 TEST_F (Journey, ANewReelIsSavedOnQuittingAndOpensAgain)
 {
     constexpr juce::Point newTapeButton (160, 120);

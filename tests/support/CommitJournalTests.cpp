@@ -132,9 +132,12 @@ TEST_F (CommitJournals, CompleteOnlyFromFilesThatAreExactlyWhatTheirCommitWrote)
         { "another program's text", plantStagedFile, "QVZ Corvan commit journal, format 2\r\n", Kind::foreign },
         { "more than a journal holds", plantStagedFile,
           journalOf (juce::String::repeatedString (moveOfA + "\r\n", 2000)), Kind::foreign },
-        { "no id", plantStagedFile, firstLine + moveOfA, Kind::damaged },
+        { "no id", plantStagedFile, firstLine + moveOfA, Kind::foreign },
         { "the id of another", plantStagedFile, journalOf (moveOfA, juce::String::repeatedString ("2", 32)),
-          Kind::damaged },
+          Kind::foreign },
+        { "two moves onto one target", plantStagedFile,
+          journalOf (moveOfA + "\r\n.unfinished-" + juce::String::repeatedString ("e", 32) + "\ta" + checkLine),
+          Kind::foreign },
         { "a name it does not give", plantStagedFile, journalOf (".unfinished-x\ta" + juce::String (checkLine)),
           Kind::damaged },
         { "a target outside", plantStagedFile, journalOf (stagedName + juce::String ("\t../outside") + checkLine),
@@ -275,6 +278,126 @@ TEST_F (CommitJournals, ReadEachFileOnceInACompletion)
 
     EXPECT_EQ (folder.getChildFile ("target 0").getSize(), sum.bytes);
     EXPECT_FALSE (folder.getChildFile ("target 1").exists());
+}
+
+TEST_F (CommitJournals, ReadNoFileTwiceNorMoreThanOneCommitWroteOverTheFoldersOfACompletion)
+{
+    constexpr auto stagedBytes = juce::int64 { 1 } << 30;
+    const auto staged = sparseFileIn (folder, stagedBytes);
+    const auto limits = [] (const juce::String&, const JournalledContents&) { return juce::int64 { 1 } << 31; };
+    const auto sum = sumOfPlainFile (staged).value();
+    const auto onceSeconds = secondsFor ([&] { std::ignore = sumOfPlainFile (staged); });
+
+    const auto plantIn = [&] (const juce::File& where, const juce::String& name, const juce::String& target,
+                              juce::uint32 crc, const juce::String& id)
+    {
+        ASSERT_TRUE (where.createDirectory());
+        ASSERT_TRUE (journalIn (where, id).replaceWithText (
+            journalOf (name + "\t" + target + "\t" + juce::String (stagedBytes) + "\t"
+                           + juce::String::toHexString ((juce::int64) crc).paddedLeft ('0', 8) + "\r\n",
+                       id)));
+    };
+
+    // The same file in another folder, by another name that is a hard link to it.
+    const auto other = folder.getSiblingFile ("Other");
+    const auto linkedName = ".unfinished-" + juce::String::repeatedString ("d", 32);
+    ASSERT_TRUE (other.createDirectory());
+    ASSERT_EQ (
+        link (staged.getFullPathName().toRawUTF8(), other.getChildFile (linkedName).getFullPathName().toRawUTF8()), 0);
+    plantIn (folder, stagedName, "a", sum.crc32, firstId);
+    plantIn (other, linkedName, "a", sum.crc32, firstId);
+
+    CommitCompletion completion;
+    const auto seconds = secondsFor (
+        [&]
+        {
+            EXPECT_TRUE (finishInterruptedCommit (folder, limits, completion));
+            EXPECT_TRUE (finishInterruptedCommit (other, limits, completion));
+        });
+
+    EXPECT_LT (seconds, 1.5 * onceSeconds + 0.2);
+    EXPECT_EQ (folder.getChildFile ("a").getSize(), stagedBytes);
+    EXPECT_EQ (other.getChildFile ("a").getSize(), stagedBytes);
+
+    // A third folder with a file as large of its own: one commit could not have written both, so nothing more is read
+    // or moved, and the completion stops.
+    const auto third = folder.getSiblingFile ("Third");
+    ASSERT_TRUE (third.createDirectory());
+    sparseFileIn (third, stagedBytes);
+    plantIn (third, stagedName, "a", sum.crc32, firstId);
+    const auto before = contentsOf (third);
+
+    const auto refused = finishInterruptedCommit (third, limits, completion);
+    EXPECT_FALSE (refused);
+    EXPECT_THAT (refused.getErrorMessage().toStdString(), testing::HasSubstr ("more files than a save"));
+    EXPECT_EQ (contentsOf (third), before);
+    EXPECT_EQ (completion.getStopReason(), refused.getErrorMessage());
+
+    // Alone, it is one commit's, and completed.
+    EXPECT_TRUE (finishInterruptedCommit (third, limits));
+    EXPECT_EQ (third.getChildFile ("a").getSize(), stagedBytes);
+}
+
+TEST_F (CommitJournals, StopWithoutMovingOrRemovingAnythingWhenTheCompletionIsCancelled)
+{
+    constexpr auto stagedBytes = juce::int64 { 256 } << 20;
+    const auto staged = sparseFileIn (folder, stagedBytes);
+    const auto sum = sumOfPlainFile (staged).value();
+    ASSERT_TRUE (journal.replaceWithText (
+        journalOf (stagedName + ("\ta\t" + juce::String (stagedBytes)) + "\t"
+                   + juce::String::toHexString ((juce::int64) sum.crc32).paddedLeft ('0', 8) + "\r\n")));
+    const auto before = contentsOf (folder);
+    const auto limits = [] (const juce::String&, const JournalledContents&) { return juce::int64 { 1 } << 30; };
+
+    std::vector<double> reported;
+    CommitCompletion completion (
+        [&] (double fraction)
+        {
+            reported.push_back (fraction);
+            return fraction < 0.5;
+        });
+
+    EXPECT_FALSE (finishInterruptedCommit (folder, limits, completion));
+    deleteUnfinishedWrites (folder, limits, completion);
+    EXPECT_THAT (completion.getStopReason().toStdString(), testing::HasSubstr ("cancelled"));
+    EXPECT_EQ (contentsOf (folder), before);
+    ASSERT_FALSE (reported.empty());
+    EXPECT_TRUE (std::ranges::is_sorted (reported));
+    EXPECT_GE (reported.back(), 0.5);
+    EXPECT_LT (reported.back(), 0.6);
+}
+
+TEST_F (CommitJournals, ShareTheContentsThatLimitsAskForRatherThanCopyEach)
+{
+    const auto move = [] (const juce::String& staged, const juce::String& target)
+    { return ".unfinished-" + juce::String::repeatedString (staged, 32) + "\t" + target + checkLine + "\r\n"; };
+
+    juce::String moves = move ("a", "settings");
+
+    for (const auto* staged : { "b", "c", "d" })
+    {
+        ASSERT_TRUE (writeTextFile (folder.getChildFile (".unfinished-" + juce::String::repeatedString (staged, 32)),
+                                    checkText));
+        moves << move (staged, juce::String ("track ") + staged);
+    }
+
+    ASSERT_TRUE (
+        writeTextFile (folder.getChildFile (".unfinished-" + juce::String::repeatedString ("a", 32)), checkText));
+    ASSERT_TRUE (journal.replaceWithText (journalOf (moves)));
+
+    std::set<const juce::MemoryBlock*> asked;
+    const auto limits = [&] (const juce::String& target, const JournalledContents& journalled) -> juce::int64
+    {
+        if (target.startsWith ("track"))
+            asked.insert (journalled ("settings").get());
+
+        return 1 << 20;
+    };
+
+    EXPECT_TRUE (finishInterruptedCommit (folder, limits));
+    ASSERT_EQ (asked.size(), 1u);
+    EXPECT_NE (*asked.begin(), nullptr);
+    EXPECT_EQ (textOf ("track d"), checkText);
 }
 
 TEST_F (CommitJournals, NeverOpenAJournalThatIsNotAPlainFile)

@@ -1,6 +1,8 @@
 #include "app/flows/ReelOpening.h"
 
+#include "appearance/widgets/ProgressJob.h"
 #include "reels/ReelFolderLock.h"
+#include "support/CommitJournal.h"
 
 namespace corvan
 {
@@ -8,6 +10,9 @@ ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
+    if (isOpening)
+        return;
+
     // Nothing is asked about a reel that another copy of the program has open: that copy asks.
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
 
@@ -54,10 +59,10 @@ void ReelOpening::checkDeviceRate (const Request& request)
     const auto rate = device != nullptr ? device->getCurrentSampleRate() : 0.0;
 
     if (rate <= 0.0 || rate > headsetRate)
-        return checkForRecovery (request);
+        return completeSaves (request);
 
     const auto disable = [this, request] { switchMicrophoneOff (request); };
-    const auto keep = [this, request] { checkForRecovery (request); };
+    const auto keep = [this, request] { completeSaves (request); };
 
     ask ({ .title = "Bluetooth Audio",
            .message = "Bluetooth headset detected.\n\niOS restricts Bluetooth microphones to low-quality 24kHz.\n\n"
@@ -77,21 +82,52 @@ void ReelOpening::switchMicrophoneOff (const Request& request)
     setup.sampleRate = 48000.0;
     processor.deviceManager->setAudioDeviceSetup (setup, true);
 
-    juce::Timer::callAfterDelay (settlingMs, whileAlive ([this, request] { checkForRecovery (request); }));
+    juce::Timer::callAfterDelay (settlingMs, whileAlive ([this, request] { completeSaves (request); }));
 }
 
-bool ReelOpening::hasWholeNewerRecovery (const juce::File& reelFolder) const
+void ReelOpening::completeSaves (const Request& asked)
 {
-    // A recovery copy that is being saved meanwhile has the time of its last whole save.
-    const juce::ScopedLock saving (engine.locks.saveLock);
-    const ReelFolderLock whole (reelFolder);
-    std::ignore = finishInterruptedSaves (reelFolder);
-    return hasNewerRecovery (reelFolder);
+    constexpr int quickMs = 1000;
+
+    // A journal that anybody may have left in the reel can name files that take minutes to read, so the window goes on
+    // answering meanwhile, and shows how far it has come once it takes long.
+    auto request = asked;
+    request.completion = std::make_shared<CommitCompletion>();
+    auto hasRecovery = std::make_shared<bool> (false);
+
+    const auto complete =
+        [folder = request.folder, completion = request.completion, hasRecovery] (const ProgressCallback& report)
+    {
+        completion->reportTo (report);
+        const ReelFolderLock whole (folder);
+        std::ignore = finishInterruptedSaves (folder, *completion);
+        completion->reportTo (nullptr);
+
+        // No save of the reel is half made while the lock is held, so these are the times of whole saves.
+        *hasRecovery = hasNewerRecovery (folder);
+        return juce::Result::ok();
+    };
+
+    const auto completed = [this, request, hasRecovery] (const juce::Result&)
+    {
+        isOpening = false;
+
+        if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
+            return reportFailure ("Open Failed", juce::Result::fail ("'" + request.folder.getFileName()
+                                                                     + "' was not opened. " + stopped));
+
+        checkForRecovery (request, *hasRecovery);
+    };
+
+    isOpening = true;
+    ProgressJob::launch (std::make_unique<ProgressJob> (
+                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
+                         whileAlive (completed));
 }
 
-void ReelOpening::checkForRecovery (const Request& request)
+void ReelOpening::checkForRecovery (const Request& request, bool hasNewerRecovery)
 {
-    if (request.folder == request.abandoned || ! hasWholeNewerRecovery (request.folder))
+    if (request.folder == request.abandoned || ! hasNewerRecovery)
         return load (request, ReelSaveSlot::main);
 
     const auto recover = [this, request] { load (request, ReelSaveSlot::recovery); };
@@ -125,7 +161,7 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
                                    ? std::make_unique<ReelHold> (request.abandoned, FolderHold::Use::sole)
                                    : nullptr;
 
-    if (const auto loaded = session.loadReel (request.folder, slot); loaded.failed())
+    if (const auto loaded = session.loadReel (request.folder, slot, request.completion.get()); loaded.failed())
         return reportFailure ("Open Failed", loaded);
 
     // Not sooner: after a cancel or a failure the old reel would have stayed open without it.

@@ -24,17 +24,23 @@ private:
 
         /** The reel whose unsaved work the user has given up, if any. */
         juce::File abandoned;
+
+        /** What the completion of the reel's saves has read, which the load need not read again. */
+        std::shared_ptr<CommitCompletion> completion;
     };
 
     void askBeforeOpening (const Request&);
     void confirmDiscardChanges (const Request&);
     void checkDeviceRate (const Request&);
     void switchMicrophoneOff (const Request&);
-    void checkForRecovery (const Request&);
-    bool hasWholeNewerRecovery (const juce::File& reelFolder) const;
+    void completeSaves (const Request&);
+    void checkForRecovery (const Request&, bool hasNewerRecovery);
     void confirmDiscardCrashData (const Request&);
     void load (const Request&, ReelSaveSlot);
 
     ReelSaving& saving;
+
+    /** From the start of the completion of a reel's saves to the end of its open, which nothing else may begin. */
+    bool isOpening = false;
 };
 } // namespace corvan

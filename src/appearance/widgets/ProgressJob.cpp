@@ -65,6 +65,8 @@ private:
 ProgressJob::ProgressJob (const Style& style, Work workToDo)
     : Thread (style.title),
       work (std::move (workToDo)),
+      showAtMs (juce::Time::getMillisecondCounter() + (juce::uint32) std::max (0, style.showAfterMs)),
+      isShown (style.showAfterMs <= 0),
       window (std::make_unique<Window> (style))
 {
 }
@@ -79,9 +81,10 @@ void ProgressJob::launch (std::unique_ptr<ProgressJob> job, Completion onComplet
 {
     job->onComplete = std::move (onComplete);
     job->window->setLookAndFeel (look);
-    auto* owner = ownerOfNextDialog();
-    job->window->enterModalState();
-    keepInFrontOfOwner (*job->window, owner);
+    job->ownerOfWindow = ownerOfNextDialog();
+
+    if (job->isShown)
+        job->showWindow();
 
     if (! job->startThread())
         job->result = juce::Result::fail ("The computer has too little memory left to start this.");
@@ -111,9 +114,19 @@ void ProgressJob::run()
     result = work (report);
 }
 
+void ProgressJob::showWindow()
+{
+    isShown = true;
+    window->enterModalState();
+    keepInFrontOfOwner (*window, ownerOfWindow);
+}
+
 void ProgressJob::timerCallback()
 {
     window->show (progress);
+
+    if (! isShown && isThreadRunning() && juce::Time::getMillisecondCounter() >= showAtMs)
+        showWindow();
 
     if (isThreadRunning())
         return;

@@ -25,6 +25,9 @@ public:
 
         /** If set, it gives both for the progress, which is negative until the first report. */
         std::function<juce::String (double fraction)> describe;
+
+        /** For work that is usually over at once: the window shows only once it has lasted this long. */
+        int showAfterMs = 0;
     };
 
     /** Runs on the worker. The bar is endless until the first report; a report answers false after a cancel. */
@@ -50,10 +53,14 @@ private:
 
     void run() override;
     void timerCallback() override;
+    void showWindow();
 
     const Work work;
     Completion onComplete;
     Relaxed<double> progress { -1.0 };
+    juce::uint32 showAtMs = 0;
+    juce::Component::SafePointer<juce::Component> ownerOfWindow;
+    bool isShown = false;
     juce::Result result = juce::Result::ok();
     std::unique_ptr<Window> window;
 };
