@@ -93,6 +93,9 @@ void closeAllToolWindows();
 */
 void followMinimisedToolWindows();
 
+/** Minimises the window as the main window is minimised, or restores it with the main window. */
+void minimiseWithMainWindow (ToolWindow&, bool minimise);
+
 template <std::derived_from<ToolWindow> Window, typename... Arguments>
 Window* openToolWindow (Arguments&&... arguments)
 {

@@ -173,6 +173,10 @@ void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
     if (! host.state.hasLoop())
         return closeSoon (std::move (afterClosing));
 
+    // Out of sight, as while the window is minimised, the question still waits, and comes back with the window.
+    if (closeQuestion != nullptr)
+        return;
+
     auto alert = showSafeMessageBox ("Close Tape Loop Bench",
                                      "Closing stops the loop and frees its memory. Save this loop first, discard it, "
                                      "or keep the bench running in the background?",
@@ -181,6 +185,7 @@ void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
     alert->addButton ("Discard & Close", (int) CloseAnswer::discardAndClose);
     alert->addButton ("Keep Running", 3, juce::KeyPress (juce::KeyPress::escapeKey));
     alert->setAlwaysOnTop (true);
+    closeQuestion = alert.get();
 
     showAlert (std::move (alert),
                [safe = juce::Component::SafePointer (this), afterClosing] (int answer)

@@ -53,6 +53,7 @@ private:
     LoopBenchHost& host;
     const BenchFileActionsFactory makeFileActions;
     std::unique_ptr<ModernLookAndFeel> ownLook;
+    SafePointer<juce::Component> closeQuestion;
 };
 
 /** Opens the primary bench's window, or brings it to the front. */
