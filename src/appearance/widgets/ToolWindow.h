@@ -61,6 +61,9 @@ public:
     /** The program has switched between the skinned and the minimal interface. */
     virtual void interfaceChanged() {}
 
+    /** The skin or the minimal interface's theme has changed: for a window that keeps colours of its own. */
+    virtual void lookChanged() {}
+
     void closeButtonPressed() override { closeToolWindow(); }
     bool keyPressed (const juce::KeyPress&) override;
 

@@ -130,6 +130,17 @@ void LoopBenchWindow::interfaceChanged()
     setBounds (bounds);
 }
 
+void LoopBenchWindow::lookChanged()
+{
+    if (auto* minimal = minimalLook(); minimal != nullptr && ownLook != nullptr)
+    {
+        takeBenchColours (ownLook->palette, minimal->palette);
+        ownLook->applyPaletteToColourIds();
+    }
+
+    sendLookAndFeelChange();
+}
+
 void LoopBenchWindow::placeFirstTime()
 {
     const auto display = displayArea();

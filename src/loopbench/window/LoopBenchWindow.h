@@ -29,6 +29,9 @@ public:
     /** The old face goes before the new one is made. */
     void interfaceChanged() override;
 
+    /** The face keeps its loop and settings, and takes the new colours. */
+    void lookChanged() override;
+
     void closeButtonPressed() override { askToClose ({}); }
     void askToClose (std::function<void()> afterClosing) override;
     void minimiseButtonPressed() override { setMinimised (true); }
