@@ -42,7 +42,11 @@ SpoolvaneDelayAudioProcessorEditor::SpoolvaneDelayAudioProcessorEditor (Spoolvan
 
     connectFace();
     connectTapeRoom();
-    looks.onChange = [this] { refreshFace(); };
+    looks.onChange = [this]
+    {
+        refreshFace();
+        forEachToolWindow ([] (ToolWindow& window) { window.lookChanged(); });
+    };
 
     setOpaque (true);
     setWantsKeyboardFocus (true);

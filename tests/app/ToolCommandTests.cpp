@@ -1,10 +1,14 @@
 #include "app/Studio.h"
+#include "app/shell/MainWindow.h"
 #include "appearance/designer/SkinEditorWindow.h"
 #include "appearance/designer/ThemeEditorWindow.h"
+#include "appearance/skins/FactorySkins.h"
+#include "appearance/skins/SkinManager.h"
 #include "console/PerformanceWindow.h"
 #include "console/mixer/FullMixerWindow.h"
 #include "harness/DesktopTools.h"
 #include "harness/ScratchHome.h"
+#include "loopbench/face/BenchPalette.h"
 #include "loopbench/window/LoopBenchWindow.h"
 #include "platform/WindowEvents.h"
 #include "settings/midimap/MidiMapWindow.h"
@@ -133,6 +137,200 @@ TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
 
         closeByTitleBar (window);
     }
+}
+
+TEST_F (ToolCommands, EveryToolWindowStaysWhereItWasWhileTheMainWindowIsMinimisedAndRestored)
+{
+    using Window = juce::Component::SafePointer<ToolWindow>;
+
+    struct Blank : juce::AudioProcessorEditor
+    {
+        explicit Blank (juce::AudioProcessor& owner) : AudioProcessorEditor (owner) { setSize (800, 600); }
+    };
+
+    SharedTimer queuedEvents { readQueuedWindowEvents };
+    queuedEvents.start (100);
+    MainWindow main ("Main", std::make_unique<Blank> (processor));
+    settledBounds (main);
+
+    const std::pair<int, ToolWindow* (*) ()> windows[] {
+        { command::fullMixer, windowOfKind<FullMixerWindow> },
+        { command::loopBench, windowOfKind<LoopBenchWindow> },
+        { command::spliceBench, windowOfKind<CollageWindow> },
+        { command::locators, windowOfKind<LocatorsWindow> },
+        { command::midiMap, windowOfKind<MidiMapWindow> },
+        { command::allWaveforms, windowOfKind<WaveformOverviewWindow> },
+        { command::musicalKeyboard, windowOfKind<MusicalTypingWindow> },
+        { command::punchSettings, windowOfKind<PunchWindow> },
+    };
+
+    // Each is dragged by its title bar to a place of its own, where the window manager puts its frame.
+    std::vector<std::pair<Window, juce::Rectangle<int>>> placed;
+
+    for (const auto& [id, find] : windows)
+    {
+        commands.run (id);
+        Window window (find());
+        ASSERT_NE (window, nullptr) << id;
+        const auto first = settledBounds (*window);
+        const auto frame = *window->getPeer()->getFrameSizeIfPresent();
+        const auto step = (int) placed.size();
+        const auto to = mainDisplayArea().getTopLeft() + juce::Point (40 + 70 * step, 30 + 25 * step);
+        const auto kept = first.withPosition (to + juce::Point (frame.getLeft(), frame.getTop()));
+        const auto hasMoved = [&]
+        {
+            runTool ("xdotool", { "windowmove", idOfWindow (*window), juce::String (to.x), juce::String (to.y) });
+            return runMessagesUntil ([&] { return window->getBounds() == kept; }, std::chrono::milliseconds (500));
+        };
+        ASSERT_TRUE (runMessagesUntil (hasMoved)) << id;
+        placed.emplace_back (window, kept);
+    }
+
+    const auto all = [&] (auto&& holds)
+    { return std::ranges::all_of (placed, [&] (auto& p) { return holds (*p.first); }); };
+
+    for (int time = 1; time <= 2; ++time)
+    {
+        runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+        ASSERT_TRUE (
+            runMessagesUntil ([&] { return all ([] (ToolWindow& w) { return w.isMinimised() || ! w.isVisible(); }); }))
+            << time;
+
+        runTool ("xdotool", { "windowactivate", idOfWindow (main) });
+        ASSERT_TRUE (
+            runMessagesUntil ([&] { return all ([] (ToolWindow& w) { return w.isVisible() && ! w.isMinimised(); }); }))
+            << time;
+
+        for (const auto& [window, place] : placed)
+            EXPECT_EQ (settledBounds (*window).toString(), place.toString()) << window->getName() << ", time " << time;
+    }
+
+    // And the next opening is where each was.
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        auto& [window, place] = placed[i];
+        runTool ("wmctrl", { "-i", "-c", idOfWindow (*window) });
+        ASSERT_TRUE (runMessagesUntil ([&] { return window == nullptr; }));
+        commands.run (windows[i].first);
+        window = windows[i].second();
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (settledBounds (*window).toString(), place.toString()) << window->getName() << ", opened again";
+        window->closeToolWindow();
+    }
+}
+
+TEST_F (ToolCommands, ABenchsQuestionWaitsOutOfSightWhileTheBenchIsMinimisedAndComesBackWithIt)
+{
+    struct Blank : juce::AudioProcessorEditor
+    {
+        explicit Blank (juce::AudioProcessor& owner) : AudioProcessorEditor (owner) { setSize (800, 600); }
+    };
+
+    MainWindow main ("Main", std::make_unique<Blank> (processor));
+    settledBounds (main);
+
+    const auto tone = sine (440.0, 0.5, sampleRate);
+    juce::AudioBuffer<float> audio (1, (int) tone.size());
+    audio.copyFrom (0, 0, tone.data(), audio.getNumSamples());
+    const auto question = "Close Tape Loop Bench";
+
+    struct Way
+    {
+        const char* name;
+        std::function<void (ToolWindow&bench)> minimise, restore;
+    };
+
+    // As the user does it: from the bench's title bar, or by minimising the whole program.
+    const Way ways[] {
+        { "the bench",
+          [] (ToolWindow& bench) {
+              runTool ("xdotool", { "windowminimize", idOfWindow (bench) });
+          },
+          [this] (ToolWindow&) { showPrimaryLoopBench (processor); } },
+        { "the main window",
+          [&] (ToolWindow&) {
+              runTool ("xdotool", { "windowminimize", idOfWindow (main) });
+          },
+          [&] (ToolWindow&) {
+              runTool ("xdotool", { "windowactivate", idOfWindow (main) });
+          } },
+    };
+
+    for (const auto& way : ways)
+    {
+        juce::Component::SafePointer<LoopBenchWindow> bench (showPrimaryLoopBench (processor));
+        bench->getHost().loadAudio (audio, audio.getNumSamples(), false);
+        ASSERT_TRUE (bringToFront (*bench));
+
+        commands.run (command::ejectReel);
+        ASSERT_EQ (asked(), question) << way.name;
+        juce::Component::SafePointer<juce::Component> shown (openAlert());
+        ASSERT_TRUE (runMessagesUntil ([&] { return shown->isShowing(); })) << way.name;
+
+        // It stays in sight, or goes with the bench and waits.
+        way.minimise (*bench);
+        (void) runMessagesUntil ([&] { return bench->isMinimised() && (shown == nullptr || ! shown->isShowing()); },
+                                 std::chrono::seconds (3));
+        (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (500));
+        ASSERT_NE (shown, nullptr) << way.name << ": the question is dropped";
+        ASSERT_NE (bench, nullptr) << way.name;
+        EXPECT_TRUE (bench->getHost().state.hasLoop()) << way.name;
+        EXPECT_FALSE (services.isShowingTapeRoom()) << way.name << ": the eject waits for the answer";
+
+        // A second eject meanwhile asks nothing more.
+        commands.run (command::ejectReel);
+
+        way.restore (*bench);
+        ASSERT_TRUE (runMessagesUntil ([&] { return openAlert() != nullptr && openAlert()->isShowing(); })) << way.name;
+        ASSERT_EQ (openAlert(), shown.getComponent()) << way.name;
+        answer (question, "Discard & Close");
+        EXPECT_EQ (asked(), "") << way.name;
+        EXPECT_TRUE (runMessagesUntil ([&] { return bench == nullptr && services.isShowingTapeRoom(); })) << way.name;
+
+        commands.openReel (library.folderOf ("Song"));
+        settle();
+    }
+}
+
+TEST_F (ToolCommands, AnOpenLoopBenchTakesEachNewSkinAndThemeAndKeepsItsLoop)
+{
+    installFactorySkins();
+    const auto skin = getSkinManager();
+    auto& themes = services.getThemes();
+    juce::Component::SafePointer<LoopBenchWindow> bench (showPrimaryLoopBench (processor));
+    const auto tone = sine (440.0, 0.5, sampleRate);
+    juce::AudioBuffer<float> audio (1, (int) tone.size());
+    audio.copyFrom (0, 0, tone.data(), audio.getNumSamples());
+    bench->getHost().loadAudio (audio, audio.getNumSamples(), false);
+    settle();
+
+    const auto ground = [&] { return bench->getFace()->getPalette()[BenchPalette::backgroundTop]; };
+    const auto stock = ground();
+
+    ASSERT_TRUE (skin->loadSkin ("Garrow").wasOk());
+    settle();
+    EXPECT_NE (ground(), stock);
+    EXPECT_EQ (ground(), BenchPalette::skinned()[BenchPalette::backgroundTop]);
+
+    skin->setActive (false);
+    settle();
+    EXPECT_EQ (ground(), stock);
+
+    commands.run (command::minimalInterface);
+    settle();
+
+    for (const auto dark : { false, true })
+    {
+        themes.setDarkMode (dark);
+        settle();
+        const auto* own = dynamic_cast<ModernLookAndFeel*> (&bench->getLookAndFeel());
+        ASSERT_NE (own, nullptr);
+        EXPECT_EQ (own->palette.isDark, dark);
+        EXPECT_EQ (ground(), themes.getLook().palette.cChassis1) << dark;
+    }
+
+    EXPECT_TRUE (bench->getHost().state.hasLoop());
+    bench->closeToolWindow();
 }
 
 TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyComeBackWhenItCloses)

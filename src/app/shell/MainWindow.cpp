@@ -50,17 +50,19 @@ void MainWindow::closeButtonPressed()
         onCloseRequested();
 }
 
-/** Only the tool windows: hiding a question would cancel it. */
+/** Only the tool windows, and minimised rather than hidden: the window manager keeps the frame of a minimised window
+    where it was, but places one that has been hidden anew when it is shown again.
+*/
 void MainWindow::minimisationStateChanged (bool isNowMinimised)
 {
     setKnownMinimised (*this, isNowMinimised);
 
     const auto hide = [this] (ToolWindow& window)
     {
-        if (window.isShowing())
+        if (window.isVisible() && ! window.isMinimised())
         {
             hiddenWithThis.emplace_back (&window);
-            window.setVisible (false);
+            minimiseWithMainWindow (window, true);
         }
     };
 
@@ -68,8 +70,10 @@ void MainWindow::minimisationStateChanged (bool isNowMinimised)
         return forEachToolWindow (hide);
 
     for (auto& window : std::exchange (hiddenWithThis, {}))
+    {
         if (window != nullptr)
-            window->setVisible (true);
+            minimiseWithMainWindow (*window, false);
+    }
 }
 
 bool MainWindow::keyPressed (const juce::KeyPress& key)

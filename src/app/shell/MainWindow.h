@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/widgets/Windows.h"
+#include "appearance/widgets/ToolWindow.h"
 #include "support/SharedTimer.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -31,7 +31,7 @@ private:
     void takeFocusGivenUnannounced();
 
     WindowSizeKeeper sizeKeeper { *this };
-    std::vector<SafePointer<juce::Component>> hiddenWithThis;
+    std::vector<SafePointer<ToolWindow>> hiddenWithThis;
     SharedTimer ticks { [this] { tick(); } };
 };
 } // namespace corvan

@@ -1,6 +1,8 @@
 #include "appearance/widgets/Alerts.h"
 
 #include "appearance/widgets/DialogOrder.h"
+#include "appearance/widgets/Windows.h"
+#include "support/SharedTimer.h"
 
 namespace corvan
 {
@@ -44,6 +46,87 @@ std::unique_ptr<SafeAlertWindow> showSafeMessageBox (const juce::String& title, 
     return std::make_unique<SafeAlertWindow> (title, message, icon);
 }
 
+namespace
+{
+bool isInSight (const juce::Component& window)
+{
+    const auto* peer = window.getPeer();
+    return isOnScreen (window) && peer != nullptr && ! peer->isMinimised();
+}
+
+/** A question until it is answered. The window manager hides the dialogs of a window that is minimised with it, and
+    the framework takes a question that has been hidden so for one that has been dismissed. It has only gone out of
+    sight: so it waits, and is asked again once it is back, which it is with its window, and only a real answer
+    reaches the caller. Message thread.
+*/
+class Asking : public std::enable_shared_from_this<Asking>
+{
+public:
+    Asking (std::unique_ptr<SafeAlertWindow> window, std::function<void (int)> answer)
+        : alert (std::move (window)),
+          onAnswer (std::move (answer))
+    {
+    }
+
+    static void start (std::unique_ptr<SafeAlertWindow> window, std::function<void (int)> answer)
+    {
+        auto asking = std::make_shared<Asking> (std::move (window), std::move (answer));
+        auto* owner = ownerOfNextDialog();
+        asking->ask (asking);
+        keepInFrontOfOwner (*asking->alert, owner);
+    }
+
+private:
+    void ask (const std::shared_ptr<Asking>& self)
+    {
+        const auto answered = [self] (int answer) { self->answered (answer); };
+        alert->enterModalState (true, juce::ModalCallbackFunction::create (answered), false);
+    }
+
+    void answered (int answer)
+    {
+        if (alert->isVisible() && ! alert->isShowing())
+        {
+            waiting = shared_from_this();
+            return beat.start (pollMs);
+        }
+
+        // As the framework would, the window goes after the answer, which may still read its fields.
+        const auto deliver = onAnswer;
+
+        if (deliver)
+            deliver (answer);
+
+        alert.reset();
+    }
+
+    /** Its window may come back without it, as when the program shows the window again itself. */
+    void follow()
+    {
+        if (alert->isShowing())
+        {
+            beat.stop();
+            const auto self = std::exchange (waiting, {});
+            ask (self);
+            alert->toFront (true);
+            bringWaitingDialogsForward();
+            return;
+        }
+
+        if (auto* window = windowOfDialog (*alert); window == nullptr || isInSight (*window))
+            if (auto* peer = alert->getPeer())
+                peer->setMinimised (false);
+    }
+
+    static constexpr int pollMs = 100;
+
+    std::unique_ptr<SafeAlertWindow> alert;
+    const std::function<void (int)> onAnswer;
+    std::shared_ptr<Asking> waiting;
+    SharedTimer beat { [this] { follow(); } };
+};
+} // namespace
+
 void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)> onAnswer)
 {
     // Or a button would get the focus, which may reach the window only later, and what the user types would be lost.
@@ -51,11 +134,7 @@ void showAlert (std::unique_ptr<SafeAlertWindow> alert, std::function<void (int)
         if (dynamic_cast<juce::TextEditor*> (child) != nullptr)
             child->setExplicitFocusOrder (1);
 
-    auto* callback = onAnswer ? juce::ModalCallbackFunction::create (std::move (onAnswer)) : nullptr;
-    auto* owner = ownerOfNextDialog();
-    auto& shown = *alert.release();
-    shown.enterModalState (true, callback, true);
-    keepInFrontOfOwner (shown, owner);
+    Asking::start (std::move (alert), std::move (onAnswer));
 }
 
 void showNotice (const juce::String& title, const juce::String& message, juce::MessageBoxIconType icon)

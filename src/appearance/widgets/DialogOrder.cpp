@@ -237,6 +237,11 @@ juce::Component* ownerOfNextDialog()
     return owner != nullptr && isSeen (*owner) ? owner : dialogs.likeliestOwner();
 }
 
+juce::Component* windowOfDialog (juce::Component& dialog)
+{
+    return Dialogs::get().rootOf (dialog);
+}
+
 void bringWaitingDialogsForward()
 {
     Dialogs::get().bringForward();

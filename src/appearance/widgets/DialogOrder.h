@@ -21,6 +21,11 @@ juce::Component* ownerOfNextDialog();
 */
 void keepInFrontOfOwner (juce::Component& dialog, juce::Component* owner);
 
+/** The window, itself no dialog, that a question, notice, progress window or chooser belongs to; nullptr once that has
+    gone, or when it belonged to none.
+*/
+juce::Component* windowOfDialog (juce::Component& dialog);
+
 /** After windows have been shown again by the program itself, which the window manager may have put in front of them. */
 void bringWaitingDialogsForward();
 } // namespace corvan

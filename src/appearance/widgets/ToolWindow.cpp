@@ -106,6 +106,18 @@ void closeAllToolWindows()
     forEachToolWindow (&ToolWindow::closeToolWindow);
 }
 
+namespace
+{
+const juce::Identifier withMainWindow ("minimisedWithMainWindow");
+} // namespace
+
+void minimiseWithMainWindow (ToolWindow& window, bool minimise)
+{
+    window.getProperties().set (withMainWindow, minimise);
+    setKnownMinimised (window, minimise);
+    window.setMinimised (minimise);
+}
+
 void followMinimisedToolWindows()
 {
     static const juce::Identifier hiddenWhileMinimised ("hiddenWhileMinimised");
@@ -113,6 +125,17 @@ void followMinimisedToolWindows()
     const auto follow = [] (ToolWindow& window)
     {
         auto& properties = window.getProperties();
+
+        // Hidden and shown again while the window manager minimises or restores it, a window may be taken for one that
+        // has gone and come back, and be placed anew. So one that goes with the main window is left alone until it is
+        // back.
+        if (properties.contains (withMainWindow))
+        {
+            if (! (bool) properties[withMainWindow] && ! window.isMinimised())
+                properties.remove (withMainWindow);
+
+            return;
+        }
 
         if (! window.isVisible() && ! properties.contains (hiddenWhileMinimised))
             return;

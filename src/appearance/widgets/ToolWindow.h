@@ -61,6 +61,9 @@ public:
     /** The program has switched between the skinned and the minimal interface. */
     virtual void interfaceChanged() {}
 
+    /** The skin or the minimal interface's theme has changed: for a window that keeps colours of its own. */
+    virtual void lookChanged() {}
+
     void closeButtonPressed() override { closeToolWindow(); }
     bool keyPressed (const juce::KeyPress&) override;
 
@@ -92,6 +95,9 @@ void closeAllToolWindows();
     leaves it minimised, until the window manager restores it.
 */
 void followMinimisedToolWindows();
+
+/** Minimises the window as the main window is minimised, or restores it with the main window. */
+void minimiseWithMainWindow (ToolWindow&, bool minimise);
 
 template <std::derived_from<ToolWindow> Window, typename... Arguments>
 Window* openToolWindow (Arguments&&... arguments)

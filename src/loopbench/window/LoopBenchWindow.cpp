@@ -130,6 +130,17 @@ void LoopBenchWindow::interfaceChanged()
     setBounds (bounds);
 }
 
+void LoopBenchWindow::lookChanged()
+{
+    if (auto* minimal = minimalLook(); minimal != nullptr && ownLook != nullptr)
+    {
+        takeBenchColours (ownLook->palette, minimal->palette);
+        ownLook->applyPaletteToColourIds();
+    }
+
+    sendLookAndFeelChange();
+}
+
 void LoopBenchWindow::placeFirstTime()
 {
     const auto display = displayArea();
@@ -173,6 +184,10 @@ void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
     if (! host.state.hasLoop())
         return closeSoon (std::move (afterClosing));
 
+    // Out of sight, as while the window is minimised, the question still waits, and comes back with the window.
+    if (closeQuestion != nullptr)
+        return;
+
     auto alert = showSafeMessageBox ("Close Tape Loop Bench",
                                      "Closing stops the loop and frees its memory. Save this loop first, discard it, "
                                      "or keep the bench running in the background?",
@@ -181,6 +196,7 @@ void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
     alert->addButton ("Discard & Close", (int) CloseAnswer::discardAndClose);
     alert->addButton ("Keep Running", 3, juce::KeyPress (juce::KeyPress::escapeKey));
     alert->setAlwaysOnTop (true);
+    closeQuestion = alert.get();
 
     showAlert (std::move (alert),
                [safe = juce::Component::SafePointer (this), afterClosing] (int answer)

@@ -29,6 +29,9 @@ public:
     /** The old face goes before the new one is made. */
     void interfaceChanged() override;
 
+    /** The face keeps its loop and settings, and takes the new colours. */
+    void lookChanged() override;
+
     void closeButtonPressed() override { askToClose ({}); }
     void askToClose (std::function<void()> afterClosing) override;
     void minimiseButtonPressed() override { setMinimised (true); }
@@ -53,6 +56,7 @@ private:
     LoopBenchHost& host;
     const BenchFileActionsFactory makeFileActions;
     std::unique_ptr<ModernLookAndFeel> ownLook;
+    SafePointer<juce::Component> closeQuestion;
 };
 
 /** Opens the primary bench's window, or brings it to the front. */
