@@ -1,5 +1,7 @@
 #include "lounge/LoungePlayer.h"
 
+#include "support/AudioFiles.h"
+
 namespace corvan
 {
 namespace
@@ -9,7 +11,6 @@ constexpr int readAheadSamples = 131072, shortestMixBuffer = 2048, stopWaitMs = 
 
 LoungePlayer::LoungePlayer()
 {
-    formats.registerBasicFormats();
     readingThread.startThread();
     mixBuffer.setSize (channels, shortestMixBuffer);
 }
@@ -27,17 +28,14 @@ bool LoungePlayer::loadFile (const juce::File& file)
     source.reset();
     durationSeconds = 0.0;
 
-    auto* reader = formats.createReaderFor (file);
+    auto reader = openAudioFile (file);
 
-    if (reader == nullptr || reader->sampleRate <= 0.0)
-    {
-        delete reader;
+    if (reader == nullptr)
         return false;
-    }
 
     durationSeconds = (double) reader->lengthInSamples / reader->sampleRate;
     const auto rate = reader->sampleRate;
-    source = std::make_unique<juce::AudioFormatReaderSource> (reader, true);
+    source = std::make_unique<juce::AudioFormatReaderSource> (reader.release(), true);
     transport.setSource (source.get(), readAheadSamples, &readingThread, rate, channels);
     play();
     return true;

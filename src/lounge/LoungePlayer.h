@@ -45,7 +45,6 @@ public:
 private:
     void tapeHasEnded();
 
-    juce::AudioFormatManager formats;
     juce::TimeSliceThread readingThread { "Lounge Audio Thread" };
     std::unique_ptr<juce::AudioFormatReaderSource> source;
     juce::AudioTransportSource transport;

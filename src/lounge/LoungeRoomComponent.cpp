@@ -7,6 +7,7 @@
 #include "lounge/LoungeDeck.h"
 #include "platform/UserFolders.h"
 #include "support/AtomicFile.h"
+#include "support/AudioFiles.h"
 #include "support/XmlFiles.h"
 
 namespace corvan
@@ -268,12 +269,8 @@ void LoungeRoomComponent::uploadMixdown (const juce::File& file, const juce::Str
     busy = true;
     repaint();
 
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-    const auto seconds = reader != nullptr && reader->sampleRate > 0.0
-                             ? (int) ((double) reader->lengthInSamples / reader->sampleRate)
-                             : 0;
+    const auto reader = openAudioFile (file);
+    const auto seconds = reader != nullptr ? (int) ((double) reader->lengthInSamples / reader->sampleRate) : 0;
 
     const LoungeUpload upload { file, account, orIfEmpty (nameField.getText(), "Anonymous"), title, seconds };
     worker.queueUpload (upload,

@@ -2,6 +2,7 @@
 
 #include "platform/PlainFiles.h"
 #include "support/Mp3Padding.h"
+#include "support/WavChunks.h"
 
 namespace corvan
 {
@@ -79,7 +80,8 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, 
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (openOrdinaryFile (file, links)));
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        formats.createReaderFor (withoutXmlChunks (openOrdinaryFile (file, links))));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)

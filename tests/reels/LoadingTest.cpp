@@ -3,6 +3,7 @@
 #include "engine/automation/AutomationXml.h"
 #include "harness/FullDisk.h"
 #include "harness/ScratchHome.h"
+#include "harness/WavChunk.h"
 #include "reels/Shelf.h"
 #include "reels/TrackFiles.h"
 #include "support/Archives.h"
@@ -103,6 +104,19 @@ TEST_F (Loading, TellsOfDamagedTracksAndNoSaveDestroysAnUnreadableOne)
     ASSERT_THAT (session.loadSlot (ReelSaveSlot::recovery), Succeeded());
     ASSERT_THAT (session.saveReel(), Succeeded());
     EXPECT_EQ (song.getChildFile ("track_2_unreadable.wav").loadFileAsString(), "a take without its header");
+}
+
+TEST_F (Loading, ATrackWhoseMetadataDeclaresEntitiesLoadsAtOnceWithItsTake)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    ASSERT_TRUE (addWavChunk (trackFileIn (song, 0), "iXML", laughingDocument ("BWFXML")));
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    ASSERT_THAT (session.loadReel (song), Succeeded());
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0) << "expanded, this takes many seconds";
+    EXPECT_FALSE (wasNoticed ("Reel Damaged"));
+    EXPECT_EQ (takeOnTape (0), 440);
 }
 
 TEST_F (Loading, ATrackCutShortOfWhatItsHeaderClaimsCountsAsRecordedOnlyToItsEnd)
