@@ -4,7 +4,9 @@
 #include "support/AudioFiles.h"
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,7 +40,49 @@ void waitUntil (const juce::String& what, const std::function<bool()>& condition
     }
 }
 
-Program::Program (const juce::File& toOpen, Audio audio, const juce::File& home)
+namespace
+{
+/** The administrator's powers over files go from what the process and whatever it starts may ever have. */
+bool dropPowersOverFiles()
+{
+    constexpr int powers[] = { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER };
+
+    for (const auto power : powers)
+        if (prctl (PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
+            return false;
+
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+
+    if (syscall (SYS_capget, &header, data) != 0)
+        return false;
+
+    for (const auto power : powers)
+        data[0].inheritable &= ~(1u << power);
+
+    return syscall (SYS_capset, &header, data) == 0 && prctl (PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
+}
+} // namespace
+
+juce::String Program::whyFileModesCannotBeObeyed()
+{
+    if (geteuid() != 0)
+        return {};
+
+    const auto child = fork();
+
+    if (child == 0)
+        _exit (dropPowersOverFiles() ? EXIT_SUCCESS : EXIT_FAILURE);
+
+    int status = 0;
+
+    if (child < 0 || waitpid (child, &status, 0) != child || ! WIFEXITED (status) || WEXITSTATUS (status) != 0)
+        return "this process runs as the administrator and may not give up its powers over files";
+
+    return {};
+}
+
+Program::Program (const juce::File& toOpen, Audio audio, const juce::File& home, FileModes modes)
 {
     const auto path = toOpen.getFullPathName().toStdString();
     const auto* server = audio == Audio::none ? "JACK_DEFAULT_SERVER=none" : "--";
@@ -50,6 +94,11 @@ Program::Program (const juce::File& toOpen, Audio audio, const juce::File& home)
             setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
         prctl (PR_SET_PDEATHSIG, SIGKILL);
+
+        // The administrator's inheritable powers are none, so the program gets only those that are left.
+        if (modes == FileModes::obeyed && ! dropPowersOverFiles())
+            _exit (EXIT_FAILURE);
+
         execlp ("env", "env", server, CORVAN_PROGRAM, path.empty() ? nullptr : path.c_str(), nullptr);
         _exit (EXIT_FAILURE);
     }

@@ -37,11 +37,25 @@ enum class Menu
     help = 531
 };
 
+/** What the program may do with files that the modes of the files forbid it. */
+enum class FileModes
+{
+    /** Whatever the account may, which for the system's administrator passes them all. */
+    asTheAccountMay,
+
+    /** Nothing: as an account without the administrator's powers over files, which the tests run as mostly. */
+    obeyed
+};
+
 /** One launch of the program, in the test's home folder or another. It is killed if it still runs when this goes. */
 class Program
 {
 public:
-    explicit Program (const juce::File& toOpen = {}, Audio = Audio::jack, const juce::File& home = {});
+    explicit Program (const juce::File& toOpen = {}, Audio = Audio::jack, const juce::File& home = {},
+                      FileModes = FileModes::asTheAccountMay);
+
+    /** Why a program cannot be made to obey the modes of files here, or nothing if it can. */
+    static juce::String whyFileModesCannotBeObeyed();
     ~Program();
 
     bool hasWindow (const juce::String& title) const;

@@ -7,6 +7,9 @@
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvan::test
 {
@@ -227,33 +230,79 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
                                 library.getLibraryFolder().getFullPathName()));
     const auto duo = makeReel ("Duo");
     const auto holdFile = library.folderOf ("Duo").getChildFile (".corvan-open");
+    const auto heldPath = holdFile.getFullPathName().toStdString();
+    const auto* held = heldPath.c_str();
     const auto copied = scratchFile ("copied");
     const auto shell = [] (const juce::String& command) { return std::system (command.toRawUTF8()) == 0; };
+    const auto immutable = [&] (bool is)
+    { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + held + "' 2>/dev/null"); };
+
+    // Another account's file, as a library shared under a umask of 077 has them.
+    constexpr uid_t nobody = 65534;
+    const auto whyNoModes = Program::whyFileModesCannotBeObeyed();
+
+    struct Loss
+    {
+        const char* name;
+        std::function<juce::String()> lose;
+        std::function<void()> mend;
+        FileModes modes = FileModes::asTheAccountMay;
+    };
+
+    const auto whyNot = [] (bool done, const char* why) { return done ? juce::String() : juce::String (why); };
+    const auto unless = [] (const juce::String& why, const std::function<juce::String()>& lose)
+    { return why.isNotEmpty() ? why : lose(); };
 
     Program first (duo);
     first.expectWindow ("QVZ Corvan - Duo");
 
-    const std::vector<std::pair<const char*, std::function<bool()>>> losses {
-        { "removed", [&] { return holdFile.deleteFile(); } },
-        { "replaced", [&] { return holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile); } },
-        { "immutable", [&] { return shell ("chattr +i '" + holdFile.getFullPathName() + "' 2>/dev/null"); } },
+    const std::vector<Loss> losses {
+        { "removed", [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} },
+        { "replaced",
+          [&]
+          { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
+          [] {} },
+        { "immutable", [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
+          [&] { immutable (false); } },
+        { "unreadable",
+          [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
+          [&] { chmod (held, 0644); }, FileModes::obeyed },
+        { "another account's",
+          [&]
+          {
+              return unless (whyNoModes,
+                             [&]
+                             {
+                                 return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
+                                                "this account may not give a file to another");
+                             });
+          },
+          [&]
+          {
+              std::ignore = chown (held, geteuid(), getegid());
+              chmod (held, 0644);
+          },
+          FileModes::obeyed },
     };
 
-    for (const auto& [loss, lose] : losses)
+    for (const auto& [loss, lose, mend, modes] : losses)
     {
         SCOPED_TRACE (loss);
 
-        if (! lose())
+        if (const auto why = lose(); why.isNotEmpty())
+        {
+            std::cerr << "The hold's file is not tried " << loss << ": " << why << ".\n";
             continue;
+        }
 
-        Program second (duo, Audio::none, otherHome);
+        Program second (duo, Audio::none, otherHome, modes);
         second.answer ("Open Failed", 0);
         second.expectWindow ("QVZ Corvan");
         second.closeWindow();
         EXPECT_EQ (second.waitForExit(), 0);
+        mend();
     }
 
-    std::ignore = shell ("chattr -i '" + holdFile.getFullPathName() + "' 2>/dev/null");
     reverse (first, "QVZ Corvan - Duo");
     first.press ({ "ctrl+s" });
     first.expectWindow ("QVZ Corvan - Duo");
