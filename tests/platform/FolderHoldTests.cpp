@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -314,6 +315,26 @@ TEST_F (FolderHolds, RefuseAFileInTheirPlaceThatIsNoPlainFileAndLeaveItAlone)
         EXPECT_EQ (outside.loadFileAsString(), "mine");
         EXPECT_FALSE (scratchFile ("nowhere").exists());
         ASSERT_TRUE (holdFile.deleteRecursively());
+    }
+}
+
+TEST_F (FolderHolds, KeepOtherCopiesOutOnceAFolderThatWasFullCanTakeTheirFileAgain)
+{
+    // A disk or a quota that is full for a moment: the folder takes no file now, but may take one again later.
+    for (const auto error : { ENOSPC, EDQUOT })
+    {
+        SCOPED_TRACE (std::strerror (error));
+        FolderHold::failureForTests = [error] (const char* asked)
+        { return std::string_view (asked) == "open" ? error : 0; };
+        const FolderHold mine (folder, Use::sole);
+        FolderHold::failureForTests = nullptr;
+        ASSERT_TRUE (mine.isHeld());
+
+        std::this_thread::sleep_for (300ms);
+        EXPECT_FALSE (OtherCopy (folder).isHolding()) << "another copy took the reel that this run has open";
+        EXPECT_FALSE (OtherCopy (folder, Use::shared).isHolding());
+        EXPECT_EQ (mine.check(), Refusal::none);
+        std::ignore = holdFile.deleteFile();
     }
 }
 } // namespace
