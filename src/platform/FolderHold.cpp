@@ -246,8 +246,25 @@ struct Entry
 /** Keeps the entry's lock, as its holds need it, on the file that the folder has under the hold's name. */
 Outcome keep (Entry& entry, int operation)
 {
+    // A folder that could take no file, such as on a full disk, may take one by now: another copy would make it.
     if (! entry.file.isOpen())
-        return {};
+    {
+        if (! entry.folder.isOpen())
+            return {};
+
+        Descriptor taken;
+        Taken what = Taken::nothing;
+        const auto outcome = takeFile (entry.folder, operation, true, taken, what);
+
+        if (outcome.refusal == FolderHold::Refusal::none && what == Taken::file)
+        {
+            entry.file = std::move (taken);
+            entry.isLocked = true;
+            entry.lockedAs = operation;
+        }
+
+        return outcome;
+    }
 
     if (entry.isLocked && entry.lockedAs != operation)
     {
@@ -408,7 +425,18 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
     }
 
     Entry entry;
-    entry.folder = Descriptor (open (path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+    if (const auto failure = failureOf ("open folder"))
+        errno = failure;
+    else
+        entry.folder = Descriptor (open (path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+
+    // Only where there is no folder is there nothing to hold; one that cannot be opened is no pass.
+    if (! entry.folder.isOpen() && errno != ENOENT && errno != ENOTDIR)
+    {
+        error = errno;
+        return Refusal::unusable;
+    }
 
     if (entry.folder.isOpen())
     {
@@ -428,12 +456,12 @@ FolderHold::Refusal FolderHold::take (bool mayCreate)
         entry.lockedAs = operation;
     }
 
-    const auto hasFile = entry.file.isOpen();
+    const auto hasFolder = entry.folder.isOpen();
     auto& registered = registry.byKey[key] = std::move (entry);
     ++(use == Use::sole ? registered.sole : registered.shared);
     isRegistered = true;
 
-    if (hasFile)
+    if (hasFolder)
         registry.startKeeping();
 
     return Refusal::none;

@@ -80,7 +80,7 @@ public:
     void letGo();
 
     /** Tests set it for an error that they cannot bring about: it is asked, by name, before the system is asked to
-        "open" or "lock" the hold's file, and answers the error number to give instead, or 0.
+        "open" or "lock" the hold's file, or to "open folder", and answers the error number to give instead, or 0.
     */
     static inline std::function<int (const char* call)> failureForTests;
 

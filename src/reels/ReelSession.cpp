@@ -385,6 +385,10 @@ void ReelSession::deleteRecovery()
     const juce::ScopedLock saving (engine.locks.saveLock);
     dropPendingSaves();
 
+    // A folder put in the place of the open reel's is another reel's, whose recovery copy is not this session's.
+    if (const auto hold = getIdentity().hold; hold != nullptr && hold->check().failed())
+        return;
+
     if (! isRecovered())
         corvan::deleteRecovery (getReelFolder());
 }

@@ -141,9 +141,13 @@ TEST_F (FolderHolds, RefuseAFileThatIsThereButCannotBeOpenedOrLocked)
     ASSERT_TRUE (holdFile.create());
 
     const std::vector<std::tuple<const char*, const char*, int>> failures {
-        { "not this account's", "open", EACCES },           { "immutable and unreadable", "open", EPERM },
-        { "no descriptors left", "open", EMFILE },          { "a failing disk", "open", EIO },
+        { "not this account's", "open", EACCES },
+        { "immutable and unreadable", "open", EPERM },
+        { "no descriptors left", "open", EMFILE },
+        { "a failing disk", "open", EIO },
         { "no locks on this file system", "lock", ENOLCK },
+        { "a folder it may not read", "open folder", EACCES },
+        { "no descriptors left for the folder", "open folder", EMFILE },
     };
 
     for (const auto& [what, failingCall, error] : failures)

@@ -125,11 +125,17 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
         if (juce::String (placed).contains ("open"))
             ASSERT_TRUE (other.emplace (song).isHolding());
 
+        // That reel's own recovery copy, which "Don't Save" of this session must leave alone.
+        if (! isEmpty)
+            ASSERT_TRUE (settingsFileIn (slotFolderOf (song, ReelSaveSlot::recovery)).create());
+
         const auto before = contentsOf (song);
 
         for (const auto slot :
              { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot3 })
             EXPECT_EQ (session.saveReel (slot).getErrorMessage(), refusal) << (int) slot;
+
+        session.deleteRecovery();
 
         EXPECT_EQ (contentsOf (song), before);
         EXPECT_EQ (song.exists(), ! isEmpty);
