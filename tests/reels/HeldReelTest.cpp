@@ -34,6 +34,17 @@ protected:
         return std::nullopt;
     }
 
+    /** As a user deletes a folder outside the program: the hold's file that this run makes again while it holds the
+        folder may come back between the deletion of the files and that of the folder, which then has to be tried again.
+    */
+    static bool deleteOutside (const juce::File& folder)
+    {
+        for (int attempt = 0; attempt < 10 && folder.exists(); ++attempt)
+            std::ignore = folder.deleteRecursively();
+
+        return ! folder.exists();
+    }
+
     const juce::File duo = library.folderOf ("Duo");
     const juce::File leftover = unfinishedNameBeside (settingsFileIn (duo));
     const juce::File archive = scratchFile ("Duo backup.reel");
@@ -118,7 +129,7 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
             ASSERT_THAT (library.createNewReel ("Song", { 2, rate, 60.0 }), Succeeded());
 
         if (isEmpty)
-            ASSERT_TRUE (song.deleteRecursively());
+            ASSERT_TRUE (deleteOutside (song));
 
         std::optional<OtherCopy> other;
 
@@ -154,7 +165,7 @@ TEST_F (HeldReel, ASaveMakesTheOpenReelAgainWhenItsFolderWasDeletedAndHoldsItFro
     recordTake (0, 440.0);
     ASSERT_THAT (session.saveReel(), Succeeded());
     recordTake (1, 660.0);
-    ASSERT_TRUE (song.deleteRecursively());
+    ASSERT_TRUE (deleteOutside (song));
 
     // Only this session has the work now. The snapshots would have nothing to go with.
     EXPECT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Not (Succeeded()));
