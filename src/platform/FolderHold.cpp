@@ -243,6 +243,24 @@ struct Entry
     int operation() const noexcept { return sole > 0 ? LOCK_EX : LOCK_SH; }
 };
 
+/** Makes and locks the entry's file under its name again, where another copy has not taken it first. */
+std::pair<Outcome, bool> takeAgain (Entry& entry, int operation)
+{
+    Descriptor taken;
+    Taken what = Taken::nothing;
+    const auto outcome = takeFile (entry.folder, operation, true, taken, what);
+    const auto isTaken = outcome.refusal == FolderHold::Refusal::none && what == Taken::file;
+
+    if (isTaken)
+    {
+        entry.file = std::move (taken);
+        entry.isLocked = true;
+        entry.lockedAs = operation;
+    }
+
+    return { outcome, isTaken };
+}
+
 /** Keeps the entry's lock, as its holds need it, on the file that the folder has under the hold's name. */
 Outcome keep (Entry& entry, int operation)
 {
@@ -252,18 +270,7 @@ Outcome keep (Entry& entry, int operation)
         if (! entry.folder.isOpen())
             return {};
 
-        Descriptor taken;
-        Taken what = Taken::nothing;
-        const auto outcome = takeFile (entry.folder, operation, true, taken, what);
-
-        if (outcome.refusal == FolderHold::Refusal::none && what == Taken::file)
-        {
-            entry.file = std::move (taken);
-            entry.isLocked = true;
-            entry.lockedAs = operation;
-        }
-
-        return outcome;
+        return takeAgain (entry, operation).first;
     }
 
     if (entry.isLocked && entry.lockedAs != operation)
@@ -301,19 +308,8 @@ Outcome keep (Entry& entry, int operation)
         return {};
     }
 
-    Descriptor taken;
-    Taken what = Taken::nothing;
-    const auto outcome = takeFile (entry.folder, operation, true, taken, what);
-
-    if (outcome.refusal == FolderHold::Refusal::none && what == Taken::file)
-    {
-        entry.file = std::move (taken);
-        entry.isLocked = true;
-        entry.lockedAs = operation;
-        return {};
-    }
-
-    return outcome.refusal != FolderHold::Refusal::none ? outcome : unusable (ENOENT);
+    const auto [outcome, isTaken] = takeAgain (entry, operation);
+    return isTaken || outcome.refusal != FolderHold::Refusal::none ? outcome : unusable (ENOENT);
 }
 
 FolderHold::Key identityOf (const std::string& path)
