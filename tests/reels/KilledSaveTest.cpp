@@ -475,6 +475,24 @@ TEST_F (KilledSave, ADiscardedRecoveryCopyIsNotBroughtBackByTheSaveThatWasCutSho
     EXPECT_THAT (versionsInFiles (ReelSaveSlot::main), wholly (100, 100));
 }
 
+/** Every file of the folder, journals included, in an archive that is missing where it cannot be written. */
+juce::File packedAsAnotherProgramWould (const juce::File& folder)
+{
+    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Packed.zip");
+    juce::ZipFile::Builder builder;
+    std::ignore = archive.deleteFile();
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, "*"))
+        builder.addFile (file, 0, file.getRelativePathFrom (folder));
+
+    juce::FileOutputStream out (archive);
+
+    if (! out.openedOk() || ! builder.writeToStream (out, nullptr))
+        std::ignore = archive.deleteFile();
+
+    return archive;
+}
+
 TEST_F (KilledSave, AnImportedArchiveIsCompletedBeforeTheReelTakesItsName)
 {
     makeVersion (100);
@@ -483,16 +501,8 @@ TEST_F (KilledSave, AnImportedArchiveIsCompletedBeforeTheReelTakesItsName)
     saveCutShort (ReelSaveSlot::main);
 
     // Packed as another program would, journal and all.
-    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Packed.zip");
-    juce::ZipFile::Builder builder;
-
-    for (const auto& file : song.findChildFiles (juce::File::findFiles, true, "*"))
-        builder.addFile (file, 0, file.getRelativePathFrom (song));
-
-    {
-        juce::FileOutputStream out (archive);
-        ASSERT_TRUE (out.openedOk() && builder.writeToStream (out, nullptr));
-    }
+    const auto archive = packedAsAnotherProgramWould (song);
+    ASSERT_TRUE (archive.existsAsFile());
 
     // Under its name, another copy of the program sharing the library could open the reel while it is being completed.
     auto movesUnderTheName = 0, moves = 0;
@@ -529,16 +539,8 @@ TEST_F (KilledSave, AnArchiveThatHoldsASetOfTwoSavesIsNotImported)
     const auto secondMove = juce::StringArray::fromLines (journal[0].loadFileAsString())[3];
     ASSERT_TRUE (song.getChildFile (secondMove.upToFirstOccurrenceOf ("\t", false, false)).deleteFile());
 
-    const auto archive = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Packed.zip");
-    juce::ZipFile::Builder builder;
-
-    for (const auto& file : song.findChildFiles (juce::File::findFiles, true, "*"))
-        builder.addFile (file, 0, file.getRelativePathFrom (song));
-
-    {
-        juce::FileOutputStream out (archive);
-        ASSERT_TRUE (out.openedOk() && builder.writeToStream (out, nullptr));
-    }
+    const auto archive = packedAsAnotherProgramWould (song);
+    ASSERT_TRUE (archive.existsAsFile());
 
     const auto imported = library.importZipReel (archive);
     EXPECT_THAT (imported.result.getErrorMessage().toStdString(), testing::HasSubstr ("cut short"));
