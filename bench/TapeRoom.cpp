@@ -105,9 +105,33 @@ void tapeRoomFirstListing500 (benchmark::State& state)
 
     state.counters["windowMs"] = windowMs / (double) state.iterations();
 }
+
+/** As the program starts: the page shows, and the editor's first tick lists it again while the watch lists it for the
+    first time. `windowMs` is what the window's thread spends on both.
+*/
+void tapeRoomStartRescan500 (benchmark::State& state)
+{
+    auto& library = bigLibrary (state);
+    double windowMs = 0.0;
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        TapeRoomComponent page { library, {}, {} };
+        page.setVisible (true);
+        page.buildReelInfoCards();
+        windowMs += juce::Time::getMillisecondCounterHiRes() - start;
+
+        auto& list = *test::descendantsOf<juce::ListBox> (page).front()->getModel();
+        std::ignore = test::runMessagesUntil ([&] { return list.getNumRows() == numReels; });
+    }
+
+    state.counters["windowMs"] = windowMs / (double) state.iterations();
+}
 } // namespace
 
 BENCHMARK (tapeRoomSearchKey500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
 BENCHMARK (tapeRoomRelist500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (10);
 BENCHMARK (tapeRoomFirstListing500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
+BENCHMARK (tapeRoomStartRescan500)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 } // namespace corvan::bench

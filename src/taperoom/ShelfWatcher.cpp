@@ -55,14 +55,11 @@ void ShelfWatcher::run()
         };
 
         auto listing = shelf.list (libraryFolder, isEnded);
-        const auto isNew = listing.number != 0 && listing.cards != handed;
-
-        if (isNew)
-            handed = listing.cards;
-
         locked.lock();
 
-        if (isNew)
+        // Handed over even when it tells what the last one told: the page may have listed by itself meanwhile, and
+        // seen a state that has gone again.
+        if (listing.number != 0)
         {
             unhanded = std::move (listing);
             triggerAsyncUpdate();

@@ -11,7 +11,7 @@ namespace corvan
 {
 /** Lists the library on a thread of its own while it watches: at once, and then every second, so that a reel that
     another copy of the program opens, leaves or loses by a crash is told within a couple of seconds. The message
-    thread gets the cards whenever they differ from those it was handed last.
+    thread gets the cards of every listing, and tells for itself whether they differ from those it shows.
 
     Message thread, but for the listing itself.
 */
@@ -43,9 +43,6 @@ private:
     juce::File folder;
     bool isWatching = false, isAsked = false, isEnding = false;
     std::optional<ReelShelf::Listing> unhanded;
-
-    /** The thread's own: what it handed over last. */
-    std::vector<ReelInfoCard> handed;
 
     std::thread thread;
 };

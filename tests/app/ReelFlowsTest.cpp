@@ -289,6 +289,27 @@ TEST_F (ReelFlows, AReelThatAnotherCopyHasOpenIsRefusedBeforeAnyQuestionAndItsRe
     EXPECT_FALSE (recovery.exists());
 }
 
+TEST_F (ReelFlows, AReelAskedForWhileAnotherIsCheckedIsRefusedInWordsAndTheFirstOpens)
+{
+    const auto other = makeReel ("Other"), third = makeReel ("Third");
+
+    commands.openReel (other);
+    ASSERT_TRUE (ProgressJob::isAnyRunning());
+    commands.openReel (third);
+    runPendingMessages();
+
+    ASSERT_NE (openAlert(), nullptr);
+    EXPECT_EQ (openAlert()->getName(), "Open Failed");
+    EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+               "'Third' was not opened, since 'Other' is still being checked: open it again after.");
+    answer ("Open Failed", "OK");
+    EXPECT_EQ (title(), "QVZ Corvan - Other");
+
+    commands.openReel (third);
+    settle();
+    EXPECT_EQ (title(), "QVZ Corvan - Third");
+}
+
 TEST_F (ReelFlows, SaveAsRefusesNamesThatWouldLoseAReel)
 {
     makeReel ("Other");

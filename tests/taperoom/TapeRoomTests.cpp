@@ -284,6 +284,26 @@ TEST_F (TapeRoom, TellsWithinSecondsWhenAnotherCopyOpensLeavesOrLosesAReel)
     }
 }
 
+TEST_F (TapeRoom, ACardComesBackToWhatTheWatchSeesAfterAListingOfItsOwnSawAHoldThatHasGone)
+{
+    const auto heldText = [this] { return page.getCards().at (0).heldText; };
+    page.setVisible (true);
+    std::ignore = runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+    page.setVisible (false);
+
+    {
+        // Taken and let go between two looks of the watch, and seen only by the page's own listing.
+        OtherCopy other (library.folderOf ("Song"));
+        ASSERT_TRUE (other.isHolding());
+        page.buildReelInfoCards();
+        ASSERT_TRUE (runMessagesUntil ([&] { return heldText().isNotEmpty(); }, std::chrono::seconds (2)));
+        other.quit();
+    }
+
+    page.setVisible (true);
+    EXPECT_TRUE (runMessagesUntil ([&] { return heldText().isEmpty(); }, std::chrono::seconds (2))) << heldText();
+}
+
 TEST_F (TapeRoom, TheSelectionStaysOnItsReelWhenAnotherCopyAddsOneAtTheTop)
 {
     ASSERT_TRUE (setModificationTime (library.folderOf ("Song"), juce::Time (2024, 2, 5, 15, 4)));

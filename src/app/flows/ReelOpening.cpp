@@ -10,8 +10,11 @@ ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelOpening::open (const juce::File& reelFolder)
 {
-    if (isOpening)
-        return;
+    // Its check reads the reel on another thread, and a second one beside it would load whichever ended last.
+    if (opened.has_value())
+        return reportFailure ("Open Failed", juce::Result::fail ("'" + reelFolder.getFileName()
+                                                                 + "' was not opened, since '" + opened->getFileName()
+                                                                 + "' is still being checked: open it again after."));
 
     // Nothing is asked about a reel that another copy of the program has open: that copy asks.
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
@@ -110,7 +113,7 @@ void ReelOpening::completeSaves (const Request& asked)
 
     const auto completed = [this, request, hasRecovery] (const juce::Result&)
     {
-        isOpening = false;
+        opened.reset();
 
         if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
             return reportFailure ("Open Failed", juce::Result::fail ("'" + request.folder.getFileName()
@@ -119,7 +122,7 @@ void ReelOpening::completeSaves (const Request& asked)
         checkForRecovery (request, *hasRecovery);
     };
 
-    isOpening = true;
+    opened = request.folder;
     ProgressJob::launch (std::make_unique<ProgressJob> (
                              ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
                          whileAlive (completed));

@@ -40,7 +40,7 @@ private:
 
     ReelSaving& saving;
 
-    /** From the start of the completion of a reel's saves to the end of its open, which nothing else may begin. */
-    bool isOpening = false;
+    /** The reel whose saves are being completed, from the start of that to its end, while no other open may begin. */
+    std::optional<juce::File> opened;
 };
 } // namespace corvan
