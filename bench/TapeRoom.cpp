@@ -35,6 +35,12 @@ ReelLibrary& bigLibrary (benchmark::State& state)
 
         session.resetSession();
 
+        // Its lanes take 50 MB at this length, which a thousand copies would take from the disk; what costs a listing
+        // is the number of files, not their size.
+        for (const auto slot : { ReelSaveSlot::main, ReelSaveSlot::recovery })
+            if (! automationFileIn (slotFolderOf (model, slot)).deleteFile())
+                return false;
+
         for (int reel = 1; reel < numReels; ++reel)
             if (! model.copyDirectoryTo (library.folderOf ("Reel " + juce::String (reel).paddedLeft ('0', 3))))
                 return false;
