@@ -235,8 +235,10 @@ LargestFiles largestFilesOfSave (const juce::File& slotFolder)
             if (! *lastFormat || settings != (*lastFormat)->first)
                 lastFormat->emplace (settings, formatOfSave (slotFolder, journalled));
 
+            // A save writes the tracks of the tape that its settings tell of, and no others.
             const auto& format = (*lastFormat)->second;
-            return largestTrackFileBytes (format.sampleRate, format.lengthSeconds);
+            return index < format.numTracks ? largestTrackFileBytes (format.sampleRate, format.lengthSeconds)
+                                            : nothingCommittedHere (name, journalled);
         }
 
         return nothingCommittedHere (name, journalled);

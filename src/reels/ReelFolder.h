@@ -91,8 +91,8 @@ void deleteRecovery (const juce::File& reelFolder);
 /** Every copy but the main one, and then the folder if that leaves it empty. */
 void deleteSlots (const juce::File& reelFolder);
 
-/** What a save could write into a copy's folder: tracks as long as the settings that the save writes allow, or else
-    those that the copy has, and documents as large as their readers take. Nothing else.
+/** What a save could write into a copy's folder: as many tracks as the settings that the save writes tell of, each as
+    long as they allow, or else those that the copy has, and documents as large as their readers take. Nothing else.
 */
 LargestFiles largestFilesOfSave (const juce::File& slotFolder);
 

@@ -2,6 +2,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/MainAppMenuBar.h"
 #include "harness/OtherCopy.h"
+#include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "loopbench/window/LoopBenchWindow.h"
 #include "support/CommitJournal.h"
@@ -365,6 +366,27 @@ TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRackAndDrawsTheFaceAfre
     commands.run (command::loadSlot3);
     answer ("Load Slot 3?", "Load State");
     answer ("State Not Loaded", "OK");
+}
+
+TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAndIsRefusedInWordsWhenCancelled)
+{
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
+    const auto state = slotFolderOf (session.getReelFolder(), ReelSaveSlot::snapshot2);
+    const auto settings = settingsFileIn (state).loadFileAsString();
+    plantLongSave (state, 2, longSaveTrackBytes);
+    const auto before = title();
+
+    commands.run (command::loadSlot2);
+    ASSERT_EQ (asked(), "Load Slot 2?");
+    answerAlert ("Load State");
+
+    const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };
+    ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (5)));
+    answerAlert ("Cancel");
+    answer ("State Not Loaded", "OK");
+
+    EXPECT_EQ (settingsFileIn (state).loadFileAsString(), settings);
+    EXPECT_EQ (title(), before);
 }
 
 TEST_F (ReelFlows, AReadOnlyReelRefusesSavesAndImportsAndOffersOnlyToDiscard)

@@ -80,10 +80,16 @@ void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int
 
 void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes)
 {
+    plantLongSave (folder, numTracks, bytes, numTracks);
+}
+
+void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes, int claimedTracks)
+{
     const auto settings = juce::parseXML (folder.getChildFile ("settings.xml"));
     ASSERT_NE (settings, nullptr);
     settings->setAttribute ("sampleRate", 768000.0);
     settings->setAttribute ("reelLength", 3600.0);
+    settings->setAttribute ("numTracks", claimedTracks);
 
     const auto staged = folder.getChildFile (stagedName());
     ASSERT_TRUE (staged.replaceWithText (settings->toString()));

@@ -21,6 +21,9 @@ void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int
 */
 void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes);
 
+/** The same, but for staged settings that tell of `claimedTracks` tracks: a save of those writes no others. */
+void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes, int claimedTracks);
+
 /** About the largest track that such settings allow. */
 inline constexpr juce::int64 longSaveTrackBytes = 4'000'000'000;
 

@@ -110,6 +110,30 @@ TEST_P (PlantedJournals, ALongSaveToCheckReportsItsProgressAndStopsWhenCancelled
     EXPECT_LT (reported.back(), 0.02);
 }
 
+TEST_P (PlantedJournals, OneThatNamesMoreTracksThanItsSettingsTellOfReadsNoneOfThem)
+{
+    // A save of one track at the highest rate and an hour long writes no second track, so no more than one such track
+    // may be read, and none at all where the journal can be seen to be no save's.
+    const auto planted = slotFolderOf (song, GetParam().first);
+    const auto settings = settingsFileIn (planted).loadFileAsString();
+    plantLongSave (planted, maxTracks, juce::int64 { 64 } << 20, 1);
+
+    std::vector<double> reported;
+    CommitCompletion completion (
+        [&] (double fraction)
+        {
+            reported.push_back (fraction);
+            return fraction == 0.0;
+        });
+
+    EXPECT_TRUE (finishInterruptedSaves (song, completion));
+    EXPECT_EQ (completion.getStopReason(), juce::String());
+    EXPECT_THAT (reported, testing::Each (0.0));
+    EXPECT_EQ (settingsFileIn (planted).loadFileAsString(), settings);
+    EXPECT_FALSE (trackFileIn (planted, maxTracks - 1).exists());
+    EXPECT_TRUE (session.loadReel (song, GetParam().first));
+}
+
 INSTANTIATE_TEST_SUITE_P (Reels, PlantedJournals,
                           testing::Values (std::pair { ReelSaveSlot::main, 1 }, std::pair { ReelSaveSlot::main, 10 },
                                            std::pair { ReelSaveSlot::recovery, 10 }),

@@ -1,6 +1,8 @@
 #include "app/flows/Snapshots.h"
 
 #include "appearance/widgets/ToolWindow.h"
+#include "reels/ReelFolderLock.h"
+#include "support/CommitJournal.h"
 
 namespace corvan
 {
@@ -63,9 +65,47 @@ void Snapshots::askToLoad (ReelSaveSlot slot)
 
 void Snapshots::load (ReelSaveSlot slot)
 {
-    forEachToolWindow (closeIfOfRack);
+    constexpr int quickMs = 1000;
 
-    if (const auto loaded = session.loadSlot (slot); loaded.failed())
+    if (ProgressJob::isAnyRunning())
+        return;
+
+    // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, so they
+    // are checked while the window goes on answering, and the load reads none of them again.
+    const auto folder = session.getReelFolder();
+    const auto completion = std::make_shared<CommitCompletion>();
+
+    const auto complete = [folder, completion] (const ProgressCallback& report)
+    {
+        completion->reportTo (report);
+        const ReelFolderLock whole (folder);
+        std::ignore = finishInterruptedSaves (folder, *completion);
+        completion->reportTo (nullptr);
+        return juce::Result::ok();
+    };
+
+    const auto completed = [this, slot, folder, completion] (const juce::Result&)
+    {
+        // Another reel may have been opened meanwhile, and its state is not this one's.
+        if (session.getReelFolder() != folder)
+            return;
+
+        if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
+            return reportFailure ("State Not Loaded", juce::Result::fail ("The state of '" + folder.getFileName()
+                                                                          + "' was not loaded. " + stopped));
+
+        forEachToolWindow (closeIfOfRack);
+        showLoaded (slot, session.loadReel (folder, slot, completion.get()));
+    };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (
+                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
+                         whileAlive (completed));
+}
+
+void Snapshots::showLoaded (ReelSaveSlot slot, const juce::Result& loaded)
+{
+    if (loaded.failed())
         return reportFailure ("State Not Loaded", loaded);
 
     // Drawn afresh from the reel's state, so that nothing of the question just closed stays on the face.

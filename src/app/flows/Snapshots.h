@@ -14,6 +14,7 @@ private:
     void askToSave (ReelSaveSlot);
     void askToLoad (ReelSaveSlot);
     void load (ReelSaveSlot);
+    void showLoaded (ReelSaveSlot, const juce::Result&);
 
     ReelSaving& saving;
 };
