@@ -57,15 +57,32 @@ private:
     was read from such a file comes back as it was; scaling by 2^31 - 1 and dropping the low bits instead would lower
     every loud positive one by a step at each rewrite, and leave every other value half a step low on average.
 */
-std::int32_t wholeSampleOf (float sample, int bitsPerSample) noexcept
+class WholeSamples
 {
-    if (! std::isfinite (sample))
-        sample = std::isnan (sample) ? 0.0f : std::copysign (1.0f, sample);
+public:
+    explicit WholeSamples (int bitsPerSample) noexcept
+        : full (std::ldexp (1.0, bitsPerSample - 1)),
+          shift (32 - bitsPerSample)
+    {
+    }
 
-    const auto full = std::ldexp (1.0, bitsPerSample - 1);
-    const auto nearest = std::clamp (std::round ((double) sample * full), -full, full - 1.0);
-    return (std::int32_t) ((std::uint32_t) (std::int32_t) nearest << (32 - bitsPerSample));
-}
+    /** Called for every sample that a save writes, so it rounds half away from zero by truncating, which needs no
+        call into the maths library.
+    */
+    std::int32_t operator() (float sample) const noexcept
+    {
+        if (sample != sample)
+            return 0;
+
+        const auto scaled = std::clamp ((double) sample * full, -full, full - 1.0);
+        const auto nearest = (std::int32_t) (scaled + std::copysign (0.5, scaled));
+        return (std::int32_t) ((std::uint32_t) nearest << shift);
+    }
+
+private:
+    double full;
+    int shift;
+};
 
 std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& format)
 {
@@ -171,7 +188,7 @@ bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSa
         return isSound;
     }
 
-    const auto bits = writer->getBitsPerSample();
+    const WholeSamples wholeSampleOf (writer->getBitsPerSample());
 
     for (int done = 0; isSound && done < numSamples; done += scratchFrames)
     {
@@ -189,8 +206,7 @@ bool AudioFileWriter::write (const juce::AudioBuffer<float>& buffer, int startSa
             }
 
             const auto* source = buffer.getReadPointer (channel, startSample + done);
-            std::transform (source, source + count, whole,
-                            [bits] (float sample) { return wholeSampleOf (sample, bits); });
+            std::transform (source, source + count, whole, wholeSampleOf);
         }
 
         isSound = writer->write (const_cast<const int**> (scratchChannels.data()), count) && file.getStatus().wasOk();
