@@ -7,6 +7,7 @@
 #include "console/PerformanceWindow.h"
 #include "console/mixer/FullMixerWindow.h"
 #include "harness/DesktopTools.h"
+#include "harness/Legibility.h"
 #include "harness/ScratchHome.h"
 #include "loopbench/face/BenchPalette.h"
 #include "loopbench/window/LoopBenchWindow.h"
@@ -331,6 +332,42 @@ TEST_F (ToolCommands, AnOpenLoopBenchTakesEachNewSkinAndThemeAndKeepsItsLoop)
 
     EXPECT_TRUE (bench->getHost().state.hasLoop());
     bench->closeToolWindow();
+}
+
+TEST_F (ToolCommands, ThePunchWindowAndTheSkinEditorTakeEachNewThemeWhileOpen)
+{
+    auto& themes = services.getThemes();
+    commands.run (command::minimalInterface);
+    themes.setDarkMode (true);
+    commands.run (command::punchSettings);
+    commands.run (command::skinEditor);
+    settle();
+
+    auto* punch = windowOfKind<PunchWindow>();
+    auto* skinEditor = windowOfKind<SkinEditorWindow>();
+    ASSERT_NE (punch, nullptr);
+    ASSERT_NE (skinEditor, nullptr);
+    const auto combos = descendantsOf<juce::ComboBox> (*skinEditor->getContentComponent());
+    ASSERT_FALSE (combos.empty());
+
+    for (const auto dark : { false, true, false })
+    {
+        themes.setDarkMode (dark);
+        settle();
+        EXPECT_EQ (punch->getBackgroundColour(), themes.getLook().palette.cChassis1) << dark;
+
+        // A combo box paints its box in the look's colours as they are, but its text in those it was last told.
+        for (auto* combo : combos)
+        {
+            const auto picture = combo->createComponentSnapshot (combo->getLocalBounds());
+
+            for (const auto& [text, legibility] : legibilityOfControls (*combo, picture))
+                EXPECT_GE (legibility, 4.5) << text << (dark ? " dark" : " light");
+        }
+    }
+
+    punch->closeToolWindow();
+    skinEditor->closeToolWindow();
 }
 
 TEST_F (ToolCommands, APanelOpensInFrontOfTheToolWindowsThatWouldCoverItAndTheyComeBackWhenItCloses)

@@ -61,8 +61,11 @@ public:
     /** The program has switched between the skinned and the minimal interface. */
     virtual void interfaceChanged() {}
 
-    /** The skin or the minimal interface's theme has changed: for a window that keeps colours of its own. */
-    virtual void lookChanged() {}
+    /** The skin or the minimal interface's theme has changed. The look stays the same object, so the window tells its
+        controls to take their colours again, as a combo box's text does only when told; one that keeps colours of its
+        own sets them anew.
+    */
+    virtual void lookChanged() { sendLookAndFeelChange(); }
 
     void closeButtonPressed() override { closeToolWindow(); }
     bool keyPressed (const juce::KeyPress&) override;

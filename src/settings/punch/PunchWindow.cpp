@@ -14,12 +14,18 @@ constexpr int contentWidth = 420, contentHeight = 360, margin = 15, keyHeight = 
 constexpr double longestPunchSeconds = 3600.0, followWithinSeconds = 0.01;
 
 const juce::Colour skinnedBack { 0xff2b2b2b }, tipColour { 0xccffa500 };
+
+juce::Colour backgroundOfLook()
+{
+    const auto* minimal = minimalLook();
+    return minimal != nullptr ? minimal->palette.cChassis1 : skinnedBack;
+}
 } // namespace
 
 class PunchWindow::Content : public juce::Component
 {
 public:
-    Content (Engine& machine) : engine (machine), zeroOffsetSeconds (machine.status.zeroOffsetSeconds)
+    Content (Engine& machine, double zeroOffset) : engine (machine), zeroOffsetSeconds (zeroOffset)
     {
         const std::pair<juce::TextButton*, const char*> tips[] {
             { &autoPunch, "Uses the Loop In/Out flags to automatically start and stop recording." },
@@ -190,7 +196,6 @@ private:
 
     Engine& engine;
 
-    /** Where the counter's zero was when the window opened. */
     const double zeroOffsetSeconds;
 
     ConsoleButtonLook keyLook;
@@ -206,16 +211,16 @@ private:
 
 PunchWindow::PunchWindow (SpoolvaneDelayAudioProcessor& owner)
     : ToolWindow ({ .title = "Auto-Punch Settings",
-                    .background = minimalLook() != nullptr ? minimalLook()->palette.cChassis1 : skinnedBack,
+                    .background = backgroundOfLook(),
                     .keys = Keys::escapeCloses,
                     .alwaysOnTop = true }),
       processor (owner),
-      content (std::make_unique<Content> (owner.engine))
+      zeroOffsetSeconds (owner.engine.status.zeroOffsetSeconds)
 {
     onUnhandledKey = [&processor = owner] (const juce::KeyPress& key)
     { return forwardKeyToMainEditor (processor, key); };
 
-    setContentNonOwned (content.get(), true);
+    buildContent();
     placeAsLastTime (getWidth(), getHeight());
     limits.setSizeLimits (getWidth(), getHeight(), getWidth(), getHeight());
     setWantsKeyboardFocus (true);
@@ -226,6 +231,15 @@ PunchWindow::~PunchWindow()
 {
     stopTimer();
     clearContentComponent();
+}
+
+void PunchWindow::buildContent()
+{
+    // Every key, caption and bar takes its colours from the look as it is made, and the settings live in the engine.
+    clearContentComponent();
+    setBackgroundColour (backgroundOfLook());
+    content = std::make_unique<Content> (processor.engine, zeroOffsetSeconds);
+    setContentNonOwned (content.get(), true);
 }
 
 bool PunchWindow::keyStateChanged (bool isKeyDown)

@@ -16,13 +16,20 @@ public:
     ~PunchWindow() override;
 
     bool keyStateChanged (bool isKeyDown) override;
+    void interfaceChanged() override { buildContent(); }
+    void lookChanged() override { buildContent(); }
 
 private:
     class Content;
 
+    void buildContent();
     void timerCallback() override;
 
     SpoolvaneDelayAudioProcessor& processor;
+
+    /** Where the counter's zero was when the window opened. */
+    const double zeroOffsetSeconds;
+
     std::unique_ptr<Content> content;
 };
 } // namespace corvan
