@@ -61,6 +61,7 @@ void tapeRoomSearchKey500 (benchmark::State& state)
     TapeRoomComponent page { library, {}, {} };
     page.setVisible (true);
     page.buildReelInfoCards();
+    std::ignore = test::runMessagesUntil ([&] { return ! page.isListing(); });
 
     auto& field = *test::descendantsOf<juce::TextEditor> (page).front();
     const juce::String typed = "reel 4";
@@ -77,17 +78,23 @@ void tapeRoomSearchKey500 (benchmark::State& state)
     state.counters["rows"] = test::descendantsOf<juce::ListBox> (page).front()->getModel()->getNumRows();
 }
 
-/** A listing after an action of the tape room, or each second while it shows, when no reel has changed: what it
-    costs is asking each reel whether it changed and whether another copy has it.
+/** A listing after an action of the tape room, or each second while it shows, when no reel has changed, from the ask
+    to its cards: what it costs is asking each reel whether it changed and whether another copy has it.
 */
 void tapeRoomRelist500 (benchmark::State& state)
 {
     auto& library = bigLibrary (state);
     TapeRoomComponent page { library, {}, {} };
-    page.buildReelInfoCards();
+    const auto relist = [&]
+    {
+        page.buildReelInfoCards();
+        std::ignore = test::runMessagesUntil ([&] { return ! page.isListing(); });
+    };
+
+    relist();
 
     for ([[maybe_unused]] auto iteration : state)
-        page.buildReelInfoCards();
+        relist();
 }
 
 /** From the page's making to its first list of every reel: how long the window's thread is kept (`windowMs`), and how

@@ -100,6 +100,7 @@ ReelShelf::Listing ReelShelf::list (const juce::File& libraryFolder, const std::
 
     kept = std::move (seen);
     result.number = ++numListings;
+    result.folder = libraryFolder;
     return result;
 }
 

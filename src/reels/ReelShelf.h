@@ -26,6 +26,9 @@ public:
 
         /** Counts the listings of this shelf, so that of two the later is told. */
         std::uint64_t number = 0;
+
+        /** The library that was listed. */
+        juce::File folder;
     };
 
     /** `shouldStop` may end the listing between two reels; it then lists nothing. */

@@ -27,6 +27,21 @@ void ShelfWatcher::watch (const juce::File& libraryFolder)
     wake.notify_all();
 }
 
+std::uint64_t ShelfWatcher::ask (const juce::File& libraryFolder)
+{
+    std::uint64_t number = 0;
+
+    {
+        const std::scoped_lock locked (lock);
+        folder = libraryFolder;
+        isAsked = true;
+        number = ++numAsks;
+    }
+
+    wake.notify_all();
+    return number;
+}
+
 void ShelfWatcher::stop()
 {
     const std::scoped_lock locked (lock);
@@ -39,13 +54,14 @@ void ShelfWatcher::run()
 
     while (true)
     {
-        wake.wait (locked, [this] { return isEnding || isWatching; });
+        wake.wait (locked, [this] { return isEnding || isWatching || isAsked; });
 
         if (isEnding)
             return;
 
         isAsked = false;
         const auto libraryFolder = folder;
+        const auto answeredAsk = numAsks;
         locked.unlock();
 
         const auto isEnded = [this]
@@ -57,11 +73,10 @@ void ShelfWatcher::run()
         auto listing = shelf.list (libraryFolder, isEnded);
         locked.lock();
 
-        // Handed over even when it tells what the last one told: the page may have listed by itself meanwhile, and
-        // seen a state that has gone again.
+        // Handed over even when it tells what the last one told, since it answers the asks made before it began.
         if (listing.number != 0)
         {
-            unhanded = std::move (listing);
+            unhanded = Unhanded { std::move (listing), answeredAsk };
             triggerAsyncUpdate();
         }
 
@@ -72,14 +87,14 @@ void ShelfWatcher::run()
 
 void ShelfWatcher::handleAsyncUpdate()
 {
-    std::optional<ReelShelf::Listing> listing;
+    std::optional<Unhanded> handed;
 
     {
         const std::scoped_lock locked (lock);
-        listing.swap (unhanded);
+        handed.swap (unhanded);
     }
 
-    if (listing.has_value() && onListed != nullptr)
-        onListed (std::move (*listing));
+    if (handed.has_value() && onListed != nullptr)
+        onListed (std::move (handed->listing), handed->answeredAsk);
 }
 } // namespace corvan

@@ -33,7 +33,8 @@ TapeRoomComponent::TapeRoomComponent (ReelLibrary& reelLibrary, ReelCallback ree
     addButton (updateButton, {}, ConsoleBrowserLook::primaryButton);
     updateButton.setVisible (false);
 
-    watcher.onListed = [this] (ReelShelf::Listing listing) { show (std::move (listing)); };
+    watcher.onListed = [this] (ReelShelf::Listing listing, std::uint64_t answeredAsk)
+    { show (std::move (listing), answeredAsk); };
     setSize (1000, 700);
 }
 
@@ -101,26 +102,33 @@ void TapeRoomComponent::buildReelInfoCards()
 {
     const auto& folder = library.getLibraryFolder();
 
-    if (isVisible())
-        watcher.watch (folder);
+    // The cards of another library name reels that this one does not have.
+    if (listed.folder != folder)
+    {
+        listed.cards.clear();
+        listed.folder = folder;
+    }
+
+    lastAsk = watcher.ask (folder);
 
     // Filtered again in any case: the search may have been changed without a word.
-    if (auto listing = shelf.list (folder); listing.number > listed.number)
-        listed = std::move (listing);
-
     refilter();
 }
 
-void TapeRoomComponent::show (ReelShelf::Listing listing)
+void TapeRoomComponent::show (ReelShelf::Listing listing, std::uint64_t answeredAsk)
 {
-    if (listing.number <= listed.number)
+    if (listing.number <= listed.number || listing.folder != library.getLibraryFolder())
         return;
 
     const auto isChanged = listing.cards != listed.cards;
     listed = std::move (listing);
+    lastAnswered = std::max (lastAnswered, answeredAsk);
 
-    if (isChanged)
+    if (isChanged || awaitedLocation.isNotEmpty())
         refilter();
+
+    if (! isListing())
+        awaitedLocation.clear();
 }
 
 void TapeRoomComponent::refilter()
@@ -131,12 +139,22 @@ void TapeRoomComponent::refilter()
     cards = filterReelInfoCards (listed.cards, searchBox.getText(), (ReelOrder) sortBox.getSelectedId());
     reelList.updateContent();
 
+    const auto awaited = std::ranges::find (cards, awaitedLocation, &ReelInfoCard::location);
     const auto found = std::ranges::find (cards, selected, &ReelInfoCard::location);
 
-    if (found != cards.end())
+    if (awaitedLocation.isNotEmpty() && awaited != cards.end())
+    {
+        awaitedLocation.clear();
+        reelList.selectRow ((int) (awaited - cards.begin()));
+    }
+    else if (found != cards.end())
+    {
         reelList.selectRow ((int) (found - cards.begin()), true);
+    }
     else
+    {
         reelList.deselectAllRows();
+    }
 
     selectedRowsChanged (reelList.getSelectedRow());
     reelList.repaint();
@@ -155,13 +173,18 @@ void TapeRoomComponent::visibilityChanged()
 void TapeRoomComponent::followReel (const juce::File& from, const juce::File& to)
 {
     if (selectedLocation == from.getFullPathName())
-        selectedLocation = to.getFullPathName();
+        selectedLocation = awaitedLocation = to.getFullPathName();
 }
 
 void TapeRoomComponent::selectReel (const juce::String& name)
 {
-    if (highlightReel (name))
-        loadSelectedReel();
+    const auto folder = library.folderOf (name);
+
+    if (folder.getFileName() != name || ! isReelFolder (folder))
+        return;
+
+    highlightReel (name);
+    juce::NullCheckedInvocation::invoke (onReelChosen, folder);
 }
 
 void TapeRoomComponent::openReel (const juce::File& reelFolder)
@@ -173,18 +196,13 @@ void TapeRoomComponent::openReel (const juce::File& reelFolder)
 }
 
 /** Gives up a search that would hide the reel. */
-bool TapeRoomComponent::highlightReel (const juce::String& name)
+void TapeRoomComponent::highlightReel (const juce::String& name)
 {
     if (! name.containsIgnoreCase (searchBox.getText().trim()))
         searchBox.setText ({});
 
+    awaitedLocation = library.folderOf (name).getFullPathName();
     buildReelInfoCards();
-    const auto card = std::ranges::find (cards, name, &ReelInfoCard::name);
-
-    if (card != cards.end())
-        reelList.selectRow ((int) (card - cards.begin()));
-
-    return card != cards.end();
 }
 
 void TapeRoomComponent::loadSelectedReel()

@@ -9,9 +9,9 @@ namespace corvan
 {
 /** The page on which reels are listed, made, kept and chosen. It covers all of its bounds, and loads no reel itself.
 
-    While it is visible, a thread of its own lists the library every second; a search or a sort only filters what was
-    listed. The selection stays on its reel, wherever that moves in the list, and goes when the reel is no longer
-    listed.
+    A thread of its own lists the library every second while the page is visible, and at once when the page asks; the
+    window's thread never lists it. A search or a sort only filters what was listed. The selection stays on its reel,
+    wherever that moves in the list, and goes when the reel is no longer listed.
 */
 class TapeRoomComponent : public juce::Component,
                           public juce::FileDragAndDropTarget,
@@ -36,13 +36,16 @@ public:
     /** Names the device in the new-reel dialog. May stay null. */
     juce::AudioDeviceManager* deviceManager = nullptr;
 
-    /** Lists the library now, reading again only what changed. */
+    /** Has the library listed at once, reading again only what changed; its cards come with the listing. */
     void buildReelInfoCards() override;
+
+    /** Whether a listing that the page asked for has yet to come. */
+    bool isListing() const noexcept { return lastAnswered < lastAsk; }
 
     /** The reels as the list shows them, in its order. */
     const std::vector<ReelInfoCard>& getCards() const noexcept { return cards; }
 
-    /** Selects and opens the library's reel of exactly that name, if there is one. */
+    /** Opens the library's reel of exactly that name, if there is one, and selects it once it is listed. */
     void selectReel (const juce::String& name);
 
     /** As OPEN... does: a reel's folder, a pointer file, or an archive. */
@@ -78,13 +81,14 @@ private:
     const ReelInfoCard* cardAt (int row) const noexcept;
     const ReelInfoCard* selectedCard() const { return cardAt (reelList.getSelectedRow()); }
 
-    /** Unless an earlier listing than the one shown. */
-    void show (ReelShelf::Listing);
+    /** Unless an earlier listing than the one shown, or one of another library. */
+    void show (ReelShelf::Listing, std::uint64_t answeredAsk);
 
-    /** Filters and sorts the listed reels, and finds the selected one among them. */
+    /** Filters and sorts the listed reels, and finds the selected one among them, or the awaited one. */
     void refilter();
 
-    bool highlightReel (const juce::String& name);
+    /** Selects the reel as soon as it is listed. */
+    void highlightReel (const juce::String& name);
     void loadSelectedReel();
     void backupTape (const juce::String& name);
 
@@ -101,6 +105,10 @@ private:
 
     /** The folder of the selected reel, or empty. */
     juce::String selectedLocation;
+
+    /** The folder of a reel to select once it is listed, until a listing asked for after it comes without it. */
+    juce::String awaitedLocation;
+    std::uint64_t lastAsk = 0, lastAnswered = 0;
 
     ShelfWatcher watcher { shelf };
 

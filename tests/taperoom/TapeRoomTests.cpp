@@ -5,11 +5,15 @@
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
 #include "platform/FileTimes.h"
+#include "platform/FolderHold.h"
 #include "support/XmlFiles.h"
 #include "taperoom/NewReelDialog.h"
 #include "taperoom/TapeRoomComponent.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 namespace corvan::test
 {
@@ -24,7 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE (library.createNewReel ("Song", {}).wasOk());
-        page.buildReelInfoCards();
+        relist();
     }
 
     void TearDown() override
@@ -36,6 +40,18 @@ protected:
     }
 
     juce::ListBox& list() { return *descendantsOf<juce::ListBox> (page).front(); }
+
+    /** As the editor has the page listed again, and until its cards have come. */
+    void relist()
+    {
+        page.buildReelInfoCards();
+        waitForCards();
+    }
+
+    void waitForCards()
+    {
+        ASSERT_TRUE (runMessagesUntil ([this] { return ! page.isListing(); }));
+    }
 
     void search (const juce::String& text)
     {
@@ -50,6 +66,7 @@ protected:
         descendantsOf<juce::TextEditor> (*openAlert()).front()->setText (name);
         answerAlert (confirm);
         finishJob();
+        waitForCards();
     }
 
     static void finishJob()
@@ -99,7 +116,7 @@ TEST_F (TapeRoom, HoldsNoTextEditorWhileHiddenAndKeepsItsSearch)
     page.setVisible (false);
     EXPECT_THAT (descendantsOf<juce::TextEditor> (page), IsEmpty());
 
-    page.buildReelInfoCards();
+    relist();
     EXPECT_EQ (list().getModel()->getNumRows(), 0);
 
     page.setVisible (true);
@@ -124,6 +141,7 @@ TEST_F (TapeRoom, CreatesAndOpensAReelOfTheChosenFormat)
     answerAlert ("Create");
 
     ASSERT_THAT (opened, ElementsAre (library.folderOf ("Untitled Tape")));
+    waitForCards();
     const auto format = ReelFormat::from (*readXmlFile (settingsFileIn (opened[0])));
     EXPECT_EQ (std::tuple (format.numTracks, format.lengthSeconds, format.sampleRate),
                std::tuple (24, 1800.0, 44100.0));
@@ -307,12 +325,12 @@ TEST_F (TapeRoom, ACardComesBackToWhatTheWatchSeesAfterAListingOfItsOwnSawAHoldT
 TEST_F (TapeRoom, TheSelectionStaysOnItsReelWhenAnotherCopyAddsOneAtTheTop)
 {
     ASSERT_TRUE (setModificationTime (library.folderOf ("Song"), juce::Time (2024, 2, 5, 15, 4)));
-    page.buildReelInfoCards();
+    relist();
     list().selectRow (0);
 
     // As another copy of the program that shares the library makes it; the tape room is listed again as it shows.
     ASSERT_TRUE (ReelLibrary().createNewReel ("Newer", {}).wasOk());
-    page.buildReelInfoCards();
+    relist();
     ASSERT_EQ (page.getCards().at (0).name, "Newer");
 
     search ("n");
@@ -324,5 +342,50 @@ TEST_F (TapeRoom, TheSelectionStaysOnItsReelWhenAnotherCopyAddsOneAtTheTop)
 
     search ("x");
     EXPECT_EQ (list().getSelectedRow(), -1) << "a reel that is not listed is not selected";
+}
+
+TEST_F (TapeRoom, NeverWaitsForAListingUnderWayAndSelectsTheReelItAwaitsWhenItsCardsCome)
+{
+    // The watch's listing is held up at the first reel it asks about, for 3 s unless it is let go earlier.
+    std::atomic<bool> isHeldUp = false, isLetGo = false;
+    FolderHold::failureForTests = [&] (const char*)
+    {
+        if (! juce::MessageManager::existsAndIsCurrentThread())
+            for (isHeldUp = true; ! isLetGo;)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+        return 0;
+    };
+
+    const std::jthread letGoLater (
+        [&] (std::stop_token stop)
+        {
+            for (int waitedMs = 0; waitedMs < 3000 && ! stop.stop_requested(); ++waitedMs)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+            isLetGo = true;
+        });
+
+    const juce::ScopedValueSetter<std::function<int (const char*)>> reset (FolderHold::failureForTests,
+                                                                           FolderHold::failureForTests, nullptr);
+
+    ASSERT_TRUE (library.createNewReel ("Ballad", {}).wasOk());
+    page.setVisible (true);
+
+    while (! isHeldUp)
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+    const auto start = std::chrono::steady_clock::now();
+    page.selectReel ("Ballad");
+    EXPECT_LT (std::chrono::steady_clock::now() - start, std::chrono::seconds (1));
+
+    EXPECT_THAT (opened, ElementsAre (library.folderOf ("Ballad")));
+    EXPECT_TRUE (page.isListing());
+
+    isLetGo = true;
+    waitForCards();
+    ASSERT_EQ (page.getCards().size(), 2u);
+    ASSERT_GE (list().getSelectedRow(), 0);
+    EXPECT_EQ (page.getCards().at ((std::size_t) list().getSelectedRow()).name, "Ballad");
 }
 } // namespace corvan::test
