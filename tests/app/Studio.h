@@ -124,10 +124,10 @@ public:
     void closeButtonPressed() override { askToClose ({}); }
 
     /** One that holds work stays, as a window does that asks what to do with it. */
-    void askToClose (std::function<void()> afterClosing) override
+    void askToClose (std::function<void()> afterClosing, Closing closing = Closing::forCommand) override
     {
         if (kind != Kind::holdingWork)
-            return ToolWindow::askToClose (std::move (afterClosing));
+            return ToolWindow::askToClose (std::move (afterClosing), closing);
 
         ++closeRequests;
         shownWhenAsked = isVisible();

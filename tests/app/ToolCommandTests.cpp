@@ -220,7 +220,7 @@ TEST_F (ToolCommands, EveryToolWindowStaysWhereItWasWhileTheMainWindowIsMinimise
     }
 }
 
-TEST_F (ToolCommands, ABenchsQuestionWaitsOutOfSightWhileTheBenchIsMinimisedAndComesBackWithIt)
+TEST_F (ToolCommands, ABenchsQuestionWaitsOutOfSightWhileTheBenchIsMinimisedAndGoesOnWithTheLatestCommand)
 {
     struct Blank : juce::AudioProcessorEditor
     {
@@ -229,67 +229,115 @@ TEST_F (ToolCommands, ABenchsQuestionWaitsOutOfSightWhileTheBenchIsMinimisedAndC
 
     MainWindow main ("Main", std::make_unique<Blank> (processor));
     settledBounds (main);
+    const auto song = session.getReelFolder();
+    const auto other = makeReel ("Other");
 
     const auto tone = sine (440.0, 0.5, sampleRate);
     juce::AudioBuffer<float> audio (1, (int) tone.size());
     audio.copyFrom (0, 0, tone.data(), audio.getNumSamples());
     const auto question = "Close Tape Loop Bench";
+    auto mayQuit = false;
+    juce::Component::SafePointer<LoopBenchWindow> bench;
 
-    struct Way
-    {
-        const char* name;
-        std::function<void (ToolWindow&bench)> minimise, restore;
+    const std::map<juce::String, std::function<void()>> commandsByName {
+        { "EJECT", [&] { commands.run (command::ejectReel); } },
+        { "Quit", [&] { commands.requestQuit ([&] { mayQuit = true; }); } },
+        { "Open Reel", [&] { commands.openReel (other); } },
+        // It neither closes the bench without its question, nor takes the waiting command's place.
+        { "Tape Loop Bench", [&] { commands.run (command::loopBench); } },
     };
 
-    // As the user does it: from the bench's title bar, or by minimising the whole program.
-    const Way ways[] {
-        { "the bench",
-          [] (ToolWindow& bench) {
-              runTool ("xdotool", { "windowminimize", idOfWindow (bench) });
-          },
-          [this] (ToolWindow&) { showPrimaryLoopBench (processor); } },
-        { "the main window",
-          [&] (ToolWindow&) {
-              runTool ("xdotool", { "windowminimize", idOfWindow (main) });
-          },
-          [&] (ToolWindow&) {
-              runTool ("xdotool", { "windowactivate", idOfWindow (main) });
-          } },
+    struct Case
+    {
+        const char *first, *second, *goesOn;
     };
 
-    for (const auto& way : ways)
+    // The user minimises the whole program, which takes the bench and its question out of sight, then gives another
+    // command, or none and brings the program back.
+    const Case cases[] {
+        { "EJECT", "", "EJECT" },
+        { "EJECT", "EJECT", "EJECT" },
+        { "EJECT", "Quit", "Quit" },
+        { "Quit", "EJECT", "Quit" },
+        { "Quit", "Open Reel", "Quit" },
+        { "EJECT", "Open Reel", "Open Reel" },
+        { "EJECT", "Tape Loop Bench", "EJECT" },
+    };
+
+    for (const auto& [first, second, goesOn] : cases)
     {
-        juce::Component::SafePointer<LoopBenchWindow> bench (showPrimaryLoopBench (processor));
+        const auto what = juce::String (first) + " then " + (*second ? second : "nothing");
+
+        bench = showPrimaryLoopBench (processor);
         bench->getHost().loadAudio (audio, audio.getNumSamples(), false);
-        ASSERT_TRUE (bringToFront (*bench));
+        juce::Component::SafePointer<juce::Component> shown;
 
-        commands.run (command::ejectReel);
-        ASSERT_EQ (asked(), question) << way.name;
-        juce::Component::SafePointer<juce::Component> shown (openAlert());
-        ASSERT_TRUE (runMessagesUntil ([&] { return shown->isShowing(); })) << way.name;
+        // The window manager may let a minimise pass while the question is still taking the focus, so it is repeated;
+        // and it may keep a question in sight without its minimised window: the bench is then kept running, and the
+        // question asked again, so that the question is really out of sight.
+        const auto isAway = [&]
+        {
+            if (bench != nullptr && ! bench->isMinimised())
+                runTool ("xdotool", { "windowminimize", idOfWindow (main) });
 
-        // It stays in sight, or goes with the bench and waits.
-        way.minimise (*bench);
-        (void) runMessagesUntil ([&] { return bench->isMinimised() && (shown == nullptr || ! shown->isShowing()); },
-                                 std::chrono::seconds (3));
+            (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (300));
+            return bench == nullptr || shown == nullptr || (bench->isMinimised() && ! shown->isShowing());
+        };
+
+        for (int asking = 1;; ++asking)
+        {
+            ASSERT_LE (asking, 5) << what << ": the window manager never hid the question with its minimised window";
+            ASSERT_TRUE (bringToFront (*bench)) << what;
+            commandsByName.at (first)();
+            ASSERT_EQ (asked(), question) << what;
+            shown = openAlert();
+            ASSERT_TRUE (runMessagesUntil ([&] { return shown->isShowing(); })) << what;
+
+            if (runMessagesUntil (isAway, std::chrono::seconds (3)))
+                break;
+
+            answer (question, "Keep Running");
+            runTool ("xdotool", { "windowactivate", idOfWindow (main) });
+            showPrimaryLoopBench (processor);
+        }
+
         (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (500));
-        ASSERT_NE (shown, nullptr) << way.name << ": the question is dropped";
-        ASSERT_NE (bench, nullptr) << way.name;
-        EXPECT_TRUE (bench->getHost().state.hasLoop()) << way.name;
-        EXPECT_FALSE (services.isShowingTapeRoom()) << way.name << ": the eject waits for the answer";
+        ASSERT_NE (shown, nullptr) << what << ": the question is dropped";
+        ASSERT_NE (bench, nullptr) << what;
+        EXPECT_TRUE (bench->getHost().state.hasLoop()) << what;
+        EXPECT_FALSE (services.isShowingTapeRoom() || mayQuit) << what << ": the command waits for the answer";
 
-        // A second eject meanwhile asks nothing more.
-        commands.run (command::ejectReel);
+        // A command given meanwhile brings the question back in sight, and asks nothing more.
+        if (*second)
+            commandsByName.at (second)();
+        else
+            runTool ("xdotool", { "windowactivate", idOfWindow (main) });
 
-        way.restore (*bench);
-        ASSERT_TRUE (runMessagesUntil ([&] { return openAlert() != nullptr && openAlert()->isShowing(); })) << way.name;
-        ASSERT_EQ (openAlert(), shown.getComponent()) << way.name;
+        ASSERT_TRUE (runMessagesUntil ([&] { return openAlert() != nullptr && openAlert()->isShowing(); })) << what;
+        (void) runMessagesUntil ([] { return false; }, std::chrono::milliseconds (500));
+        ASSERT_NE (bench, nullptr) << what;
+        ASSERT_TRUE (! bench->isMinimised() && shown != nullptr && shown->isShowing()) << what << ": it stays in sight";
+        ASSERT_EQ (openAlert(), shown.getComponent()) << what;
+        EXPECT_TRUE (bench->getHost().state.hasLoop()) << what;
         answer (question, "Discard & Close");
-        EXPECT_EQ (asked(), "") << way.name;
-        EXPECT_TRUE (runMessagesUntil ([&] { return bench == nullptr && services.isShowingTapeRoom(); })) << way.name;
+        EXPECT_TRUE (runMessagesUntil ([&] { return bench == nullptr && ! ProgressJob::isAnyRunning(); })) << what;
+        EXPECT_EQ (asked(), "") << what;
 
-        commands.openReel (library.folderOf ("Song"));
+        const juce::String went = mayQuit                            ? "Quit"
+                                  : services.isShowingTapeRoom()     ? "EJECT"
+                                  : session.getReelFolder() == other ? "Open Reel"
+                                                                     : "nothing";
+        EXPECT_EQ (went, juce::String (goesOn)) << what;
+
+        runTool ("xdotool", { "windowactivate", idOfWindow (main) });
+        ASSERT_TRUE (runMessagesUntil ([&] { return ! main.isMinimised(); })) << what;
+        mayQuit = false;
+
+        if (services.isShowingTapeRoom() || session.getReelFolder() != song)
+            commands.openReel (song);
+
         settle();
+        ASSERT_EQ (session.getReelFolder(), song) << what;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/commands/CommandFamily.h"
 
-#include "appearance/widgets/ToolWindow.h"
 #include "taperoom/ConsoleBrowserLook.h"
 
 namespace corvan
@@ -44,7 +43,7 @@ void CommandFamily::closeEditorWindows() const
     panels.closeThoseOnFace();
 }
 
-void CommandFamily::closeHeldWorkThen (std::function<void()> goOn) const
+void CommandFamily::closeHeldWorkThen (std::function<void()> goOn, ToolWindow::Closing closing) const
 {
     ToolWindow* holding = nullptr;
 
@@ -60,7 +59,7 @@ void CommandFamily::closeHeldWorkThen (std::function<void()> goOn) const
 
     // Kept before, it may have been minimised since, and left hidden: the question is about what it shows.
     raiseToolWindow (*holding);
-    holding->askToClose (whileAlive ([this, goOn] { closeHeldWorkThen (goOn); }));
+    holding->askToClose (whileAlive ([this, goOn, closing] { closeHeldWorkThen (goOn, closing); }), closing);
 }
 
 bool CommandFamily::refusesAsReadOnly (const juce::String& what) const

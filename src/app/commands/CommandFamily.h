@@ -3,6 +3,7 @@
 #include "app/commands/CommandTable.h"
 #include "app/commands/OverlayPanels.h"
 #include "appearance/widgets/Alerts.h"
+#include "appearance/widgets/ToolWindow.h"
 #include "processor/SpoolvaneDelayAudioProcessor.h"
 
 namespace corvan
@@ -60,9 +61,10 @@ protected:
 
     /** Asks each window that holds work that closing would lose, such as a bench's loop, to close, one after the
         other, each shown again and brought to the front to put its own question; then goes on. A window that the user keeps cancels
-        the rest, `goOn` included.
+        the rest, `goOn` included. Given while a window's question waits, `goOn` takes the place of the command that
+        waits, unless that one quits.
     */
-    void closeHeldWorkThen (std::function<void()> goOn) const;
+    void closeHeldWorkThen (std::function<void()> goOn, ToolWindow::Closing = ToolWindow::Closing::forCommand) const;
 
     /** True, after telling the user, when the reel is read-only. `what` is as in "Snapshots are". */
     bool refusesAsReadOnly (const juce::String& what) const;

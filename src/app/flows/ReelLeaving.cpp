@@ -9,11 +9,15 @@ ReelLeaving::ReelLeaving (const CommandContext& context, ReelSaving& saver) : Co
 
 void ReelLeaving::requestQuit (std::function<void()> onMayQuit)
 {
-    // The window manager's close button works in spite of an open question or a running job.
-    if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+    // The window manager's close button works in spite of an open question or a running job. A window's question
+    // about closing, though, is one that the quit goes on after.
+    auto asksToClose = false;
+    forEachToolWindow ([&asksToClose] (ToolWindow& window) { asksToClose = asksToClose || window.isAskingToClose(); });
+
+    if (auto* dialog = juce::Component::getCurrentlyModalComponent(); dialog != nullptr && ! asksToClose)
         return dialog->toFront (true);
 
-    closeHeldWorkThen ([this, onMayQuit] { askBeforeQuitting (onMayQuit); });
+    closeHeldWorkThen ([this, onMayQuit] { askBeforeQuitting (onMayQuit); }, ToolWindow::Closing::forQuit);
 }
 
 void ReelLeaving::askBeforeQuitting (std::function<void()> onMayQuit)

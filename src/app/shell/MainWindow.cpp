@@ -57,9 +57,11 @@ void MainWindow::minimisationStateChanged (bool isNowMinimised)
 {
     setKnownMinimised (*this, isNowMinimised);
 
+    // Each once: a window that the program brings back meanwhile, to put its question, stays in sight.
     const auto hide = [this] (ToolWindow& window)
     {
-        if (window.isVisible() && ! window.isMinimised())
+        if (window.isVisible() && ! window.isMinimised()
+            && std::ranges::none_of (hiddenWithThis, [&window] (auto& hidden) { return hidden == &window; }))
         {
             hiddenWithThis.emplace_back (&window);
             minimiseWithMainWindow (window, true);

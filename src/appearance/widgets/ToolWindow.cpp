@@ -68,7 +68,7 @@ void ToolWindow::closeSoon (std::function<void()> afterwards)
     juce::MessageManager::callAsync (close);
 }
 
-void ToolWindow::askToClose (std::function<void()> afterClosing)
+void ToolWindow::askToClose (std::function<void()> afterClosing, Closing)
 {
     closeToolWindow();
 

@@ -50,10 +50,22 @@ public:
     /** True for a window whose closing would lose something that cannot be made again. */
     virtual bool holdsUnsavedWork() const { return false; }
 
+    /** What a command that has to close the window first goes on to. */
+    enum class Closing
+    {
+        forCommand,
+
+        /** Quitting: no later command takes its place while the window's question waits. */
+        forQuit
+    };
+
     /** Asks what the close button asks. `afterClosing` runs once the window has gone, and never if the user keeps it,
         so that a command that has to close the window first goes on only after the answer.
     */
-    virtual void askToClose (std::function<void()> afterClosing);
+    virtual void askToClose (std::function<void()> afterClosing, Closing = Closing::forCommand);
+
+    /** True while the window's question about closing waits for its answer. */
+    virtual bool isAskingToClose() const { return false; }
 
     /** True for a window that shows a plug-in, a built-in device or a chain of inserts: loading a state closes those. */
     virtual bool belongsToRack() const { return false; }

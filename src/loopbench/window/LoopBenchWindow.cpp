@@ -179,14 +179,27 @@ void LoopBenchWindow::activeWindowStatusChanged()
     ToolWindow::activeWindowStatusChanged();
 }
 
-void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
+void LoopBenchWindow::askToClose (std::function<void()> afterClosing, Closing closing)
 {
     if (! host.state.hasLoop())
         return closeSoon (std::move (afterClosing));
 
-    // Out of sight, as while the window is minimised, the question still waits, and comes back with the window.
+    // Out of sight, as while the window is minimised, the question still waits, and comes back with the window. The
+    // user asked for the latest command last, but a quit that is under way stays.
     if (closeQuestion != nullptr)
+    {
+        if (afterClosing && ! quitWaits)
+        {
+            afterAnswer = std::move (afterClosing);
+            quitWaits = closing == Closing::forQuit;
+        }
+
+        raiseToolWindow (*this);
         return;
+    }
+
+    afterAnswer = std::move (afterClosing);
+    quitWaits = closing == Closing::forQuit;
 
     auto alert = showSafeMessageBox ("Close Tape Loop Bench",
                                      "Closing stops the loop and frees its memory. Save this loop first, discard it, "
@@ -199,15 +212,16 @@ void LoopBenchWindow::askToClose (std::function<void()> afterClosing)
     closeQuestion = alert.get();
 
     showAlert (std::move (alert),
-               [safe = juce::Component::SafePointer (this), afterClosing] (int answer)
+               [safe = juce::Component::SafePointer (this)] (int answer)
                {
                    if (safe == nullptr)
                        return;
 
+                   safe->quitWaits = false;
                    safe->answerClose (answer == 1   ? CloseAnswer::saveAndClose
                                       : answer == 2 ? CloseAnswer::discardAndClose
                                                     : CloseAnswer::keepRunning,
-                                      afterClosing);
+                                      std::exchange (safe->afterAnswer, {}));
                });
 }
 

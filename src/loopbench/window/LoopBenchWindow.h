@@ -33,7 +33,11 @@ public:
     void lookChanged() override;
 
     void closeButtonPressed() override { askToClose ({}); }
-    void askToClose (std::function<void()> afterClosing) override;
+    /** While the question waits, the latest command replaces the one that waited, unless that one quits, and the
+        window and its question are brought back in sight.
+    */
+    void askToClose (std::function<void()> afterClosing, Closing = Closing::forCommand) override;
+    bool isAskingToClose() const override { return closeQuestion != nullptr; }
     void minimiseButtonPressed() override { setMinimised (true); }
     void activeWindowStatusChanged() override;
 
@@ -57,6 +61,8 @@ private:
     const BenchFileActionsFactory makeFileActions;
     std::unique_ptr<ModernLookAndFeel> ownLook;
     SafePointer<juce::Component> closeQuestion;
+    std::function<void()> afterAnswer;
+    bool quitWaits = false;
 };
 
 /** Opens the primary bench's window, or brings it to the front. */
