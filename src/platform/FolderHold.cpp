@@ -512,7 +512,8 @@ FolderHold::~FolderHold()
 
     if (entry.sole + entry.shared > 0)
     {
-        // Nobody else can hold it while this run holds it alone, so the shared lock is there at once.
+        // The system lets go of the sole lock before it grants the shared one, so another copy may come between; the
+        // keeper then takes it again, or the next check refuses.
         if (entry.sole == 0 && entry.isLocked && entry.lockedAs == LOCK_EX)
         {
             entry.isLocked = tryLock (entry.file, LOCK_SH);
