@@ -1,6 +1,7 @@
 #include "app/SpoolvaneDelayAudioProcessorEditor.h"
 #include "app/shell/MainWindow.h"
 #include "appearance/skins/FactorySkins.h"
+#include "appearance/widgets/ProgressJob.h"
 #include "harness/Messages.h"
 
 #include "OnScreen.h"
@@ -26,7 +27,11 @@ public:
         untilReady();
     }
 
-    ~Program() { processor.editorBeingDeleted (&editor); }
+    ~Program()
+    {
+        ProgressJob::finishAll();
+        processor.editorBeingDeleted (&editor);
+    }
 
     /** Until what is waiting has been delivered and the window shows what changed: then a click is answered. */
     void untilReady()
@@ -125,7 +130,9 @@ void openReel (benchmark::State& state)
         return millisecondsOf (
             [&]
             {
+                // The reel's files are checked on a worker first, so the face comes once that has answered.
                 commands.openReel (folder);
+                std::ignore = test::runMessagesUntil ([&] { return ! program.editor.isShowingTapeRoom(); });
                 program.untilReady();
             });
     };

@@ -87,7 +87,10 @@ void ProgressJob::launch (std::unique_ptr<ProgressJob> job, Completion onComplet
         job->showWindow();
 
     if (! job->startThread())
+    {
         job->result = juce::Result::fail ("The computer has too little memory left to start this.");
+        job->hasEnded = true;
+    }
 
     job->startTimer (pollIntervalMs);
     runningJobs().push_back (std::move (job));
@@ -112,6 +115,15 @@ void ProgressJob::run()
     };
 
     result = work (report);
+    hasEnded = true;
+
+    // What follows the work need not wait for the next look of the timer.
+    triggerAsyncUpdate();
+}
+
+void ProgressJob::handleAsyncUpdate()
+{
+    timerCallback();
 }
 
 void ProgressJob::showWindow()
@@ -125,10 +137,10 @@ void ProgressJob::timerCallback()
 {
     window->show (progress);
 
-    if (! isShown && isThreadRunning() && juce::Time::getMillisecondCounter() >= showAtMs)
+    if (! isShown && ! hasEnded && juce::Time::getMillisecondCounter() >= showAtMs)
         showWindow();
 
-    if (isThreadRunning())
+    if (! hasEnded)
         return;
 
     const auto outcome = result;

@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
+
 namespace corvan
 {
 /** Long work on a thread of its own, behind a modal window with a progress bar. Message thread.
@@ -12,7 +14,7 @@ namespace corvan
     The framework's class for this blocks the message thread after a cancel and then kills the worker, perhaps in
     mid-save. This one keeps its window up until the work has returned.
 */
-class ProgressJob : private juce::Thread, private juce::Timer
+class ProgressJob : private juce::Thread, private juce::Timer, private juce::AsyncUpdater
 {
 public:
     struct Style
@@ -53,6 +55,7 @@ private:
 
     void run() override;
     void timerCallback() override;
+    void handleAsyncUpdate() override;
     void showWindow();
 
     const Work work;
@@ -62,6 +65,9 @@ private:
     juce::Component::SafePointer<juce::Component> ownerOfWindow;
     bool isShown = false;
     juce::Result result = juce::Result::ok();
+
+    /** Set by the worker once the result is there, which the message thread then reads. */
+    std::atomic<bool> hasEnded { false };
     std::unique_ptr<Window> window;
 };
 } // namespace corvan
