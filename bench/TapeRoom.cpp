@@ -98,9 +98,10 @@ void tapeRoomRelist500 (benchmark::State& state)
 }
 
 /** From the page's making to its first list of every reel: how long the window's thread is kept (`windowMs`), and how
-    long until the cards are all there.
+    long until the cards are all there. With `rescans`, as the program starts: the editor's first tick lists the page
+    again while the watch lists it for the first time, and `windowMs` is what the window's thread spends on both.
 */
-void tapeRoomFirstListing500 (benchmark::State& state)
+void showFirstListing (benchmark::State& state, bool rescans)
 {
     auto& library = bigLibrary (state);
     double windowMs = 0.0;
@@ -110,6 +111,10 @@ void tapeRoomFirstListing500 (benchmark::State& state)
         const auto start = juce::Time::getMillisecondCounterHiRes();
         TapeRoomComponent page { library, {}, {} };
         page.setVisible (true);
+
+        if (rescans)
+            page.buildReelInfoCards();
+
         windowMs += juce::Time::getMillisecondCounterHiRes() - start;
 
         auto& list = *test::descendantsOf<juce::ListBox> (page).front()->getModel();
@@ -119,27 +124,14 @@ void tapeRoomFirstListing500 (benchmark::State& state)
     state.counters["windowMs"] = windowMs / (double) state.iterations();
 }
 
-/** As the program starts: the page shows, and the editor's first tick lists it again while the watch lists it for the
-    first time. `windowMs` is what the window's thread spends on both.
-*/
+void tapeRoomFirstListing500 (benchmark::State& state)
+{
+    showFirstListing (state, false);
+}
+
 void tapeRoomStartRescan500 (benchmark::State& state)
 {
-    auto& library = bigLibrary (state);
-    double windowMs = 0.0;
-
-    for ([[maybe_unused]] auto iteration : state)
-    {
-        const auto start = juce::Time::getMillisecondCounterHiRes();
-        TapeRoomComponent page { library, {}, {} };
-        page.setVisible (true);
-        page.buildReelInfoCards();
-        windowMs += juce::Time::getMillisecondCounterHiRes() - start;
-
-        auto& list = *test::descendantsOf<juce::ListBox> (page).front()->getModel();
-        std::ignore = test::runMessagesUntil ([&] { return list.getNumRows() == numReels; });
-    }
-
-    state.counters["windowMs"] = windowMs / (double) state.iterations();
+    showFirstListing (state, true);
 }
 } // namespace
 
