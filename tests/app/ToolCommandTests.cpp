@@ -80,6 +80,26 @@ TEST_F (ToolCommands, EachSingleWindowIsOpenedOnceByItsOwnCommand)
     EXPECT_EQ (windowsOfKind<ThemeEditorWindow>(), 1);
 }
 
+/** As the user drags a window by its title bar: the window manager puts the frame where it is told, which is worked
+    out from where the window first settled. A request that comes while the window manager is still busy framing the
+    window may be lost, so it is repeated. Where the window is kept then, or nothing if it never got there.
+*/
+std::optional<juce::Rectangle<int>> dragByTitleBar (const juce::Component::SafePointer<ToolWindow>& window,
+                                                    const std::function<juce::Point<int> (juce::Rectangle<int>)>& place)
+{
+    const auto first = settledBounds (*window);
+    const auto frame = *window->getPeer()->getFrameSizeIfPresent();
+    const auto to = place (first);
+    const auto kept = first.withPosition (to + juce::Point (frame.getLeft(), frame.getTop()));
+    const auto hasMoved = [&]
+    {
+        runTool ("xdotool", { "windowmove", idOfWindow (*window), juce::String (to.x), juce::String (to.y) });
+        return runMessagesUntil ([&] { return window->getBounds() == kept; }, std::chrono::milliseconds (500));
+    };
+
+    return runMessagesUntil (hasMoved) ? std::optional (kept) : std::nullopt;
+}
+
 TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
 {
     using Window = juce::Component::SafePointer<ToolWindow>;
@@ -110,19 +130,10 @@ TEST_F (ToolCommands, EachWindowReopensExactlyWhereItWasClosed)
         commands.run (id);
         Window window (find());
         ASSERT_NE (window, nullptr) << id;
-        const auto first = settledBounds (*window);
-        const auto frame = *window->getPeer()->getFrameSizeIfPresent();
-
-        // As the user drags it by its title bar: the window manager puts the frame there. A request that comes while
-        // the window manager is still busy framing the window may be lost, so it is repeated.
-        const auto to = first.getPosition() - juce::Point (37, 29);
-        const auto kept = first.withPosition (to + juce::Point (frame.getLeft(), frame.getTop()));
-        const auto hasMoved = [&]
-        {
-            runTool ("xdotool", { "windowmove", idOfWindow (*window), juce::String (to.x), juce::String (to.y) });
-            return runMessagesUntil ([&] { return window->getBounds() == kept; }, std::chrono::milliseconds (500));
-        };
-        ASSERT_TRUE (runMessagesUntil (hasMoved)) << id;
+        const auto moved =
+            dragByTitleBar (window, [] (auto first) { return first.getPosition() - juce::Point (37, 29); });
+        ASSERT_TRUE (moved.has_value()) << id;
+        const auto kept = *moved;
 
         for (int opening = 2; opening <= 4; ++opening)
         {
@@ -173,18 +184,12 @@ TEST_F (ToolCommands, EveryToolWindowStaysWhereItWasWhileTheMainWindowIsMinimise
         commands.run (id);
         Window window (find());
         ASSERT_NE (window, nullptr) << id;
-        const auto first = settledBounds (*window);
-        const auto frame = *window->getPeer()->getFrameSizeIfPresent();
         const auto step = (int) placed.size();
-        const auto to = mainDisplayArea().getTopLeft() + juce::Point (40 + 70 * step, 30 + 25 * step);
-        const auto kept = first.withPosition (to + juce::Point (frame.getLeft(), frame.getTop()));
-        const auto hasMoved = [&]
-        {
-            runTool ("xdotool", { "windowmove", idOfWindow (*window), juce::String (to.x), juce::String (to.y) });
-            return runMessagesUntil ([&] { return window->getBounds() == kept; }, std::chrono::milliseconds (500));
-        };
-        ASSERT_TRUE (runMessagesUntil (hasMoved)) << id;
-        placed.emplace_back (window, kept);
+        const auto kept =
+            dragByTitleBar (window, [step] (auto)
+                            { return mainDisplayArea().getTopLeft() + juce::Point (40 + 70 * step, 30 + 25 * step); });
+        ASSERT_TRUE (kept.has_value()) << id;
+        placed.emplace_back (window, *kept);
     }
 
     const auto all = [&] (auto&& holds)
