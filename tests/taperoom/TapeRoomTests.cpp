@@ -213,6 +213,9 @@ TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
     click (page, "DELETE TAPE");
     answerAlert ("Delete Forever");
     EXPECT_THAT (shelf(), ElementsAre ("Ballad"));
+
+    // The selection goes with its reel's card, once the listing that the delete asked for has come.
+    waitForCards();
     EXPECT_FALSE (load.isVisible());
 }
 
