@@ -7,7 +7,7 @@
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,7 +223,14 @@ TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenK
     third.expectWindow ("QVZ Corvan - Duo");
 }
 
-TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
+/** One way for the file that holds a reel to be lost, each a case of its own, so that a way that this machine cannot
+    try is skipped and says why.
+*/
+class HoldFileJourney : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
 {
     const auto otherHome = scratchFile ("Other Home");
     ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
@@ -243,7 +250,6 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
 
     struct Loss
     {
-        const char* name;
         std::function<juce::String()> lose;
         std::function<void()> mend;
         FileModes modes = FileModes::asTheAccountMay;
@@ -253,54 +259,56 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
     const auto unless = [] (const juce::String& why, const std::function<juce::String()>& lose)
     { return why.isNotEmpty() ? why : lose(); };
 
+    const std::map<juce::String, Loss> losses {
+        { "removed", { [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} } },
+        { "replaced",
+          { [&]
+            { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
+            [] {} } },
+        { "immutable",
+          { [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
+            [&] { immutable (false); } } },
+        { "unreadable",
+          { [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
+            [&] { chmod (held, 0644); }, FileModes::obeyed } },
+        { "anotherAccounts",
+          { [&]
+            {
+                return unless (whyNoModes,
+                               [&]
+                               {
+                                   return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
+                                                  "this account may not give a file to another");
+                               });
+            },
+            [&]
+            {
+                std::ignore = chown (held, geteuid(), getegid());
+                chmod (held, 0644);
+            },
+            FileModes::obeyed } },
+    };
+    const auto& [lose, mend, modes] = losses.at (GetParam());
+
     Program first (duo);
     first.expectWindow ("QVZ Corvan - Duo");
 
-    const std::vector<Loss> losses {
-        { "removed", [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} },
-        { "replaced",
-          [&]
-          { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
-          [] {} },
-        { "immutable", [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
-          [&] { immutable (false); } },
-        { "unreadable",
-          [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
-          [&] { chmod (held, 0644); }, FileModes::obeyed },
-        { "another account's",
-          [&]
-          {
-              return unless (whyNoModes,
-                             [&]
-                             {
-                                 return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
-                                                "this account may not give a file to another");
-                             });
-          },
-          [&]
-          {
-              std::ignore = chown (held, geteuid(), getegid());
-              chmod (held, 0644);
-          },
-          FileModes::obeyed },
-    };
+    if (const auto why = lose(); why.isNotEmpty())
+        GTEST_SKIP() << "The hold's file is not tried " << GetParam() << ": " << why << ".";
 
-    for (const auto& [loss, lose, mend, modes] : losses)
     {
-        SCOPED_TRACE (loss);
-
-        if (const auto why = lose(); why.isNotEmpty())
+        // Mended however the second copy fares, so that the reel and its folder can be saved and removed.
+        struct Mending
         {
-            std::cerr << "The hold's file is not tried " << loss << ": " << why << ".\n";
-            continue;
-        }
+            ~Mending() { mend(); }
+            const std::function<void()>& mend;
+        } const mending { mend };
 
         Program second (duo, Audio::none, otherHome, modes);
         second.answer ("Open Failed", 0);
         second.expectWindow ("QVZ Corvan");
         second.closeWindow();
         EXPECT_EQ (second.waitForExit(), 0);
-        mend();
     }
 
     reverse (first, "QVZ Corvan - Duo");
@@ -308,6 +316,10 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
     first.expectWindow ("QVZ Corvan - Duo");
     EXPECT_TRUE (isSavedReversed ("Duo"));
 }
+
+INSTANTIATE_TEST_SUITE_P (Journey, HoldFileJourney,
+                          testing::Values ("removed", "replaced", "immutable", "unreadable", "anotherAccounts"),
+                          [] (const auto& info) { return std::string (info.param); });
 
 TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)
 {
