@@ -329,7 +329,7 @@ public:
     void allow (juce::int64 bytes) { reads.allowedBytes = std::max (reads.allowedBytes, bytes); }
 
 private:
-    /** Asked once in a completion, which may be asked again on a thread that must not wait for a file's header. */
+    /** Known once for the whole completion, so that the load that follows a check on a worker opens no header again. */
     bool isOfItsKind (const Journal& journal, const juce::File& file, const FileIdentity& identity, const Move& move)
     {
         if (commitLimits.isOfItsKind == nullptr)

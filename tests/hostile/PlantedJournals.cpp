@@ -7,6 +7,7 @@
 
 #include "support/CommitJournal.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -165,13 +166,20 @@ juce::MemoryBlock songTrack()
     return toneFile (wav, 48000.0, 1, 16);
 }
 
+/** The framework's own comparison hands an empty block's null data to memcmp. */
+bool isSame (const juce::MemoryBlock& first, const juce::MemoryBlock& second)
+{
+    return first.getSize() == second.getSize()
+           && (first.isEmpty() || std::memcmp (first.getData(), second.getData(), first.getSize()) == 0);
+}
+
 /** Names the files that differ, rather than print their bytes. */
 testing::AssertionResult isAsBefore (const Files& before, const Files& now)
 {
     juce::StringArray changed;
 
     for (const auto& [name, bytes] : before)
-        if (const auto found = now.find (name); found == now.end() || found->second != bytes)
+        if (const auto found = now.find (name); found == now.end() || ! isSame (found->second, bytes))
             changed.add (name);
 
     for (const auto& [name, bytes] : now)
