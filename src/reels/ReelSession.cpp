@@ -137,8 +137,8 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
         return ReelReader (reelFolder, slot).getStatus();
 
     // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
-    if (const auto finished = finishInterruptedCommit (
-            slotFolderOf (reelFolder, slot), largestFilesOfSave (slotFolderOf (reelFolder, slot)), completion);
+    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
+                                                       limitsOfSave (slotFolderOf (reelFolder, slot)), completion);
         finished.failed())
         return juce::Result::fail ("'" + reelFolder.getFileName()
                                    + "' cannot be opened, because a save that was cut short cannot be completed. "
