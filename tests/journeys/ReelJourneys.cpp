@@ -4,6 +4,7 @@
 #include "journeys/Program.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
+#include "support/Cancelling.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
     EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
 }
 
-TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhenCancelled)
+TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsToldAsACancelWhenCancelled)
 {
     const auto song = makeReel ("Song").getParentDirectory();
     const auto settings = settingsFileIn (song).loadFileAsString();
@@ -91,7 +92,7 @@ TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhe
         Program program (pointerOf ("Song"));
         program.expectWindow ("Checking Reel...");
         program.press ({ "Escape" });
-        program.expectWindow ("Open Failed");
+        program.expectWindow (cancelledTitle);
     }
 
     EXPECT_EQ (settingsFileIn (song).loadFileAsString(), settings);
