@@ -1,10 +1,14 @@
+#include "harness/KilledRun.h"
 #include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
+#include "platform/FolderLock.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
+#include "support/AtomicFile.h"
 #include "support/Cancelling.h"
+#include "support/NotedDrafts.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +84,41 @@ TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
     Program program;
     program.expectWindow ("QVZ Corvan");
     EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST_F (Journey, AStartRemovesTheDraftsThatAKilledRunLeftButNoneThatAnotherCopyIsWriting)
+{
+    makeReel ("Song");
+    const auto backups = scratchFile ("Backups");
+    ASSERT_TRUE (backups.createDirectory());
+    const auto backupDraft = [&] { return unfinishedNameBeside (backups.getChildFile ("Song.reel")); };
+    const auto killedBackup = backupDraft(), liveBackup = backupDraft();
+    const auto killedCopy = unfinishedNameBeside (library.folderOf ("Song Copy"));
+    const auto liveCopy = unfinishedNameBeside (library.folderOf ("Other"));
+
+    // As a backup and a duplicate leave them when they are killed.
+    ASSERT_TRUE (doAndBeKilled (
+        [&]
+        {
+            new NotedDraft (ReelLibrary::draftNotesFolder(), killedBackup);
+            (new NewFileStream (killedBackup))->write ("PK", 2);
+            std::ignore = killedCopy.createDirectory();
+            new FolderLock (killedCopy);
+        }));
+
+    const NotedDraft liveNote (ReelLibrary::draftNotesFolder(), liveBackup);
+    NewFileStream liveStream (liveBackup);
+    ASSERT_TRUE (liveCopy.createDirectory());
+    const FolderLock making (liveCopy);
+
+    Program program;
+    program.expectWindow ("QVZ Corvan");
+    waitUntil ("the killed run's drafts to go", [&] { return ! killedBackup.exists() && ! killedCopy.exists(); });
+    EXPECT_TRUE (liveBackup.existsAsFile());
+    EXPECT_TRUE (liveCopy.isDirectory());
+
+    program.closeWindow();
+    EXPECT_EQ (program.waitForExit(), 0);
 }
 
 TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsToldAsACancelWhenCancelled)
