@@ -215,6 +215,7 @@ TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
     click (page, "DELETE TAPE");
     answerAlert ("Delete Forever");
     EXPECT_THAT (shelf(), ElementsAre ("Ballad"));
+    waitForCards();
     EXPECT_FALSE (load.isVisible());
 }
 
