@@ -398,7 +398,8 @@ TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAnd
     EXPECT_TRUE (refusal ("State Not Loaded").contains ("\"Checking Reel\" is still under way"));
 
     commands.openReel (session.getReelFolder());
-    EXPECT_TRUE (refusal ("Open Failed").contains ("was not opened, since \"Checking Reel\" is still under way on it"));
+    EXPECT_TRUE (
+        refusal ("Open Failed").contains ("was not opened, since \"Checking Reel\" is still under way on 'Song'"));
     ASSERT_TRUE (ProgressJob::isAnyRunning());
 
     const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };

@@ -114,7 +114,8 @@ juce::Result ProgressJob::checkNoneUses (const juce::String& notDone, const juce
         return juce::Result::ok();
 
     return juce::Result::fail (notDone + ", since \"" + (*found)->title + "\" is still under way"
-                               + (folder == juce::File() ? "" : " on it") + ": try again once it has finished.");
+                               + (folder == juce::File() ? "" : " on '" + folder.getFileName() + "'")
+                               + ": try again once it has finished.");
 }
 
 void ProgressJob::finishAll()
