@@ -1,9 +1,14 @@
+#include "harness/KilledRun.h"
 #include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
+#include "platform/FolderLock.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
+#include "support/AtomicFile.h"
+#include "support/Cancelling.h"
+#include "support/NotedDrafts.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +86,42 @@ TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
     EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
 }
 
-TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhenCancelled)
+TEST_F (Journey, AStartRemovesTheDraftsThatAKilledRunLeftButNoneThatAnotherCopyIsWriting)
+{
+    makeReel ("Song");
+    const auto backups = scratchFile ("Backups");
+    ASSERT_TRUE (backups.createDirectory());
+    const auto backupDraft = [&] { return unfinishedNameBeside (backups.getChildFile ("Song.reel")); };
+    const auto killedBackup = backupDraft(), liveBackup = backupDraft();
+    const auto killedCopy = unfinishedNameBeside (library.folderOf ("Song Copy"));
+    const auto liveCopy = unfinishedNameBeside (library.folderOf ("Other"));
+
+    // As a backup and a duplicate leave them when they are killed.
+    ASSERT_TRUE (doAndBeKilled (
+        [&]
+        {
+            new NotedDraft (ReelLibrary::draftNotesFolder(), killedBackup);
+            (new NewFileStream (killedBackup))->write ("PK", 2);
+            std::ignore = killedCopy.createDirectory();
+            new FolderLock (killedCopy);
+        }));
+
+    const NotedDraft liveNote (ReelLibrary::draftNotesFolder(), liveBackup);
+    NewFileStream liveStream (liveBackup);
+    ASSERT_TRUE (liveCopy.createDirectory());
+    const FolderLock making (liveCopy);
+
+    Program program;
+    program.expectWindow ("QVZ Corvan");
+    waitUntil ("the killed run's drafts to go", [&] { return ! killedBackup.exists() && ! killedCopy.exists(); });
+    EXPECT_TRUE (liveBackup.existsAsFile());
+    EXPECT_TRUE (liveCopy.isDirectory());
+
+    program.closeWindow();
+    EXPECT_EQ (program.waitForExit(), 0);
+}
+
+TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsToldAsACancelWhenCancelled)
 {
     const auto song = makeReel ("Song").getParentDirectory();
     const auto settings = settingsFileIn (song).loadFileAsString();
@@ -91,7 +131,7 @@ TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhe
         Program program (pointerOf ("Song"));
         program.expectWindow ("Checking Reel...");
         program.press ({ "Escape" });
-        program.expectWindow ("Open Failed");
+        program.expectWindow (cancelledTitle);
     }
 
     EXPECT_EQ (settingsFileIn (song).loadFileAsString(), settings);

@@ -16,6 +16,11 @@ void ReelOpening::open (const juce::File& reelFolder)
                                                                  + "' was not opened, since '" + opened->getFileName()
                                                                  + "' is still being checked: open it again after."));
 
+    // A job's window shows only after a while, and until then the tape room answers.
+    if (const auto free = ProgressJob::checkNoneUses ("'" + reelFolder.getFileName() + "' was not opened", reelFolder);
+        free.failed())
+        return reportFailure ("Open Failed", free);
+
     // Nothing is asked about a reel that another copy of the program has open: that copy asks.
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
 
@@ -108,12 +113,16 @@ void ReelOpening::completeSaves (const Request& asked)
 
         // No save of the reel is half made while the lock is held, so these are the times of whole saves.
         *hasRecovery = hasNewerRecovery (folder);
-        return juce::Result::ok();
+        const auto stopped = completion->getStopReason();
+        return stopped.isEmpty() ? juce::Result::ok() : juce::Result::fail (stopped);
     };
 
-    const auto completed = [this, request, hasRecovery] (const juce::Result&)
+    const auto completed = [this, request, hasRecovery] (const juce::Result& checked)
     {
         opened.reset();
+
+        if (isCancel (checked))
+            return reportFailure ("Open Failed", checked);
 
         if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
             return reportFailure ("Open Failed", juce::Result::fail ("'" + request.folder.getFileName()
@@ -123,9 +132,13 @@ void ReelOpening::completeSaves (const Request& asked)
     };
 
     opened = request.folder;
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
-                         whileAlive (completed));
+    const ProgressJob::Style style { .title = "Checking Reel...",
+                                     .showAfterMs = quickMs,
+                                     .folders = { request.folder },
+                                     .whenCancelled =
+                                         cancelled ("Opening '" + request.folder.getFileName() + "'", "everything") };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, complete), whileAlive (completed));
 }
 
 void ReelOpening::checkForRecovery (const Request& request, bool hasNewerRecovery)
