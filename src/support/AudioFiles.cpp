@@ -2,7 +2,7 @@
 
 #include "platform/PlainFiles.h"
 #include "support/Mp3Padding.h"
-#include "support/WavChunks.h"
+#include "support/SoundChunks.h"
 
 namespace corvan
 {
@@ -98,7 +98,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
     std::unique_ptr<juce::AudioFormatReader> reader (
-        formats.createReaderFor (withoutXmlChunks (openOrdinaryFile (file, links))));
+        formats.createReaderFor (withOnlySoundChunks (openOrdinaryFile (file, links))));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
