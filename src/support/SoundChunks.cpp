@@ -14,6 +14,8 @@ constexpr juce::int64 mostFormatBytes = 256;
 /** Room for a header and a format chunk in a file whose sizes have 32 bits. */
 constexpr juce::int64 headRoom = 512;
 
+constexpr int walkBufferBytes = 1 << 16;
+
 /** Far more than any disk holds, and far enough from the end of the range that no sum overflows it. */
 constexpr juce::int64 mostRF64Bytes = (juce::int64) 1 << 60;
 
@@ -255,10 +257,13 @@ std::unique_ptr<juce::InputStream> withOnlySoundChunks (std::unique_ptr<juce::In
     const auto isWhole = stream->read (header, 12) == 12;
     std::optional<Layout> layout;
 
+    // A file of many small chunks would cost a read from the disk for each.
+    juce::BufferedInputStream buffered (stream.get(), walkBufferBytes, false);
+
     if (isWhole && (hasName (header, "RIFF") || hasName (header, "RF64")) && hasName (header + 8, "WAVE"))
-        layout = wavLayout (*stream, base, header);
+        layout = wavLayout (buffered, base, header);
     else if (isWhole && hasName (header, "FORM") && (hasName (header + 8, "AIFF") || hasName (header + 8, "AIFC")))
-        layout = aiffLayout (*stream, base, header);
+        layout = aiffLayout (buffered, base, header);
     else
         return stream->setPosition (base) ? std::move (stream) : nullptr;
 

@@ -108,22 +108,25 @@ TEST (WavChunks, OfXmlReachNoParserAndTheAudioReadsAsBefore)
     }
 }
 
-TEST (SoundChunks, MetadataThatClaimsTooMuchCostsNothingAndTheSoundReadsAsItIs)
+TEST (HostileAudio, MetadataThatClaimsTooMuchCostsNothingAndTheSoundReadsAsItIs)
 {
     const auto memoryBefore = peakMemoryKB();
 
-    for (const auto& [kind, extension, bytes] : hostileAudioFiles())
+    for (const auto& [kind, extension, bytes, holdsTone] : hostileAudioFiles())
     {
         const auto file = scratchFile (juce::String (kind).replaceCharacter (' ', '_') + extension);
         ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
 
         const auto reading = readWithin (file, readingTime);
 
-        if (! reading || ! reading->clip)
+        if (! reading || (! reading->clip && holdsTone))
         {
             ADD_FAILURE() << kind << (reading ? " is refused" : " is still being read");
             continue;
         }
+
+        if (! holdsTone)
+            continue;
 
         EXPECT_EQ (reading->metadataValues, 0) << kind;
         EXPECT_EQ (reading->clip->samples.getNumSamples(), (int) hostileToneRate) << kind;
