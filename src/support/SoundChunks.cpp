@@ -47,7 +47,7 @@ enum class Order
 
 /** Walks the chunks from `position` to the end of the stream, each step at least a chunk's header forward, until
     both the format chunk and the sound chunk are found; the first of each counts. `lengthOf` may put another length
-    on a chunk than it claims, and `paddedEnd` gives where the next one starts.
+    on a chunk than it claims, and `paddedEnd` gives where the next one starts: chunks start at even places of the file.
 */
 template <typename LengthOf, typename PaddedEnd>
 Found walk (juce::InputStream& in, juce::int64 position, const char* formatName, const char* soundName, Order order,
@@ -128,7 +128,7 @@ std::optional<Layout> wavLayout (juce::InputStream& in, juce::int64 base, const 
             // An RF64 file's data chunk has its length in the size chunk, as the reader takes it.
             return isRF64 && hasName (name, "data") && rf64SoundLength > 0 ? rf64SoundLength : claimed;
         },
-        [] (juce::int64 end) { return end + (end & 1); });
+        [base] (juce::int64 end) { return end + ((end - base) & 1); });
 
     if (! found.format)
         return std::nullopt;
@@ -171,7 +171,6 @@ std::optional<Layout> aiffLayout (juce::InputStream& in, juce::int64 base, const
 {
     auto found = walk (
         in, base + 12, "COMM", "SSND", Order::bigEndian, [] (const char*, juce::int64 claimed) { return claimed; },
-        // As the reader does, a chunk starts at an even place of the file.
         [base] (juce::int64 end) { return end + ((end - base) & 1); });
 
     if (! found.format)
