@@ -92,7 +92,9 @@ FileAnalysis FileAnalysis::of (const juce::File& file)
     if (reader == nullptr)
         return {};
 
-    const auto length = std::min (reader->lengthInSamples, (juce::int64) (longestScanSeconds * reader->sampleRate));
+    // What a header claims past the end of the file would only be scanned as silence.
+    const auto length =
+        std::min (lengthOnDisk (*reader, file), (juce::int64) (longestScanSeconds * reader->sampleRate));
     juce::AudioBuffer<float> piece ((int) reader->numChannels, framesPerRead);
     auto peak = 0.0f;
 
