@@ -157,6 +157,10 @@ juce::Result AtomicFile::commit()
     if (const auto written = finish(); written.failed())
         return written;
 
+    // Only the file that this wrote takes the target's place, never one, or a link, put under the draft's name.
+    if (folder != nullptr && ! stream.isStillIn (*folder, temporary.getFileName()))
+        return notWritten (target, "Its new contents were moved or replaced before they could take its place.");
+
     const auto renamed = folder != nullptr ? renameOver (*folder, temporary.getFileName(), target.getFileName())
                                            : renameOver (temporary, target);
 
