@@ -23,10 +23,48 @@ juce::File temporaryFileFor (const juce::String& name, const juce::String& exten
     return childNamed (temporaryFolder(), name + extension).value_or (juce::File());
 }
 
-/** The reel's, or the library's while the reel has no name. */
-juce::Result checkOwnFolders (const juce::File& loops)
+/** The reel's, or the library's while the reel has no name, opened as it is checked: all that is written there
+    afterwards lands in that very folder.
+*/
+OwnFolder openLoopFolder (const SpoolvaneDelayAudioProcessor& processor)
 {
-    return corvan::checkOwnFolders (loops.getParentDirectory().getParentDirectory(), loops);
+    const auto loops = loopExportFolder (processor);
+    return openOwnFolder (loops.getParentDirectory().getParentDirectory(), loops);
+}
+
+/** As uniqueLoopFileName() does, among the names in an open folder. */
+juce::File uniqueLoopFileIn (const OpenFolder& folder, const juce::String& name, const juce::String& extension)
+{
+    const auto free = [&] (const juce::File& file)
+    { return file == juce::File() || folder.lookAt (file.getFileName()).kind == FileKind::missing; };
+
+    auto file = childNamed (folder.getPath(), name + extension).value_or (juce::File());
+
+    for (auto number = 2; ! free (file); ++number)
+        file = childNamed (folder.getPath(), name + " " + juce::String (number) + extension).value_or (juce::File());
+
+    return file;
+}
+
+/** Where the folder really is by now, which somebody may have moved since it was opened. */
+juce::String placeOf (const OpenFolder& folder)
+{
+    const auto where = folder.whereNow();
+    return where ? where->getFullPathName() : "a folder that is no longer there";
+}
+
+/** Copies the finished file to the place that the user chose, opening that place's folder once. */
+juce::Result copyToChosen (const juce::File& temporary, const juce::File& chosen)
+{
+    const auto in = openOrdinaryFile (temporary, Links::refuse);
+    const auto folder = openFolderOf (chosen);
+
+    if (in == nullptr || ! folder->isOpen())
+        return juce::Result::fail ("Couldn't write " + chosen.getFullPathName());
+
+    const auto size = in->getTotalLength();
+    return writeFile (*folder, chosen.getFileName(),
+                      [&] (juce::OutputStream& out) { return out.writeFromInputStream (*in, size) == size; });
 }
 } // namespace
 
@@ -82,24 +120,27 @@ void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double
 {
     const auto name = nameFrom (typedName);
 
-    if (const auto own = checkOwnFolders (loopExportFolder (processor)); ! chooseLocation && own.failed())
-        return tell (LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.getErrorMessage()));
+    const auto own = chooseLocation ? OwnFolder { openFolderOf (temporaryFileFor (name, wavExtension)) }
+                                    : openLoopFolder (processor);
 
-    const auto target = chooseLocation ? temporaryFileFor (name, wavExtension)
-                                       : uniqueLoopFileName (loopExportFolder (processor), name, wavExtension);
+    if (own.status.failed())
+        return tell (
+            LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.status.getErrorMessage()));
 
-    const auto onRendered = [self = juce::WeakReference (this), tellUser = tell, target, name, seconds,
-                             chooseLocation] (const juce::Result& rendered)
+    const auto target =
+        chooseLocation ? temporaryFileFor (name, wavExtension) : uniqueLoopFileIn (*own.folder, name, wavExtension);
+
+    const auto onRendered = [self = juce::WeakReference (this), tellUser = tell, target, name, seconds, chooseLocation,
+                             folder = own.folder] (const juce::Result& rendered)
     {
         if (rendered.failed())
             return tellUser (
                 LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + rendered.getErrorMessage()));
 
         if (! chooseLocation)
-            return tellUser (
-                LoopNotice::information ("Loop Exported", target.getFileName() + "  (" + formatLoopTime (seconds)
-                                                              + ")\n\nSaved in the project's Bounces/Loops folder:\n"
-                                                              + target.getParentDirectory().getFullPathName()));
+            return tellUser (LoopNotice::information (
+                "Loop Exported", target.getFileName() + "  (" + formatLoopTime (seconds)
+                                     + ")\n\nSaved in the project's Bounces/Loops folder:\n" + placeOf (*folder)));
 
         if (self != nullptr)
             self->chooseExportLocation (target, name + wavExtension);
@@ -107,7 +148,7 @@ void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double
             target.deleteFile();
     };
 
-    if (const auto started = startLoopRender (bench, target, seconds, stereo, onRendered); started.failed())
+    if (const auto started = startLoopRender (bench, target, seconds, stereo, onRendered, own.folder); started.failed())
         tell (LoopNotice::warning (exportLoopTitle, started.getErrorMessage()));
 }
 
@@ -126,12 +167,21 @@ void LoopExporter::writeLoopFile (const juce::String& typedName, bool chooseLoca
         return chooseExportLocation (temporary, name + loopFileExtension);
     }
 
-    if (const auto own = checkOwnFolders (loopExportFolder (processor)); own.failed())
-        return tell (LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.getErrorMessage()));
+    const auto own = openLoopFolder (processor);
 
-    const auto target = uniqueLoopFileName (loopExportFolder (processor), name, loopFileExtension);
+    if (own.status.failed())
+        return tell (
+            LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + own.status.getErrorMessage()));
 
-    if (writeXmlFile (target, *preset).failed())
+    const auto target = uniqueLoopFileIn (*own.folder, name, loopFileExtension);
+    const auto written = writeFile (*own.folder, target.getFileName(),
+                                    [&] (juce::OutputStream& out)
+                                    {
+                                        preset->writeTo (out);
+                                        return true;
+                                    });
+
+    if (written.failed())
         return tell (LoopNotice::warning (exportLoopTitle, "Couldn't write " + target.getFullPathName()));
 
     tell (LoopNotice::information ("Loop Exported", target.getFileName()
@@ -146,7 +196,7 @@ void LoopExporter::chooseExportLocation (const juce::File& temporary, const juce
 
     const auto onChosen = [tellUser = tell, temporary] (const juce::File& chosen)
     {
-        if (const auto copied = copyFile (temporary, chosen); copied.failed())
+        if (const auto copied = copyToChosen (temporary, chosen); copied.failed())
             tellUser (LoopNotice::warning (exportLoopTitle, "Couldn't write " + chosen.getFullPathName()));
 
         temporary.deleteFile();

@@ -13,11 +13,16 @@ constexpr int wavBits = 24;
 } // namespace
 
 juce::Result renderLoopToFile (LoopBenchState& copy, const juce::File& target, juce::int64 numFrames, bool stereo,
-                               const ProgressCallback& progress)
+                               const ProgressCallback& progress, std::shared_ptr<const OpenFolder> folder)
 {
     const juce::ScopedNoDenormals noDenormals;
+
+    if (folder == nullptr)
+        folder = openFolderOf (target);
+
     AudioFileWriter writer (
-        target, { .sampleRate = copy.getSampleRate(), .numChannels = stereo ? 2 : 1, .bitsPerSample = wavBits });
+        *folder, target.getFileName(),
+        { .sampleRate = copy.getSampleRate(), .numChannels = stereo ? 2 : 1, .bitsPerSample = wavBits });
     juce::AudioBuffer<float> output (2, framesPerBlock);
 
     juce::int64 written = 0;
@@ -51,7 +56,8 @@ juce::Result renderLoopToFile (LoopBenchState& copy, const juce::File& target, j
 }
 
 juce::Result startLoopRender (const LoopBenchState& bench, const juce::File& target, double seconds, bool stereo,
-                              std::function<void (const juce::Result&)> onFinished)
+                              std::function<void (const juce::Result&)> onFinished,
+                              std::shared_ptr<const OpenFolder> folder)
 {
     std::shared_ptr<LoopBenchState> copy = bench.makeOfflineBenchCopy();
 
@@ -62,8 +68,8 @@ juce::Result startLoopRender (const LoopBenchState& bench, const juce::File& tar
     const auto numFrames = (juce::int64) (juce::jlimit (shortestExportSeconds, longestExportSeconds, seconds) * rate);
     const auto status = "Rendering " + juce::String ((double) numFrames / rate, 1) + "s...";
 
-    auto work = [copy, target, numFrames, stereo] (const ProgressCallback& report)
-    { return renderLoopToFile (*copy, target, numFrames, stereo, report); };
+    auto work = [copy, target, numFrames, stereo, folder] (const ProgressCallback& report)
+    { return renderLoopToFile (*copy, target, numFrames, stereo, report, folder); };
 
     ProgressJob::launch (
         std::make_unique<ProgressJob> (

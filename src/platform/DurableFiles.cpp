@@ -26,11 +26,47 @@ const char* pathOf (const juce::File& file)
     return file.getFullPathName().toRawUTF8();
 }
 
+/** Reads a file back from its start through a descriptor that can read. */
+std::optional<FileSum> sumThrough (int descriptor)
+{
+    std::vector<char> buffer (bufferBytes);
+    RunningSum sum;
+
+    for (off_t done = 0;;)
+    {
+        const auto got = pread (descriptor, buffer.data(), buffer.size(), done);
+
+        if (got == 0)
+            return sum.get();
+
+        if (got < 0 && errno != EINTR)
+            return std::nullopt;
+
+        if (got > 0)
+        {
+            sum.add (done, buffer.data(), (std::size_t) got);
+            done += got;
+        }
+    }
+}
 } // namespace
 
 NewFileStream::NewFileStream (const juce::File& fileToWrite)
     : file (fileToWrite),
       descriptor (open (pathOf (file), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+{
+    begin();
+}
+
+NewFileStream::NewFileStream (const OpenFolder& folder, const juce::String& name)
+    : file (folder.getPath().getChildFile (name)),
+      isInOpenFolder (true),
+      descriptor (folder.makeFile (name))
+{
+    begin();
+}
+
+void NewFileStream::begin()
 {
     check (descriptor.isOpen());
     pending.reserve (bufferBytes);
@@ -51,7 +87,7 @@ juce::Result NewFileStream::finish()
     // Only a writer that went back far into the file pays for reading it again.
     if (const auto summed = runningSum.get())
         sum = *summed;
-    else if (const auto read = sumOfPlainFile (file))
+    else if (const auto read = isInOpenFolder ? sumThrough (descriptor.get()) : sumOfPlainFile (file))
         sum = *read;
     else
         status = juce::Result::fail ("It could not be read back.");
@@ -67,6 +103,17 @@ bool NewFileStream::isStillAt (const juce::File& name) const
 
     return descriptor.isOpen() && fstat (descriptor.get(), &written) == 0 && lstat (pathOf (name), &found) == 0
            && S_ISREG (found.st_mode) && found.st_dev == written.st_dev && found.st_ino == written.st_ino;
+}
+
+bool NewFileStream::isStillIn (const OpenFolder& folder, const juce::String& name) const
+{
+    struct stat written
+    {
+    };
+
+    const auto found = folder.lookAt (name);
+    return descriptor.isOpen() && fstat (descriptor.get(), &written) == 0 && found.kind == FileKind::file
+           && found.identity == OpenFolder::Identity { written.st_dev, written.st_ino };
 }
 
 bool NewFileStream::write (const void* data, std::size_t numBytes)
@@ -125,6 +172,12 @@ juce::Result renameOver (const juce::File& source, const juce::File& target)
         return renamed;
 
     return syncFolder (target.getParentDirectory());
+}
+
+juce::Result renameOver (const OpenFolder& folder, const juce::String& source, const juce::String& target)
+{
+    const auto renamed = folder.rename (source, folder, target);
+    return renamed.wasOk() ? folder.sync() : renamed;
 }
 
 juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target)

@@ -2,6 +2,7 @@
 
 #include "platform/Descriptor.h"
 #include "platform/FileSums.h"
+#include "platform/OpenFolder.h"
 
 #include <juce_core/juce_core.h>
 
@@ -21,6 +22,9 @@ class NewFileStream final : public juce::OutputStream
 public:
     explicit NewFileStream (const juce::File&);
 
+    /** The same, made in an open folder, which must outlive the stream. */
+    NewFileStream (const OpenFolder&, const juce::String& name);
+
     const juce::Result& getStatus() const noexcept { return status; }
 
     /** Waits until all of it is on the disk. The file stays open, and locked, until the stream is deleted. */
@@ -32,16 +36,23 @@ public:
     /** True while the name still leads to the file this stream wrote, and not to one that took its place. */
     bool isStillAt (const juce::File&) const;
 
+    /** The same for a name in an open folder. */
+    bool isStillIn (const OpenFolder&, const juce::String& name) const;
+
     bool write (const void* data, std::size_t numBytes) override;
     void flush() override;
     bool setPosition (juce::int64) override;
     juce::int64 getPosition() override { return position; }
 
 private:
+    void begin();
     void writeThrough (const char* data, std::size_t numBytes);
     void check (bool succeeded);
 
     const juce::File file;
+
+    /** A stream made in an open folder reads its own file back through its descriptor, never by the path. */
+    const bool isInOpenFolder = false;
     Descriptor descriptor;
     juce::Result status = juce::Result::ok();
     std::vector<char> pending;
@@ -52,6 +63,9 @@ private:
 
 /** Renames in one step, in place of any file or empty folder of that name, and waits until the disk knows. */
 [[nodiscard]] juce::Result renameOver (const juce::File& source, const juce::File& target);
+
+/** The same within an open folder. */
+[[nodiscard]] juce::Result renameOver (const OpenFolder&, const juce::String& source, const juce::String& target);
 
 /** The same without the wait, for several renames in one folder: syncFolder() then waits for all of them at once. */
 [[nodiscard]] juce::Result renameOverUnsynced (const juce::File& source, const juce::File& target);

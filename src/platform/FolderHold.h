@@ -94,6 +94,9 @@ public:
         auto operator<=> (const Key&) const = default;
     };
 
+    /** The held folder as itself, for whoever opens it to make sure that it is this one. */
+    const Key& getKey() const noexcept { return key; }
+
 private:
     Refusal take (bool mayCreate);
 

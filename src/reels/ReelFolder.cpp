@@ -12,6 +12,8 @@
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
+#include <cerrno>
+
 namespace corvan
 {
 namespace
@@ -138,20 +140,57 @@ bool isReelFolder (const juce::File& folder)
     return folder.isDirectory() && isFileOfTheReel (settingsFileIn (folder));
 }
 
-juce::Result checkOwnFolders (const juce::File& reelFolder, const juce::File& place)
+namespace
 {
-    std::vector<juce::File> way;
+juce::String notOwnFolderText (const juce::File& step)
+{
+    return "'" + step.getFileName()
+           + "' is a link or a special file and not a folder of the reel's own, so nothing was saved there.";
+}
+} // namespace
 
-    for (auto each = place; each.isAChildOf (reelFolder); each = each.getParentDirectory())
-        way.insert (way.begin(), each);
+OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder)
+{
+    if (! folder.isAChildOf (reelFolder))
+    {
+        std::ignore = folder.createDirectory();
+        return { std::make_shared<const OpenFolder> (folder, Links::follow) };
+    }
 
-    for (const auto& each : way)
-        if (lookAt (each).kind == FileKind::other)
-            return juce::Result::fail ("'" + each.getFileName()
-                                       + "' is a link or a special file and not a folder of the reel's own, so "
-                                         "nothing was saved there.");
+    std::vector<juce::String> way;
 
-    return juce::Result::ok();
+    for (auto each = folder; each.isAChildOf (reelFolder); each = each.getParentDirectory())
+        way.insert (way.begin(), each.getFileName());
+
+    auto step = std::make_shared<OpenFolder> (reelFolder, Links::follow);
+
+    for (const auto& name : way)
+    {
+        const auto leadsOut = [&] { return step->lookAt (name).kind == FileKind::other; };
+        const auto refusal = [&]
+        {
+            return OwnFolder { std::make_shared<const OpenFolder>(),
+                               juce::Result::fail (notOwnFolderText (step->getPath().getChildFile (name))) };
+        };
+
+        // A folder that could not be opened passes its failure down to the last step.
+        if (leadsOut())
+            return refusal();
+
+        // One made by somebody else meanwhile is as good.
+        if (step->lookAt (name).kind == FileKind::missing)
+            std::ignore = step->makeFolder (name);
+
+        auto next = step->child (name);
+
+        // A link put in its place since the look is refused as it is opened.
+        if (! next.isOpen() && leadsOut())
+            return refusal();
+
+        step = std::make_shared<OpenFolder> (std::move (next));
+    }
+
+    return { std::move (step) };
 }
 
 juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName)

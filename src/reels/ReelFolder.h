@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Limits.h"
+#include "platform/OpenFolder.h"
 #include "support/CommitLimits.h"
 
 #include <juce_core/juce_core.h>
@@ -68,11 +69,20 @@ bool isFileOfTheReel (const juce::File&);
 
 bool isReelFolder (const juce::File&);
 
-/** Fails, in words, when a folder or file on the way from `reelFolder` down to `place` is a link or a special file: a
-    copied reel may bring one in the place of its "Bounces", which leads out of it and is never written through. A
-    place outside `reelFolder` is the user's own choice, and `reelFolder` itself may be a link that the user made.
+struct OwnFolder
+{
+    std::shared_ptr<const OpenFolder> folder;
+    juce::Result status = juce::Result::ok();
+};
+
+/** Opens a folder to write into, made where it is missing, so that all that is written there afterwards lands in that
+    very folder whatever takes its name meanwhile. A copied reel may bring a link in the place of its "Bounces", which
+    leads out of it and is never written through: from `reelFolder` down, each step is opened within the last and no
+    link is followed, and a link or a special file on the way fails in words. `reelFolder` itself, and a folder
+    outside it, which is the user's own choice, are opened through any links that the user made. A folder that cannot
+    be opened for any other reason is left closed, and whatever is written there fails, saying why.
 */
-[[nodiscard]] juce::Result checkOwnFolders (const juce::File& reelFolder, const juce::File& place);
+[[nodiscard]] OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder);
 
 /** The file that the user opens. One that is there already is left alone. */
 [[nodiscard]] juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName);

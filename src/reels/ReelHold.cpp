@@ -41,6 +41,12 @@ ReelHold::ReelHold (const juce::File& folder, FolderHold::Use use, bool mayCreat
 {
 }
 
+std::optional<OpenFolder::Identity> ReelHold::identity() const
+{
+    const auto& key = hold.getKey();
+    return key.path.empty() ? std::optional (OpenFolder::Identity { key.device, key.inode }) : std::nullopt;
+}
+
 juce::Result ReelHold::check() const
 {
     int error = 0;

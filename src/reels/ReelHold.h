@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderHold.h"
+#include "platform/OpenFolder.h"
 
 namespace corvan
 {
@@ -22,6 +23,11 @@ public:
         whose file was removed or replaced is taken again if it can be. It never waits.
     */
     juce::Result check() const;
+
+    /** The held folder's device and node, for a save that opens the folder to make sure that it is this one; nothing
+        while it is known only by its path.
+    */
+    std::optional<OpenFolder::Identity> identity() const;
 
     /** For a reel that this run has moved to its place. */
     bool follow (const juce::File& newPlace) { return hold.follow (newPlace); }

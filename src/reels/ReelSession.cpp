@@ -12,6 +12,8 @@ namespace corvan
 namespace
 {
 constexpr auto overtakenText = "The reel was closed or saved anew before this save could begin.";
+constexpr auto replacedText = "is no longer the reel that was opened: its folder has been moved, replaced or deleted "
+                              "outside Corvan, so nothing was written there.";
 
 bool isWrittenInBackground (ReelSaveSlot slot) noexcept
 {
@@ -274,9 +276,16 @@ ReelSession::PendingSave ReelSession::prepare (const juce::File& reelFolder, Ree
 
 juce::Result ReelSession::run (Save& save, Write write)
 {
-    // The session holds its reel already: this refuses a folder that is another by now, or one whose hold another copy
-    // took when somebody removed the file it was kept by.
+    const juce::ScopedLock saving (engine.locks.saveLock);
+
+    if (save.generation != generation)
+        return juce::Result::fail (overtakenText);
+
+    // Only under the lock, which this save may have waited for while another one wrote: the session holds its reel
+    // already, and this refuses a folder that is another by now, or one whose hold another copy took when somebody
+    // removed the file it was kept by. It never waits.
     if (write == &ReelSession::writeSlot && save.hold != nullptr)
+    {
         if (const auto held = save.hold->check(); held.failed())
         {
             // A reel whose folder was deleted meanwhile lives on only in this session: it is saved as a new reel of
@@ -288,11 +297,11 @@ juce::Result ReelSession::run (Save& save, Write write)
             write = &ReelSession::writeNewReel;
             save.rewritesEveryTrack = true;
         }
-
-    const juce::ScopedLock saving (engine.locks.saveLock);
-
-    if (save.generation != generation)
-        return juce::Result::fail (overtakenText);
+        else if (const auto reached = reachHeldFolder (save); reached.failed())
+        {
+            return reached;
+        }
+    }
 
     if (isWrittenInBackground (save.slot))
         return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
@@ -319,23 +328,47 @@ juce::Result ReelSession::run (Save& save, Write write)
     return juce::Result::ok();
 }
 
+juce::Result ReelSession::reachHeldFolder (Save& save)
+{
+    // Through a link that the user may have made of the reel's folder, as the hold was taken.
+    auto folder = std::make_shared<const OpenFolder> (save.reelFolder, Links::follow);
+    const auto way = folder->wayIn();
+
+    if (! folder->isOpen() || folder->identity() != save.hold->identity())
+        return juce::Result::fail ("'" + save.reelFolder.getFileName() + "' " + replacedText);
+
+    if (! way)
+        return juce::Result::fail ("'" + save.reelFolder.getFileName()
+                                   + "' could not be reached as the folder that was opened, so nothing was saved.");
+
+    save.heldFolder = std::move (folder);
+    save.way = *way;
+    return juce::Result::ok();
+}
+
 juce::Result ReelSession::writeSlot (Save& save, StoredRevisions& stored) const
 {
+    // Into the held folder itself, whatever takes its name while this writes.
+    const auto reelFolder = save.way != juce::File() ? save.way : save.reelFolder;
+
     if (save.slot == ReelSaveSlot::main)
-        if (const auto pointer = writePointerFile (save.reelFolder, save.reelFolder.getFileName()); pointer.failed())
+        if (const auto pointer = writePointerFile (reelFolder, save.reelFolder.getFileName()); pointer.failed())
             return pointer;
 
-    const auto slotFolder = slotFolderOf (save.reelFolder, save.slot);
-
     // A copied reel may bring a link in a copy's place, and through it this save would replace another reel's files.
-    if (! isOwnCopyFolder (save.reelFolder, save.slot))
-        return juce::Result::fail (slotFolder.getFileName().quoted()
+    if (! isOwnCopyFolder (reelFolder, save.slot))
+        return juce::Result::fail (slotFolderOf (save.reelFolder, save.slot).getFileName().quoted()
                                    + " in the reel's folder is not a folder of its own, so nothing was saved there.");
 
-    const auto written = writeReelFolder (slotFolder, engine, *save.settings, stored);
+    const auto written = writeReelFolder (slotFolderOf (reelFolder, save.slot), engine, *save.settings, stored);
 
     if (written.wasOk() && save.slot == ReelSaveSlot::recovery)
-        keepRecoveryNewer (save.reelFolder);
+        keepRecoveryNewer (reelFolder);
+
+    // The way into the folder has a name of its own, which the user knows the folder by instead.
+    if (written.failed() && save.way != juce::File())
+        return juce::Result::fail (written.getErrorMessage().replace (save.way.getFileName().quoted(),
+                                                                      save.reelFolder.getFileName().quoted()));
 
     return written;
 }
@@ -371,7 +404,7 @@ void ReelSession::becomeSaved (const Save& save)
     engine.reel.clearDirtyFlags();
     engine.status.readOnlyMode = false;
 
-    corvan::deleteRecovery (save.reelFolder);
+    corvan::deleteRecovery (save.way != juce::File() ? save.way : save.reelFolder);
 
     if (save.throwawayFolder)
         deleteSlots (*save.throwawayFolder);

@@ -120,9 +120,18 @@ private:
 
         /** A new reel's, taken while it is written aside, before anybody else can know of it. */
         std::shared_ptr<ReelHold> newHold;
+
+        /** The held folder, opened under the save lock and found to be the one that is held, and a path through it
+            that leads into that very folder wherever it is, for the writing; without it the files go by their names.
+        */
+        std::shared_ptr<const OpenFolder> heldFolder;
+        juce::File way;
     };
 
     using Write = juce::Result (ReelSession::*) (Save&, StoredRevisions&) const;
+
+    /** Under the save lock. */
+    [[nodiscard]] static juce::Result reachHeldFolder (Save&);
 
     Identity getIdentity() const;
     void setIdentity (const Identity&);

@@ -4,6 +4,7 @@
 #include "support/CommitJournal.h"
 #include "support/SafeNames.h"
 
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -104,10 +105,30 @@ AtomicFile::AtomicFile (const juce::File& file, const juce::File& draft)
 {
 }
 
+AtomicFile::AtomicFile (const OpenFolder& openFolder, const juce::String& name, const juce::String& draftName)
+    : folder (&openFolder),
+      target (openFolder.getPath().getChildFile (name)),
+      folderMade (isEntryName (name) ? juce::Result::ok() : juce::Result::fail ("The name leads out of its folder.")),
+      temporary (draftName.isNotEmpty() ? openFolder.getPath().getChildFile (draftName)
+                                        : unfinishedNameBeside (target)),
+      stream (openFolder, temporary.getFileName())
+{
+}
+
 AtomicFile::~AtomicFile()
 {
-    if (isUnfinishedWrite (temporary) && ! isJournalled && stream.isStillAt (temporary))
+    if (! isUnfinishedWrite (temporary) || isJournalled)
+        return;
+
+    if (folder != nullptr)
+    {
+        if (stream.isStillIn (*folder, temporary.getFileName()))
+            folder->remove (temporary.getFileName());
+    }
+    else if (stream.isStillAt (temporary))
+    {
         temporary.deleteFile();
+    }
 }
 
 std::unique_ptr<juce::OutputStream> AtomicFile::lendStream()
@@ -136,11 +157,31 @@ juce::Result AtomicFile::commit()
     if (const auto written = finish(); written.failed())
         return written;
 
-    if (const auto renamed = renameOver (temporary, target); renamed.failed())
+    // Only the file that this wrote takes the target's place, never one, or a link, put under the draft's name.
+    if (folder != nullptr && ! stream.isStillIn (*folder, temporary.getFileName()))
+        return notWritten (target, "Its new contents were moved or replaced before they could take its place.");
+
+    const auto renamed = folder != nullptr ? renameOver (*folder, temporary.getFileName(), target.getFileName())
+                                           : renameOver (temporary, target);
+
+    if (renamed.failed())
         return notWritten (target, renamed.getErrorMessage());
 
     reachCommitStep (CommitStep::committedAlone);
     return juce::Result::ok();
+}
+
+std::shared_ptr<const OpenFolder> openFolderOf (const juce::File& target)
+{
+    const auto folder = target.getParentDirectory();
+    std::ignore = folder.createDirectory();
+    return std::make_shared<const OpenFolder> (folder, Links::follow);
+}
+
+juce::String describeRefusal (const OpenFolder& folder)
+{
+    return "The folder " + folder.getPath().getFileName().quoted()
+           + " could not be opened: " + juce::String (std::strerror (folder.getError())) + ".";
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes)
@@ -161,6 +202,17 @@ juce::Result writeFile (const juce::File& target, const std::function<bool (juce
         return file.commit();
 
     return file.getStatus().failed() ? file.getStatus() : notWritten (target);
+}
+
+juce::Result writeFile (const OpenFolder& folder, const juce::String& name,
+                        const std::function<bool (juce::OutputStream&)>& write)
+{
+    AtomicFile file (folder, name);
+
+    if (file.getStatus().wasOk() && write (file.getStream()))
+        return file.commit();
+
+    return file.getStatus().failed() ? file.getStatus() : notWritten (folder.getPath().getChildFile (name));
 }
 
 juce::Result copyFile (const juce::File& source, const juce::File& target, Links links)

@@ -34,6 +34,13 @@ public:
         written there instead, and stay there if they are never committed.
     */
     explicit AtomicFile (const juce::File& target, const juce::File& draft = {});
+
+    /** The same, made, written and renamed within a folder opened beforehand, which must outlive it: nothing reaches a
+        folder that takes that folder's name meanwhile. The draft, if any, is a name in the same folder. Such a file is
+        committed alone.
+    */
+    AtomicFile (const OpenFolder& folder, const juce::String& name, const juce::String& draftName = {});
+
     ~AtomicFile();
 
     /** Its writes need no checking: `commit` reports the first that failed. */
@@ -53,6 +60,9 @@ public:
 private:
     friend juce::Result commitTogether (const std::vector<AtomicFile*>&, const CommitLimits&);
 
+    /** Null for a file reached by its path. */
+    const OpenFolder* const folder = nullptr;
+
     const juce::File target;
     const juce::Result folderMade;
     const juce::File temporary;
@@ -64,11 +74,24 @@ private:
     bool isJournalled = false;
 };
 
+/** The folder that a file the user chose goes in, made where it is missing and opened through any links that the user
+    made, so that all that is written for the file afterwards lands in that one folder. Refused, as OpenFolder says,
+    when it cannot be opened.
+*/
+std::shared_ptr<const OpenFolder> openFolderOf (const juce::File& target);
+
+/** In words, for the user. */
+juce::String describeRefusal (const OpenFolder&);
+
 [[nodiscard]] juce::Result writeFile (const juce::File& target, const void* data, std::size_t numBytes);
 [[nodiscard]] juce::Result writeFile (const juce::File& target, const juce::MemoryBlock&);
 
 /** `write` returns false to give up, which leaves the target alone. */
 [[nodiscard]] juce::Result writeFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+
+/** The same in a folder opened beforehand. */
+[[nodiscard]] juce::Result writeFile (const OpenFolder& folder, const juce::String& name,
+                                      const std::function<bool (juce::OutputStream&)>& write);
 
 [[nodiscard]] juce::Result copyFile (const juce::File& source, const juce::File& target, Links = Links::follow);
 

@@ -154,6 +154,18 @@ std::optional<AudioClip> readAudioFile (const juce::File& file, const AudioLimit
 AudioFileWriter::AudioFileWriter (const juce::File& target, const Format& format, const juce::File& draft)
     : file (target, draft)
 {
+    begin (format);
+}
+
+AudioFileWriter::AudioFileWriter (const OpenFolder& folder, const juce::String& name, const Format& format,
+                                  const juce::String& draftName)
+    : file (folder, name, draftName)
+{
+    begin (format);
+}
+
+void AudioFileWriter::begin (const Format& format)
+{
     if (file.getStatus().failed() || ! isPlausibleSampleRate (format.sampleRate) || format.numChannels < 1)
         return;
 

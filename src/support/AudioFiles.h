@@ -66,6 +66,10 @@ public:
     /** See AtomicFile about the draft. */
     AudioFileWriter (const juce::File& target, const Format&, const juce::File& draft = {});
 
+    /** The same in a folder opened beforehand: see AtomicFile. */
+    AudioFileWriter (const OpenFolder& folder, const juce::String& name, const Format&,
+                     const juce::String& draftName = {});
+
     /** The first thing that has gone wrong so far. */
     [[nodiscard]] juce::Result getStatus() const;
 
@@ -85,6 +89,8 @@ public:
 
 private:
     static constexpr int scratchFrames = 4096;
+
+    void begin (const Format&);
 
     AtomicFile file;
     std::unique_ptr<juce::AudioFormatWriter> writer;

@@ -4,6 +4,7 @@
 #include "harness/Views.h"
 #include "loopbench/LoopExporter.h"
 #include "loopbench/LoopPreset.h"
+#include "platform/DurableFiles.h"
 #include "platform/UserFolders.h"
 #include "support/XmlFiles.h"
 
@@ -159,6 +160,26 @@ TEST_F (Exports, NeverWriteThroughALinkThatCameWithTheReel)
         EXPECT_EQ (elsewhere.findChildFiles (juce::File::findFiles, true).size(), 0) << link.getFileName();
         ASSERT_TRUE (link.deleteFile());
     }
+}
+
+TEST_F (Exports, BounceIntoTheFolderTheyCheckedWhateverTakesItsNameAndSayWhereThatIs)
+{
+    const auto outside = scratchFile ("Outside"), link = scratchFile ("Link");
+    ASSERT_TRUE (outside.createDirectory() && outside.createSymbolicLink (link, true));
+    ASSERT_TRUE (outside.getChildFile ("Jam.wav").replaceWithText ("precious"));
+    ASSERT_TRUE (loopFolder().createDirectory());
+
+    // The bounce runs on behind its progress window, and the folder is swapped before it has written anything.
+    notices.clear();
+    exporter.exportWav ("Jam", true, 1.0, false);
+    ASSERT_TRUE (exchangeFolders (link, loopFolder()));
+    ASSERT_TRUE (runMessagesUntil ([&] { return ! notices.empty(); }));
+
+    EXPECT_FALSE (notices.back().isWarning) << notices.back().message;
+    EXPECT_TRUE (notices.back().message.endsWith ("\n" + link.getFullPathName())) << notices.back().message;
+    EXPECT_EQ (soxInfo (link.getChildFile ("Jam.wav")), "48000 2 24 48000");
+    EXPECT_EQ (outside.findChildFiles (juce::File::findFiles, true).size(), 1);
+    EXPECT_EQ (outside.getChildFile ("Jam.wav").loadFileAsString(), "precious");
 }
 
 TEST_F (Exports, CopyToAChosenPlaceAndLeaveNoTemporaryFileBehind)

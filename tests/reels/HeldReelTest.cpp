@@ -3,6 +3,10 @@
 #include "harness/OtherCopy.h"
 #include "harness/ScratchHome.h"
 #include "reels/Shelf.h"
+#include "support/CommitJournal.h"
+#include "support/XmlFiles.h"
+
+#include <thread>
 
 namespace corvan::test
 {
@@ -158,6 +162,55 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
     ASSERT_TRUE (movedAway.moveFileTo (song));
     EXPECT_THAT (session.saveReel(), Succeeded());
     EXPECT_FALSE (OtherCopy (song).isHolding());
+}
+
+TEST_F (HeldReel, ASaveLooksAtTheFolderOnlyOnceItHasItsLockAndWritesIntoTheHeldOneAlone)
+{
+    using namespace std::chrono_literals;
+    const auto movedAway = song.getSiblingFile ("Song Before");
+    const auto putInItsPlace = [&]
+    { return song.moveFileTo (movedAway) && writeTextFile (song.getChildFile ("settings.xml"), "<not yours/>"); };
+
+    // Another save holds the lock meanwhile, as a background save does while it writes; this one waits for it.
+    {
+        recordTake (0, 440.0);
+        std::optional<juce::ScopedLock> otherSave;
+        otherSave.emplace (engine.locks.saveLock);
+        auto saving = std::async (std::launch::async, session.prepareSave());
+        std::this_thread::sleep_for (300ms);
+
+        ASSERT_TRUE (putInItsPlace());
+        const auto before = contentsOf (song);
+        otherSave.reset();
+
+        ASSERT_EQ (saving.wait_for (30s), std::future_status::ready);
+        EXPECT_THAT (saving.get(), Not (Succeeded()));
+        EXPECT_EQ (contentsOf (song), before);
+        ASSERT_TRUE (song.deleteRecursively() && movedAway.moveFileTo (song));
+    }
+
+    // The folder goes, and another takes its name, while the save writes.
+    {
+        recordTake (0, 660.0);
+        std::map<juce::String, std::size_t> before;
+        auto swapped = false;
+        setCommitProbe (
+            [&] (CommitStep step)
+            {
+                if (step == CommitStep::finished && ! std::exchange (swapped, true) && putInItsPlace())
+                    before = contentsOf (song);
+            });
+
+        const auto saved = session.saveReel();
+        setCommitProbe ({});
+        ASSERT_TRUE (swapped);
+        EXPECT_THAT (saved, Succeeded());
+        EXPECT_EQ (contentsOf (song), before) << "nothing reached the folder put in its place";
+
+        const auto clip = readAudioFile (trackFileIn (movedAway, 0));
+        ASSERT_TRUE (clip.has_value());
+        EXPECT_EQ (hzOf (between (channelOf (clip->samples), 0.0, takeSeconds, rate), rate), 660);
+    }
 }
 
 TEST_F (HeldReel, ASaveMakesTheOpenReelAgainWhenItsFolderWasDeletedAndHoldsItFromTheStart)

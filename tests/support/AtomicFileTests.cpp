@@ -35,6 +35,31 @@ TEST (AtomicFile, KeepsTheOldContentsWhenTheWriteFails)
     EXPECT_EQ (countSiblingsAndSelf (file), 1);
 }
 
+TEST (AtomicFile, InAnOpenFolderWritesAndCommitsOnlyTheFileItMadeThere)
+{
+    const auto folder = scratchFile ("Stems"), outside = scratchFile ("Outside");
+    ASSERT_TRUE (folder.createDirectory() && outside.createDirectory());
+    const OpenFolder opened (folder);
+
+    {
+        AtomicFile file (opened, "stem.wav", "stem (draft).wav");
+        file.getStream() << "take";
+
+        // The draft is taken away, and a link to a file outside is put under its name.
+        const auto draft = folder.getChildFile ("stem (draft).wav");
+        ASSERT_TRUE (draft.moveFileTo (outside.getChildFile ("moved")));
+        ASSERT_TRUE (outside.getChildFile ("precious").replaceWithText ("precious"));
+        ASSERT_TRUE (outside.getChildFile ("precious").createSymbolicLink (draft, true));
+
+        EXPECT_FALSE (file.commit());
+        EXPECT_FALSE (folder.getChildFile ("stem.wav").exists());
+        EXPECT_EQ (outside.getChildFile ("precious").loadFileAsString(), "precious");
+    }
+
+    EXPECT_TRUE (writeFile (opened, "other.wav", [] (juce::OutputStream& out) { return out.writeInt (1); }));
+    EXPECT_EQ (folder.getChildFile ("other.wav").getSize(), 4);
+}
+
 TEST (AtomicFolder, ReplacesAFolderWholeAndOnlyWhenAsked)
 {
     const auto kit = scratchFile ("Kits/Kit");

@@ -3,6 +3,7 @@
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
+#include "platform/DurableFiles.h"
 #include "support/AudioFiles.h"
 #include "tools/transfer/ExportPanel.h"
 
@@ -173,13 +174,16 @@ TEST_F (Export, WhatWasNotWrittenIsNotReportedAsDone)
     ASSERT_TRUE (scratchFile ("file").create());
     const auto nowhere = scratchFile ("file/mix.wav");
 
-    startMixdown (engine, nowhere, { 0.0, 1.0 });
+    const auto unopened = std::make_shared<const OpenFolder> (nowhere.getParentDirectory());
+    ASSERT_FALSE (unopened->isOpen());
+
+    startMixdown (engine, nowhere, unopened, { 0.0, 1.0 });
     EXPECT_EQ (outcome(), "Export Failed");
 
-    startStemExport (engine, nowhere, { 0.0, 1.0 });
+    startStemExport (engine, unopened, { 0.0, 1.0 });
     EXPECT_EQ (outcome(), "Stem Export Failed");
 
-    startLiveMixdown (machine.processor.liveBounce, nowhere);
+    startLiveMixdown (machine.processor.liveBounce, nowhere, unopened);
     EXPECT_EQ (outcome(), "Mixdown Failed");
 
     startBounceToTape (engine, { .range = { 0.0, 1.0 }, .track = 30 }, [this] { closed = true; });
@@ -233,11 +237,12 @@ TEST_F (Export, WritesNothingThroughALinkThatCameWithTheReelYetFillsAFolderThatT
     for (const auto* name : { "Bounces", "Stems_Demo" })
         ASSERT_TRUE (elsewhere.createSymbolicLink (reel.getChildFile (name), true));
 
-    EXPECT_EQ (checkExportPlace (processor, proposedStemsFolder (processor)).getErrorMessage(),
+    EXPECT_EQ (openExportFolder (processor, proposedStemsFolder (processor)).status.getErrorMessage(),
                "'Stems_Demo' is a link or a special file and not a folder of the reel's own, so nothing was saved "
                "there.");
-    EXPECT_TRUE (
-        checkExportPlace (processor, proposedMixdownFile (processor)).getErrorMessage().startsWith ("'Bounces'"));
+    EXPECT_TRUE (openExportFolder (processor, proposedMixdownFile (processor).getParentDirectory())
+                     .status.getErrorMessage()
+                     .startsWith ("'Bounces'"));
 
     for (const auto& [job, failure] : { std::pair { "OFFLINE EXPORT", "Export Failed" },
                                         { "LIVE MIX", "Mixdown Failed" },
@@ -267,6 +272,50 @@ TEST_F (Export, WritesNothingThroughALinkThatCameWithTheReelYetFillsAFolderThatT
 
     EXPECT_EQ (outcome(), "Stems Exported");
     EXPECT_GT (elsewhere.findChildFiles (juce::File::findFiles, true).size(), 1);
+}
+
+TEST_F (Export, WritesOnlyInTheFolderItCheckedWhateverTakesItsNameAndSaysWhereThatIs)
+{
+    auto& processor = machine.processor;
+    recordUpTo (2.0);
+    ASSERT_TRUE (processor.session.saveReelAs ("Long"));
+
+    const auto outside = scratchFile ("Outside"), link = scratchFile ("Link");
+    ASSERT_TRUE (outside.createDirectory() && outside.createSymbolicLink (link, true));
+
+    for (const auto* job : { "stems", "mixdown" })
+    {
+        const auto isStems = juce::String (job) == "stems";
+        const auto place =
+            isStems ? proposedStemsFolder (processor) : proposedMixdownFile (processor).getParentDirectory();
+        const auto precious = outside.getChildFile (isStems ? "01_Track_1.wav" : "Long - Mixdown.wav");
+        ASSERT_TRUE (precious.replaceWithText ("precious"));
+
+        // The folder is checked, then another copy of the program, or anybody, puts a link in its place.
+        const auto own = openExportFolder (processor, place);
+        ASSERT_TRUE (own.status) << job;
+        ASSERT_TRUE (exchangeFolders (link, place)) << job;
+
+        if (isStems)
+            startStemExport (engine, own.folder, { 0.0, 1.0 });
+        else
+            startMixdown (engine, proposedMixdownFile (processor), own.folder, { 0.0, 1.0 });
+
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+        ASSERT_NE (openAlert(), nullptr);
+        EXPECT_TRUE (openAlert()->getName() == "Stems Exported" || openAlert()->getName() == "Export Complete");
+        const auto message = openAlert()->getProperties()["bodyText"].toString();
+        answerAlert ("OK");
+
+        EXPECT_EQ (outside.findChildFiles (juce::File::findFiles, true).size(), 1) << job;
+        EXPECT_EQ (precious.loadFileAsString(), "precious") << job;
+        EXPECT_GE (link.findChildFiles (juce::File::findFiles, false).size(), 1) << job;
+        EXPECT_TRUE (message.contains (link.getFullPathName())) << message;
+        EXPECT_FALSE (message.contains (place.getFullPathName())) << message;
+
+        ASSERT_TRUE (exchangeFolders (link, place));
+        ASSERT_TRUE (precious.deleteFile());
+    }
 }
 
 TEST_F (Export, BouncesOntoTheChosenPairAndOutlivesACancelledDialog)

@@ -6,13 +6,13 @@ namespace corvan
 {
 namespace
 {
-juce::File draftFor (const juce::File& target)
+juce::String draftFor (const OpenFolder& folder, const juce::File& target)
 {
     const auto name = target.getFileNameWithoutExtension() + " (incomplete)";
-    auto draft = target.getSiblingFile ("./" + name + ".wav");
+    auto draft = name + ".wav";
 
-    for (int number = 2; draft.exists(); ++number)
-        draft = target.getSiblingFile ("./" + name + " " + juce::String (number) + ".wav");
+    for (int number = 2; folder.lookAt (draft).kind != FileKind::missing; ++number)
+        draft = name + " " + juce::String (number) + ".wav";
 
     return draft;
 }
@@ -22,11 +22,12 @@ juce::File draftFor (const juce::File& target)
 class LiveBounce::Take final : private juce::Thread
 {
 public:
-    Take (const juce::File& target, double rate)
+    Take (const std::shared_ptr<const OpenFolder>& openFolder, const juce::File& target, double rate)
         : juce::Thread ("Live Bounce Thread"),
           sampleRate (rate),
-          draft (draftFor (target)),
-          file (target, rate, draft)
+          folder (*openFolder),
+          draft (draftFor (folder, target)),
+          file (openFolder, target.getFileName(), rate, draft)
     {
     }
 
@@ -39,7 +40,7 @@ public:
         if (status.wasOk())
             startThread();
         else
-            draft.deleteFile();
+            removeDraft();
 
         return status;
     }
@@ -101,16 +102,23 @@ private:
 
     juce::Result salvage (const juce::Result& failure) const
     {
-        if (draftHoldsAudio && draft.existsAsFile())
+        if (const auto where = folder.whereNow(); draftHoldsAudio && folder.lookAt (draft).kind == FileKind::file)
             return juce::Result::fail (failure.getErrorMessage() + "\n\nAs much as could be written is kept in:\n"
-                                       + draft.getFullPathName());
+                                       + (where ? where->getChildFile (draft).getFullPathName() : draft.quoted()));
 
-        draft.deleteFile();
+        removeDraft();
         return failure;
     }
 
+    void removeDraft() const
+    {
+        if (folder.lookAt (draft).kind == FileKind::file)
+            folder.remove (draft);
+    }
+
     const double sampleRate;
-    const juce::File draft;
+    const OpenFolder& folder;
+    const juce::String draft;
     RenderFile file;
     bool draftHoldsAudio = false;
     Relaxed<bool> hasGaps;
@@ -129,21 +137,34 @@ LiveBounce::~LiveBounce()
     std::ignore = stop();
 }
 
-juce::Result LiveBounce::start (const juce::File& target)
+juce::Result LiveBounce::start (const juce::File& target, std::shared_ptr<const OpenFolder> targetFolder)
 {
     if (const auto stopped = stop(); stopped.failed())
         return stopped;
 
-    auto next = std::make_unique<Take> (target, reel.getSampleRate());
+    if (targetFolder == nullptr)
+        targetFolder = openFolderOf (target);
+
+    if (! targetFolder->isOpen())
+        return juce::Result::fail (describeRefusal (*targetFolder));
+
+    auto next = std::make_unique<Take> (targetFolder, target, reel.getSampleRate());
     const auto result = next->begin();
 
     if (result.wasOk())
     {
         file = target;
+        folder = std::move (targetFolder);
         exchangeTake (std::move (next));
     }
 
     return result;
+}
+
+std::optional<juce::File> LiveBounce::whereNow() const
+{
+    const auto where = folder != nullptr ? folder->whereNow() : std::nullopt;
+    return where ? std::optional (where->getChildFile (file.getFileName())) : std::nullopt;
 }
 
 juce::Result LiveBounce::stop()

@@ -10,7 +10,8 @@ class MasterToFile final : public OfflineRenderer::Destination
 {
 public:
     MasterToFile (Engine& engine, const MixdownRequest& request)
-        : file (request.target, engine.reel.getSampleRate()),
+        : file (request.folder != nullptr ? request.folder : openFolderOf (request.target),
+                request.target.getFileName(), engine.reel.getSampleRate()),
           routing (engine.routing),
           includeAuxReturns (request.includeAuxReturns),
           master (engine.parameters, engine.rack.effects)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OpenFolder.h"
 #include "reels/render/OfflineRenderer.h"
 
 namespace corvan
@@ -18,6 +19,11 @@ struct MixdownRequest
     bool forBounce = false;
 
     bool includeAuxReturns = true;
+
+    /** The target's folder as it was opened when it was checked, where the file goes whatever takes its name
+        afterwards. Without it, the folder is opened as the render begins, through any links that the user made.
+    */
+    std::shared_ptr<const OpenFolder> folder;
 };
 
 /** Writes the stereo master of the range to a file, while the callback is silent. For a worker thread.

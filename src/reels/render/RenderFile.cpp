@@ -14,15 +14,28 @@ AudioFileWriter::Format formatFor (const juce::File& target, double sampleRate)
 } // namespace
 
 RenderFile::RenderFile (const juce::File& file, double sampleRate, const juce::File& draft)
-    : target (file),
-      writer (target, formatFor (target, sampleRate), draft)
+    : RenderFile (openFolderOf (file), file.getFileName(), sampleRate,
+                  draft == juce::File() ? juce::String() : draft.getFileName())
+{
+    jassert (draft == juce::File() || draft.getParentDirectory() == file.getParentDirectory());
+}
+
+RenderFile::RenderFile (std::shared_ptr<const OpenFolder> openFolder, const juce::String& name, double sampleRate,
+                        const juce::String& draftName)
+    : folder (std::move (openFolder)),
+      target (folder->getPath().getChildFile (name)),
+      writer (*folder, name, formatFor (target, sampleRate), draftName)
 {
 }
 
 juce::Result RenderFile::getStatus() const
 {
-    return target.isDirectory() ? juce::Result::fail (target.getFileName().quoted() + " is a folder.")
-                                : writer.getStatus();
+    if (! folder->isOpen())
+        return juce::Result::fail (describeRefusal (*folder));
+
+    return folder->lookAt (target.getFileName()).kind == FileKind::folder
+               ? juce::Result::fail (target.getFileName().quoted() + " is a folder.")
+               : writer.getStatus();
 }
 
 bool RenderFile::append (juce::AudioBuffer<float>& stereo, juce::Range<int> frames)
@@ -42,7 +55,7 @@ juce::Result RenderFile::finish()
 
 void RenderFile::finishUnlessReplacing()
 {
-    if (! target.exists())
+    if (folder->lookAt (target.getFileName()).kind == FileKind::missing)
         std::ignore = finish();
 }
 } // namespace corvan

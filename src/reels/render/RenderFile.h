@@ -10,8 +10,12 @@ namespace corvan
 class RenderFile
 {
 public:
-    /** See AtomicFile about the draft. */
+    /** In the target's folder, opened here through any links that the user made. See AtomicFile about the draft. */
     RenderFile (const juce::File& target, double sampleRate, const juce::File& draft = {});
+
+    /** In a folder opened beforehand, which it keeps open: all of it is written there, whatever takes its name. */
+    RenderFile (std::shared_ptr<const OpenFolder>, const juce::String& name, double sampleRate,
+                const juce::String& draftName = {});
 
     [[nodiscard]] juce::Result getStatus() const;
 
@@ -26,7 +30,10 @@ public:
     /** After a cancel: a short file is better than none, but not better than the one it would replace. */
     void finishUnlessReplacing();
 
+    const OpenFolder& getFolder() const noexcept { return *folder; }
+
 private:
+    const std::shared_ptr<const OpenFolder> folder;
     const juce::File target;
     AudioFileWriter writer;
 };

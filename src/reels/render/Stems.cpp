@@ -11,18 +11,19 @@ namespace
 {
 constexpr std::array<const char*, numAuxReturns> auxFileNames { "Aux_1_Reverb.wav", "Aux_2_Delay.wav" };
 
-juce::File stemFile (const juce::File& folder, int track, const juce::String& trackName)
+juce::String stemName (const juce::File& folder, int track, const juce::String& trackName)
 {
     const auto numbered = juce::String::formatted ("%02d_Track_%d", track + 1, track + 1);
     const auto name = trackName.replaceCharacters (" \\/|:*?\"<>", "__________");
     const auto named = name.isEmpty() ? std::nullopt : childNamed (folder, numbered + "_" + name + ".wav");
-    return named.value_or (folder.getChildFile (numbered + ".wav"));
+    return named ? named->getFileName() : numbered + ".wav";
 }
 
 class StemsToFiles final : public OfflineRenderer::Destination
 {
 public:
-    StemsToFiles (const Engine& engine, const StemsRequest& request) : gain (mixBusGain (engine.parameters))
+    StemsToFiles (const Engine& engine, const StemsRequest& request, const std::shared_ptr<const OpenFolder>& folder)
+        : gain (mixBusGain (engine.parameters))
     {
         const auto sampleRate = engine.reel.getSampleRate();
 
@@ -30,13 +31,13 @@ public:
         {
             if (engine.reel.hasTrack (track))
             {
-                stems.emplace_back (track, stemFile (request.folder, track, name), sampleRate);
+                stems.emplace_back (track, folder, stemName (request.folder, track, name), sampleRate);
                 trackBuses[(std::size_t) track].setSize (2, engine.rack.host.blockSize, false, true);
             }
         }
 
         for (auto channel = maxTracks; const auto* name : auxFileNames)
-            stems.emplace_back (channel++, request.folder.getChildFile (name), sampleRate);
+            stems.emplace_back (channel++, folder, name, sampleRate);
     }
 
     StripOutputs outputsOf (Buses& buses, int track) override
@@ -89,9 +90,9 @@ public:
 private:
     struct Stem
     {
-        Stem (int mixerChannel, const juce::File& target, double sampleRate)
+        Stem (int mixerChannel, std::shared_ptr<const OpenFolder> folder, const juce::String& name, double sampleRate)
             : channel (mixerChannel),
-              file (target, sampleRate)
+              file (std::move (folder), name, sampleRate)
         {
         }
 
@@ -107,9 +108,10 @@ private:
 };
 } // namespace
 
-StemsRequest StemsRequest::forAllTracks (const Engine& engine, const juce::File& folder, juce::Range<double> range)
+StemsRequest StemsRequest::forAllTracks (const Engine& engine, const juce::File& folder, juce::Range<double> range,
+                                         std::shared_ptr<const OpenFolder> opened)
 {
-    StemsRequest request { folder, range };
+    StemsRequest request { folder, range, {}, std::move (opened) };
 
     for (int track = 0; track < engine.reel.getNumTracks(); ++track)
         request.tracks[track] = engine.parameters.getTrackName (track);
@@ -119,12 +121,20 @@ StemsRequest StemsRequest::forAllTracks (const Engine& engine, const juce::File&
 
 juce::Result renderStems (Engine& engine, const StemsRequest& request, const ProgressCallback& progress)
 {
-    if (request.folder.createDirectory().failed() || ! request.folder.isDirectory())
+    auto folder = request.opened;
+
+    if (folder == nullptr)
+    {
+        std::ignore = request.folder.createDirectory();
+        folder = std::make_shared<const OpenFolder> (request.folder, Links::follow);
+    }
+
+    if (! folder->isOpen())
         return juce::Result::fail ("The folder " + request.folder.getFileName().quoted() + " could not be created.");
 
     // The rate and the tracks that the files are opened for have to last.
     const juce::ScopedLock sameReel (engine.locks.saveLock);
-    StemsToFiles destination (engine, request);
+    StemsToFiles destination (engine, request, folder);
 
     const auto played =
         OfflineRenderer (engine, OfflineRenderer::Purpose::stems, request.range).run (destination, progress);

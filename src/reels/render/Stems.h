@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OpenFolder.h"
 #include "reels/render/OfflineRenderer.h"
 
 namespace corvan
@@ -7,7 +8,8 @@ namespace corvan
 struct StemsRequest
 {
     /** Message thread, which alone may read the tracks' names. The range is in seconds of tape. */
-    static StemsRequest forAllTracks (const Engine&, const juce::File& folder, juce::Range<double> range);
+    static StemsRequest forAllTracks (const Engine&, const juce::File& folder, juce::Range<double> range,
+                                      std::shared_ptr<const OpenFolder> opened = {});
 
     /** Created when it is missing. */
     juce::File folder;
@@ -16,6 +18,11 @@ struct StemsRequest
 
     /** The tracks that get a file, from 0, each with its name. The others still feed the aux returns. */
     std::map<int, juce::String> tracks;
+
+    /** The folder as it was opened when it was checked, where every file goes whatever takes its name afterwards.
+        Without it, the folder is made and opened as the render begins, through any links that the user made.
+    */
+    std::shared_ptr<const OpenFolder> opened;
 };
 
 /** Writes a stereo 24-bit WAV for each track, after its fader and pan, and for each aux return, all of one length.

@@ -84,16 +84,16 @@ void ExportPanel::chooseMixdownFile (Mixdown kind, bool forLounge)
 {
     const auto start = [this, kind, forLounge, seconds = range.get()] (const juce::File& target)
     {
-        if (const auto own = checkExportPlace (processor, target); own.failed())
-            reportFailure (kind == Mixdown::live ? "Mixdown Failed" : "Export Failed", own);
+        if (const auto own = openExportFolder (processor, target.getParentDirectory()); own.status.failed())
+            reportFailure (kind == Mixdown::live ? "Mixdown Failed" : "Export Failed", own.status);
         else if (kind == Mixdown::live)
-            startLiveMixdown (processor.liveBounce, target);
+            startLiveMixdown (processor.liveBounce, target, own.folder);
         else if (forLounge)
-            startLoungeMixdown (engine, target, seconds,
+            startLoungeMixdown (engine, target, own.folder, seconds,
                                 [upload = onLoungeUpload] (const juce::File& rendered)
                                 { showUploadPrompt (rendered, upload); });
         else
-            startMixdown (engine, target, seconds);
+            startMixdown (engine, target, own.folder, seconds);
 
         onClose();
     };
@@ -112,10 +112,10 @@ void ExportPanel::chooseStemFolder()
 {
     const auto start = [this, seconds = range.get()] (const juce::File& folder)
     {
-        if (const auto own = checkExportPlace (processor, folder); own.failed())
-            reportFailure ("Stem Export Failed", own);
+        if (const auto own = openExportFolder (processor, folder); own.status.failed())
+            reportFailure ("Stem Export Failed", own.status);
         else
-            startStemExport (engine, folder, seconds);
+            startStemExport (engine, own.folder, seconds);
 
         onClose();
     };

@@ -29,6 +29,30 @@ struct Report
 
     juce::String failureTitle, title, message;
 };
+
+/** Where the files really are once they are written: the folder they were written in may have been moved meanwhile. */
+juce::String placeOf (const OpenFolder& folder, const juce::String& name = {})
+{
+    const auto where = folder.whereNow();
+
+    if (! where)
+        return "the folder once called " + folder.getPath().getFullPathName().quoted() + ", which is no longer there";
+
+    return (name.isEmpty() ? *where : where->getChildFile (name)).getFullPathName();
+}
+
+/** The message is made once the job is over, so that it names the place as it is then. */
+struct ReportPlace
+{
+    void operator() (const juce::Result& result) const
+    {
+        Report { failureTitle, title, intro + placeOf (*folder, name) }(result);
+    }
+
+    juce::String failureTitle, title, intro;
+    std::shared_ptr<const OpenFolder> folder;
+    juce::String name;
+};
 } // namespace
 
 juce::File proposedMixdownFile (const SpoolvaneDelayAudioProcessor& processor)
@@ -44,35 +68,42 @@ juce::File proposedStemsFolder (const SpoolvaneDelayAudioProcessor& processor)
     return reelFolder.getChildFile ("Stems_" + reelFolder.getFileName());
 }
 
-juce::Result checkExportPlace (const SpoolvaneDelayAudioProcessor& processor, const juce::File& place)
+OwnFolder openExportFolder (const SpoolvaneDelayAudioProcessor& processor, const juce::File& folder)
 {
     const auto& session = processor.session;
-    return checkOwnFolders (session.isUntitled() ? processor.library.getLibraryFolder() : session.getReelFolder(),
-                            place);
+    return openOwnFolder (session.isUntitled() ? processor.library.getLibraryFolder() : session.getReelFolder(),
+                          folder);
 }
 
-void startMixdown (Engine& engine, const juce::File& target, juce::Range<double> range)
+void startMixdown (Engine& engine, const juce::File& target, std::shared_ptr<const OpenFolder> folder,
+                   juce::Range<double> range)
 {
-    const auto message = "Mixdown successfully saved to:\n" + target.getFullPathName();
+    const ReportPlace report { "Export Failed", "Export Complete", "Mixdown successfully saved to:\n", folder,
+                               target.getFileName() };
 
-    ProgressJob::launch (
-        std::make_unique<OfflineExportThread> (engine, MixdownRequest { .target = target, .range = range }),
-        Report { "Export Failed", "Export Complete", message });
+    ProgressJob::launch (std::make_unique<OfflineExportThread> (
+                             engine, MixdownRequest { .target = target, .range = range, .folder = folder }),
+                         report);
 }
 
-void startLoungeMixdown (Engine& engine, const juce::File& target, juce::Range<double> range,
-                         std::function<void (const juce::File&)> onRendered)
+void startLoungeMixdown (Engine& engine, const juce::File& target, std::shared_ptr<const OpenFolder> folder,
+                         juce::Range<double> range, std::function<void (const juce::File&)> onRendered)
 {
-    const auto finish = [target, onRendered] (const juce::Result& result)
+    const auto finish = [target, folder, onRendered] (const juce::Result& result)
     {
         if (result.failed())
             return reportFailure ("Export Failed", result);
 
-        onRendered (target);
+        // The file is handed on where it really is.
+        if (const auto where = folder->whereNow())
+            onRendered (where->getChildFile (target.getFileName()));
+        else
+            reportFailure ("Export Failed", juce::Result::fail ("The mixdown's folder was removed as it was written."));
     };
 
-    ProgressJob::launch (
-        std::make_unique<OfflineExportThread> (engine, MixdownRequest { .target = target, .range = range }), finish);
+    ProgressJob::launch (std::make_unique<OfflineExportThread> (
+                             engine, MixdownRequest { .target = target, .range = range, .folder = folder }),
+                         finish);
 }
 
 void showUploadPrompt (const juce::File& mixdown,
@@ -100,25 +131,30 @@ void showUploadPrompt (const juce::File& mixdown,
                });
 }
 
-void startStemExport (Engine& engine, const juce::File& folder, juce::Range<double> range)
+void startStemExport (Engine& engine, std::shared_ptr<const OpenFolder> folder, juce::Range<double> range)
 {
-    const auto request = StemsRequest::forAllTracks (engine, folder, range);
-    const auto message = "All tracks and auxes have been exported to:\n" + folder.getFullPathName();
+    const auto request = StemsRequest::forAllTracks (engine, folder->getPath(), range, folder);
 
     ProgressJob::launch (std::make_unique<OfflineStemExportThread> (engine, request),
-                         Report { "Stem Export Failed", "Stems Exported", message });
+                         ReportPlace { "Stem Export Failed", "Stems Exported",
+                                       "All tracks and auxes have been exported to:\n", folder });
 }
 
-void startLiveMixdown (LiveBounce& bounce, const juce::File& target)
+void startLiveMixdown (LiveBounce& bounce, const juce::File& target, std::shared_ptr<const OpenFolder> folder)
 {
-    reportFailure ("Mixdown Failed", bounce.start (target));
+    reportFailure ("Mixdown Failed", bounce.start (target, std::move (folder)));
 }
 
 void finishLiveMixdown (LiveBounce& bounce)
 {
+    const auto stopped = bounce.stop();
+    const auto where = bounce.whereNow();
     const Report report { "Mixdown Failed", "Mixdown Complete",
-                          "Live mixdown saved to:\n" + bounce.getFile().getFullPathName() };
-    report (bounce.stop());
+                          "Live mixdown saved to:\n"
+                              + (where ? where->getFullPathName()
+                                       : bounce.getFile().getFileName().quoted()
+                                             + ", in a folder that is no longer there") };
+    report (stopped);
 }
 
 void startBounceToTape (Engine& engine, const BounceRequest& request, std::function<void()> onPrinted)
