@@ -335,7 +335,7 @@ juce::Result ReelSession::run (Save& save, Write write)
 
 void ReelSession::keepNewHold (const Save& save)
 {
-    // The reel was made again by a save of another copy than the main one, and is still changed.
+    // The reel was made again by a save of its recovery copy, its auto-save slot or a snapshot, and is still changed.
     if (save.newHold == nullptr || save.slot == ReelSaveSlot::main)
         return;
 
@@ -378,8 +378,8 @@ juce::Result ReelSession::writeNewReel (Save& save, StoredRevisions& stored) con
         if (const auto pointer = writePointerFile (aside, save.reelFolder.getFileName()); pointer.failed())
             return pointer;
 
-        // A reel that is made again by a save of another copy needs its main copy all the same, to be opened at all:
-        // it gets the session as it stands, which stays changed.
+        // A reel that is made again by a save of its recovery copy, its auto-save slot or a snapshot needs its main
+        // copy all the same, to be opened at all: that gets the session as it stands, which stays changed.
         StoredRevisions none;
         const auto isMain = save.slot == ReelSaveSlot::main;
 
