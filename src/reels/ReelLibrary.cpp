@@ -206,11 +206,13 @@ ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& chosen) 
         if (steps->size() > 1)
             return refuse (insideReel ((*steps)[0]));
 
-        // Only the library makes and lists what lies in it, and these names it keeps to itself.
-        if (checkAllowedName ((*steps)[0]).failed())
+        // By the library's own name of it, which the tape room lists unless it is one that the library keeps to itself.
+        const juce::File reel (folder.getFullPathName() + "/" + (*steps)[0]);
+
+        if (isThrowawayName (reel.getFileName()) || isUnfinishedWrite (reel))
             return refuse ("is not one of the library's reels");
 
-        return { folderOf ((*steps)[0]) };
+        return { reel };
     }
 
     if (stepsFrom (chosen, folder))
