@@ -252,8 +252,8 @@ ReelLibrary::ReelToOpen ReelLibrary::findReelOfPointer (const juce::File& pointe
             refusal = juce::Result::fail ("'" + pointerFile.getFileName()
                                           + "' lies in the library's own folder rather than in a reel, so no reel "
                                             "was opened.");
-        else if (isReelFolder (folderOf ((*steps)[0])))
-            enclosing = folderOf ((*steps)[0]);
+        else if (const juce::File reel (folder.getFullPathName() + "/" + (*steps)[0]); isReelFolder (reel))
+            enclosing = reel;
     }
     else
     {
