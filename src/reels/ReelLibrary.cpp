@@ -1,6 +1,7 @@
 #include "reels/ReelLibrary.h"
 
 #include "platform/FileTimes.h"
+#include "platform/FolderLock.h"
 #include "platform/PlainFiles.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelFolderLock.h"
@@ -97,6 +98,50 @@ juce::Result copyContents (const juce::File& source, const juce::File& target)
     return juce::Result::ok();
 }
 
+/** The names of the folders on the way from `folder` down to `place`, none for the folder itself, or nothing for a
+    place outside it. Either may be reached through a link that the user made, so the way is also looked for between
+    the folders that their names lead to.
+*/
+std::optional<juce::StringArray> stepsFrom (const juce::File& folder, const juce::File& place)
+{
+    const auto stepsBetween = [] (juce::String from, const juce::String& to) -> std::optional<juce::StringArray>
+    {
+        if (to == from)
+            return juce::StringArray();
+
+        if (! from.endsWithChar ('/'))
+            from << '/';
+
+        if (! to.startsWith (from))
+            return std::nullopt;
+
+        auto steps = juce::StringArray::fromTokens (to.substring (from.length()), "/", "");
+        steps.removeEmptyStrings();
+        return steps;
+    };
+
+    if (auto named = stepsBetween (folder.getFullPathName(), place.getFullPathName()))
+        return named;
+
+    return stepsBetween (juce::String::fromUTF8 (resolvedPathOf (folder).c_str()),
+                         juce::String::fromUTF8 (resolvedPathOf (place).c_str()));
+}
+
+/** From the place up to the root, the folders that hold it. */
+template <typename Visit>
+void forEachFolderAbove (const juce::File& place, Visit&& visit)
+{
+    for (auto each = place.getParentDirectory(); visit (each);)
+    {
+        const auto up = each.getParentDirectory();
+
+        if (up == each)
+            return;
+
+        each = up;
+    }
+}
+
 /** A copy brings the pointer file of the reel that it came from, whose name would lead a user who opens it to that
     reel. The copy's own takes its place, bearing the copy's name, as a rename makes it.
 */
@@ -144,15 +189,103 @@ juce::File ReelLibrary::folderOf (const juce::String& reelName) const
     return childNamed (folder, reelName).value_or (juce::File());
 }
 
-std::optional<juce::File> ReelLibrary::findReelOfPointer (const juce::File& pointerFile) const
+ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& chosen) const
 {
-    // A pointer that lies in a reel stands for that reel, whatever it is called: a copy of an older release brought
-    // the pointer of the reel that it came from.
-    for (const auto& each : { pointerFile.getParentDirectory(), folderOf (pointerFile.getFileNameWithoutExtension()) })
-        if (isReelFolder (each))
-            return each;
+    const auto refuse = [&] (const juce::String& why) {
+        return ReelToOpen { {},
+                            juce::Result::fail ("'" + chosen.getFileName() + "' " + why + ", so it was not opened.") };
+    };
 
-    return std::nullopt;
+    const auto insideReel = [] (const juce::String& reelName)
+    { return "lies inside the reel '" + reelName + "' and is no reel of its own"; };
+
+    if (const auto steps = stepsFrom (folder, chosen))
+    {
+        if (steps->isEmpty())
+            return refuse ("is the library's own folder, which holds the reels and is none of them");
+
+        if (steps->size() > 1)
+            return refuse (insideReel ((*steps)[0]));
+
+        // By the library's own name of it, which the tape room lists unless it is one that the library keeps to itself.
+        const juce::File reel (folder.getFullPathName() + "/" + (*steps)[0]);
+
+        if (isThrowawayName (reel.getFileName()) || isUnfinishedWrite (reel))
+            return refuse ("is not one of the library's reels");
+
+        return { reel };
+    }
+
+    if (stepsFrom (chosen, folder))
+        return refuse ("holds the library's folder and is no reel");
+
+    std::optional<juce::File> reelAbove;
+
+    forEachFolderAbove (chosen,
+                        [&] (const juce::File& above)
+                        {
+                            if (isReelFolder (above))
+                                reelAbove = above;
+
+                            return ! reelAbove;
+                        });
+
+    if (reelAbove)
+        return refuse (insideReel (reelAbove->getFileName()));
+
+    if (! isReelFolder (chosen))
+        return refuse ("has no settings of a reel");
+
+    return { chosen };
+}
+
+ReelLibrary::ReelToOpen ReelLibrary::findReelOfPointer (const juce::File& pointerFile) const
+{
+    // A pointer that lies in a reel stands for that reel, whatever it is called and however deep in it: a copy of an
+    // older release brought the pointer of the reel that it came from, and anybody may put one in a copy's folder.
+    const auto holder = pointerFile.getParentDirectory();
+    std::optional<juce::File> enclosing;
+    auto refusal = juce::Result::ok();
+
+    if (const auto steps = stepsFrom (folder, holder))
+    {
+        if (steps->isEmpty())
+            refusal = juce::Result::fail ("'" + pointerFile.getFileName()
+                                          + "' lies in the library's own folder rather than in a reel, so no reel "
+                                            "was opened.");
+        else if (const juce::File reel (folder.getFullPathName() + "/" + (*steps)[0]); isReelFolder (reel))
+            enclosing = reel;
+    }
+    else
+    {
+        // The outermost, since the copies in a reel's folder have the same files as the reel.
+        if (isReelFolder (holder))
+            enclosing = holder;
+
+        forEachFolderAbove (holder,
+                            [&] (const juce::File& above)
+                            {
+                                if (isReelFolder (above))
+                                    enclosing = above;
+
+                                return true;
+                            });
+    }
+
+    if (enclosing)
+    {
+        auto found = checkReelFolder (*enclosing);
+
+        if (found.status.wasOk())
+            return found;
+
+        refusal = found.status;
+    }
+
+    if (const auto named = folderOf (pointerFile.getFileNameWithoutExtension()); isReelFolder (named))
+        return checkReelFolder (named);
+
+    return { {}, refusal };
 }
 
 juce::Result ReelLibrary::checkAllowedName (const juce::String& name) const

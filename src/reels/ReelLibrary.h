@@ -31,8 +31,29 @@ public:
     /** Whether it exists or not. An empty path, which names no reel, for a name that is not safe. */
     juce::File folderOf (const juce::String& reelName) const;
 
-    /** The reel that a ".reel" pointer file stands for: the one it lies in, or else the library's reel of its name. */
-    std::optional<juce::File> findReelOfPointer (const juce::File& pointerFile) const;
+    /** A reel to open, or why a place is none, in a sentence for the user. */
+    struct ReelToOpen
+    {
+        /** Empty when there is no reel to open. */
+        juce::File folder;
+
+        /** Failed when a reel was found but may not be opened, or the place is one that no reel can be. */
+        juce::Result status = juce::Result::ok();
+    };
+
+    /** Whether a folder may be opened as a reel, and by which name of it. Every way to open a reel asks this first.
+
+        The library's own folder, a folder that holds it, and any folder inside a reel's folder (its copies, its
+        bounces and stems, and whatever lies deeper) are never reels: opened as one, a save would write over the
+        files of the reels or copies around it. In the library a reel is a folder right in it, of a name that the
+        library gives; elsewhere it is a folder with the settings of a reel that lies in no other such folder.
+    */
+    ReelToOpen checkReelFolder (const juce::File& folder) const;
+
+    /** The reel that a ".reel" pointer file stands for: the one it lies in, at whatever depth, or else the library's
+        reel of its name. Nothing, with an ok status, when it stands for none.
+    */
+    ReelToOpen findReelOfPointer (const juce::File& pointerFile) const;
 
     /** Refuses a name that is taken, reserved, or not fit for a folder. */
     [[nodiscard]] juce::Result checkNewName (const juce::String&) const;

@@ -288,10 +288,15 @@ juce::Result ReelSession::run (Save& save, Write write)
     {
         if (const auto held = save.hold->check(); held.failed())
         {
-            // A reel whose folder was deleted meanwhile lives on only in this session: it is saved as a new reel of
-            // that name, held before it is there, since nobody else can have taken a folder that is not there.
-            if (save.slot != ReelSaveSlot::main || ! save.hold->isDeleted()
-                || lookAt (save.reelFolder).kind != FileKind::missing)
+            // A save before this one may have made the reel again already.
+            if (save.generation != generation)
+                return juce::Result::fail (overtakenText);
+
+            // A reel whose folder was deleted or moved away meanwhile, so that its name leads nowhere, lives on only
+            // in this session: whichever copy is saved, it is saved as a new reel of that name, held before it is
+            // there, since nobody else can have taken a folder that is not there. A name that leads to another
+            // folder is that folder's.
+            if (lookAt (save.reelFolder).kind != FileKind::missing)
                 return held;
 
             write = &ReelSession::writeNewReel;
@@ -304,7 +309,14 @@ juce::Result ReelSession::run (Save& save, Write write)
     }
 
     if (isWrittenInBackground (save.slot))
-        return (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
+    {
+        const auto written = (this->*write) (save, storedRevisions[slotFolderOf (save.reelFolder, save.slot)]);
+
+        if (written.wasOk())
+            keepNewHold (save);
+
+        return written;
+    }
 
     // Before the tape is stopped, since another copy of the program may be sweeping the library meanwhile.
     deleteUnfinishedWrites (save.libraryFolder);
@@ -324,6 +336,8 @@ juce::Result ReelSession::run (Save& save, Write write)
 
     if (save.slot == ReelSaveSlot::main)
         becomeSaved (save);
+    else
+        keepNewHold (save);
 
     return juce::Result::ok();
 }
@@ -344,6 +358,17 @@ juce::Result ReelSession::reachHeldFolder (Save& save)
     save.heldFolder = std::move (folder);
     save.way = *way;
     return juce::Result::ok();
+}
+
+void ReelSession::keepNewHold (const Save& save)
+{
+    // The reel was made again by a save of its recovery copy, its auto-save slot or a snapshot, and is still changed.
+    if (save.newHold == nullptr || save.slot == ReelSaveSlot::main)
+        return;
+
+    auto kept = getIdentity();
+    kept.hold = save.newHold;
+    setIdentity (kept);
 }
 
 juce::Result ReelSession::writeSlot (Save& save, StoredRevisions& stored) const
@@ -383,8 +408,24 @@ juce::Result ReelSession::writeNewReel (Save& save, StoredRevisions& stored) con
         if (save.newHold->getStatus().failed())
             return save.newHold->getStatus();
 
-        const auto pointer = writePointerFile (aside, save.reelFolder.getFileName());
-        return pointer.wasOk() ? writeReelFolder (aside, engine, *save.settings, stored) : pointer;
+        if (const auto pointer = writePointerFile (aside, save.reelFolder.getFileName()); pointer.failed())
+            return pointer;
+
+        // A reel that is made again by a save of its recovery copy, its auto-save slot or a snapshot needs its main
+        // copy all the same, to be opened at all: that gets the session as it stands, which stays changed.
+        StoredRevisions none;
+        const auto isMain = save.slot == ReelSaveSlot::main;
+
+        if (const auto main = writeReelFolder (aside, engine, *save.settings, isMain ? stored : none);
+            main.failed() || isMain)
+            return main;
+
+        const auto written = writeReelFolder (slotFolderOf (aside, save.slot), engine, *save.settings, stored);
+
+        if (written.wasOk() && save.slot == ReelSaveSlot::recovery)
+            keepRecoveryNewer (aside);
+
+        return written;
     };
 
     if (const auto created = createFolder (save.reelFolder, fill); created.failed())

@@ -155,6 +155,7 @@ private:
     std::shared_ptr<const ReelHold> holdAlone (const juce::File& reelFolder) const;
 
     void becomeSaved (const Save&);
+    void keepNewHold (const Save&);
     void becomeLoaded (const juce::File& reelFolder, ReelSaveSlot, std::shared_ptr<const ReelHold>);
     void becomeUntitled();
     void markUnchanged();

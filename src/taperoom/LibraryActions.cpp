@@ -157,8 +157,10 @@ void LibraryActions::openTapeFile (const juce::File& file)
 
     if (ReelLibrary::isArchive (file))
         importArchives ({ file }, [this] (const juce::String& name) { page.openReel (library.folderOf (name)); });
-    else if (const auto folder = library.findReelOfPointer (file))
-        page.openReel (*folder);
+    else if (const auto found = library.findReelOfPointer (file); found.folder != juce::File())
+        page.openReel (found.folder);
+    else if (found.status.failed())
+        showTapeRoomWarning ("Open Failed", found.status.getErrorMessage());
     else
         showTapeRoomWarning ("Missing Audio", "This is a pointer file missing its audio folder.");
 }
@@ -166,7 +168,7 @@ void LibraryActions::openTapeFile (const juce::File& file)
 void LibraryActions::takeDroppedFiles (const juce::StringArray& paths)
 {
     juce::Array<juce::File> archives;
-    std::optional<juce::File> pointedAt;
+    std::optional<ReelLibrary::ReelToOpen> pointedAt;
 
     for (const auto& path : paths)
     {
@@ -176,11 +178,15 @@ void LibraryActions::takeDroppedFiles (const juce::StringArray& paths)
         if (ReelLibrary::isArchive (path))
             archives.add (path);
         else if (! pointedAt.has_value())
-            pointedAt = library.findReelOfPointer (path);
+            if (auto found = library.findReelOfPointer (path); found.folder != juce::File() || found.status.failed())
+                pointedAt = std::move (found);
     }
 
-    if (pointedAt.has_value())
-        page.openReel (*pointedAt);
+    // A pointer to no reel is passed by, as ever; one that may not be opened is refused in words.
+    if (pointedAt.has_value() && pointedAt->folder != juce::File())
+        page.openReel (pointedAt->folder);
+    else if (pointedAt.has_value() && pointedAt->status.failed())
+        showTapeRoomWarning ("Open Failed", pointedAt->status.getErrorMessage());
 
     if (! archives.isEmpty())
         importArchives (archives, [] (const juce::String&) {});

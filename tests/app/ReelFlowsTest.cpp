@@ -461,6 +461,37 @@ TEST_F (ReelFlows, OnlyAnImportedArchiveIsDeletedFromTheTemporaryFolder)
     EXPECT_TRUE (kept.exists() && pointer.exists() && foreign.exists());
 }
 
+TEST_F (ReelFlows, AFolderThatIsNoReelOfItsOwnIsRefusedInWordsAndAPointerInACopyOpensItsReel)
+{
+    // A user's reel that bears the name of a copy's folder, which a save of the library's folder as a reel deleted.
+    const auto named = makeReel ("Recovery");
+    const auto root = library.getLibraryFolder(), state = slotFolderOf (song, ReelSaveSlot::snapshot2);
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
+
+    for (const auto& planted : { root, state })
+    {
+        ASSERT_TRUE (settingsFileIn (song).copyFileTo (settingsFileIn (planted)));
+        ASSERT_TRUE (writePointerFile (planted, planted.getFileName()));
+    }
+
+    ASSERT_TRUE (session.loadReel (makeReel ("Other")));
+
+    for (const auto& way :
+         std::vector<std::function<void()>> {
+             [&] { commands.openReel (root); }, [&] { commands.openReel (state); },
+             [&] { handOver (root.getChildFile ("Reels.reel"), [] { return openAlert() != nullptr; }); } })
+    {
+        way();
+        answer ("Open Failed", "OK");
+        EXPECT_EQ (title(), "QVZ Corvan - Other");
+    }
+
+    handOver (state.getChildFile ("State_2.reel"), [&] { return title() == "QVZ Corvan - Song"; });
+    EXPECT_EQ (session.getReelFolder(), song);
+    EXPECT_TRUE (session.saveReel());
+    EXPECT_TRUE (settingsFileIn (named).existsAsFile() && settingsFileIn (state).existsAsFile());
+}
+
 TEST_F (ReelFlows, TheCommandLineNamesAReelByPathOrUrl)
 {
     const auto pointer = makeReel ("Two Words").getChildFile ("Two Words.reel");

@@ -114,7 +114,7 @@ TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)
     EXPECT_THAT (library.deleteReelFolder ("Duo 2"), Succeeded());
 }
 
-TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsBackADeletedOne)
+TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOne)
 {
     recordTake (0, 440.0);
     const auto movedAway = song.getSiblingFile ("Song Before");
@@ -122,18 +122,13 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
     const auto refusal = "'Song' is no longer the reel that was opened: its folder has been moved, replaced or deleted "
                          "outside Corvan, so nothing was written there.";
 
-    // Some program outside has put another reel where the open one was, which another copy may have opened; or the
-    // other copy has deleted that again.
-    for (const auto* placed : { "another reel", "the same, open in another copy", "nothing" })
+    // Some program outside has put another reel where the open one was, which another copy may have opened.
+    for (const auto* placed : { "another reel", "the same, open in another copy" })
     {
         SCOPED_TRACE (placed);
-        const auto isEmpty = juce::String (placed) == "nothing";
 
-        if (! isEmpty && ! song.exists())
+        if (! song.exists())
             ASSERT_THAT (library.createNewReel ("Song", { 2, rate, 60.0 }), Succeeded());
-
-        if (isEmpty)
-            ASSERT_TRUE (deleteOutside (song));
 
         std::optional<OtherCopy> other;
 
@@ -141,24 +136,23 @@ TEST_F (HeldReel, NoSaveWritesIntoAnotherReelPutInThePlaceOfTheOpenOneNorBringsB
             ASSERT_TRUE (other.emplace (song).isHolding());
 
         // That reel's own recovery copy, which "Don't Save" of this session must leave alone.
-        if (! isEmpty)
-            ASSERT_TRUE (settingsFileIn (slotFolderOf (song, ReelSaveSlot::recovery)).create());
-
+        ASSERT_TRUE (settingsFileIn (slotFolderOf (song, ReelSaveSlot::recovery)).create());
         const auto before = contentsOf (song);
 
         for (const auto slot :
              { ReelSaveSlot::main, ReelSaveSlot::recovery, ReelSaveSlot::autoSave, ReelSaveSlot::snapshot3 })
             EXPECT_EQ (session.saveReel (slot).getErrorMessage(), refusal) << (int) slot;
 
+        EXPECT_EQ (session.saveReelAs ("Song").getErrorMessage(), refusal);
         session.deleteRecovery();
 
         EXPECT_EQ (contentsOf (song), before);
-        EXPECT_EQ (song.exists(), ! isEmpty);
         EXPECT_TRUE (engine.hasUnsavedChanges());
         EXPECT_EQ (session.getReelName(), "Song");
     }
 
     // Back in its place it is the open reel again.
+    ASSERT_TRUE (deleteOutside (song));
     ASSERT_TRUE (movedAway.moveFileTo (song));
     EXPECT_THAT (session.saveReel(), Succeeded());
     EXPECT_FALSE (OtherCopy (song).isHolding());
@@ -213,23 +207,59 @@ TEST_F (HeldReel, ASaveLooksAtTheFolderOnlyOnceItHasItsLockAndWritesIntoTheHeldO
     }
 }
 
-TEST_F (HeldReel, ASaveMakesTheOpenReelAgainWhenItsFolderWasDeletedAndHoldsItFromTheStart)
+TEST_F (HeldReel, EverySaveMakesTheOpenReelAgainWhenItsFolderWasDeletedOrMovedAwayAndHoldsItFromTheStart)
 {
+    struct Save
+    {
+        const char* name;
+        ReelSaveSlot slot;
+        std::function<juce::Result()> save;
+    };
+
+    const std::vector<Save> saves {
+        { "Ctrl+S", ReelSaveSlot::main, [&] { return session.saveReel(); } },
+        { "Save As under its own name", ReelSaveSlot::main, [&] { return session.saveReelAs ("Song"); } },
+        { "recovery", ReelSaveSlot::recovery, [&] { return session.saveReel (ReelSaveSlot::recovery); } },
+        { "auto-save", ReelSaveSlot::autoSave, [&] { return session.saveReel (ReelSaveSlot::autoSave); } },
+        { "snapshot", ReelSaveSlot::snapshot3, [&] { return session.saveReel (ReelSaveSlot::snapshot3); } },
+    };
+
     recordTake (0, 440.0);
     ASSERT_THAT (session.saveReel(), Succeeded());
-    recordTake (1, 660.0);
-    ASSERT_TRUE (deleteOutside (song));
+    int moves = 0;
 
-    // Only this session has the work now. The snapshots would have nothing to go with.
-    EXPECT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Not (Succeeded()));
-    EXPECT_FALSE (song.exists());
+    for (const auto* gone : { "moved to the trash", "deleted" })
+        for (const auto& [name, slot, save] : saves)
+        {
+            SCOPED_TRACE (juce::String (gone) + ", " + name);
+            recordTake (1, 660.0);
+            const auto trash = scratchFile (".local/share/Trash/files/Song." + juce::String (++moves));
 
-    ASSERT_THAT (session.saveReel(), Succeeded());
-    EXPECT_FALSE (engine.hasUnsavedChanges());
-    EXPECT_FALSE (OtherCopy (song).isHolding()) << "the new folder was not held";
-    EXPECT_EQ (takeInFile (0), 440) << "a track that had not changed since the last save was not written again";
-    EXPECT_EQ (takeInFile (1), 660);
-    EXPECT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+            if (juce::String (gone) == "deleted")
+                ASSERT_TRUE (deleteOutside (song));
+            else
+                ASSERT_TRUE (trash.getParentDirectory().createDirectory() && song.moveFileTo (trash));
+
+            const auto trashed = contentsOf (trash);
+            ASSERT_THAT (save(), Succeeded());
+
+            // Only this session had the work: the reel's main copy needs it as much as the copy that was saved.
+            EXPECT_FALSE (OtherCopy (song).isHolding()) << "the new folder was not held";
+            EXPECT_EQ (engine.hasUnsavedChanges(), slot != ReelSaveSlot::main);
+
+            for (const auto each : { ReelSaveSlot::main, slot })
+            {
+                EXPECT_EQ (takeInFile (0, each), 440) << (int) each;
+                EXPECT_EQ (takeInFile (1, each), 660) << (int) each;
+            }
+
+            EXPECT_EQ (contentsOf (trash), trashed);
+            EXPECT_EQ (session.getReelName(), "Song");
+
+            // And it is the open reel from then on.
+            ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+            ASSERT_THAT (session.saveReel(), Succeeded());
+        }
 }
 } // namespace
 } // namespace corvan::test

@@ -104,10 +104,10 @@ TEST_F (Library, DuplicatesRenamesAndDeletesWholeReels)
     const auto pointer = library.folderOf ("Song 2").getChildFile ("Song 2.reel");
     EXPECT_TRUE (pointer.existsAsFile());
     EXPECT_FALSE (ReelLibrary::isArchive (pointer));
-    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song 2.reel")), library.folderOf ("Song 2"));
-    EXPECT_EQ (library.findReelOfPointer (library.folderOf ("Copy").getChildFile ("Song.reel")),
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song 2.reel")).folder, library.folderOf ("Song 2"));
+    EXPECT_EQ (library.findReelOfPointer (library.folderOf ("Copy").getChildFile ("Song.reel")).folder,
                library.folderOf ("Copy"));
-    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")), std::nullopt);
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")).folder, juce::File());
 
     ASSERT_THAT (library.deleteReelFolder ("Copy"), Succeeded());
     EXPECT_THAT (listed(), ElementsAre ("Song 2"));
@@ -128,15 +128,72 @@ TEST_F (Library, ACopyOrAnImportedBackupHasAPointerOfItsOwnNameAndAPointerOpensT
         const auto pointer = folder.getChildFile (copy + ".reel");
         EXPECT_TRUE (pointer.existsAsFile()) << copy;
         EXPECT_FALSE (folder.getChildFile (juce::String (source) + ".reel").exists()) << copy;
-        EXPECT_EQ (library.findReelOfPointer (pointer), folder) << copy;
+        EXPECT_EQ (library.findReelOfPointer (pointer).folder, folder) << copy;
 
         // As a copy of an older release left it.
         const auto stale = folder.getChildFile (juce::String (source) + ".reel");
         ASSERT_TRUE (pointer.copyFileTo (stale));
-        EXPECT_EQ (library.findReelOfPointer (stale), folder) << copy;
+        EXPECT_EQ (library.findReelOfPointer (stale).folder, folder) << copy;
     }
 
-    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")), song);
+    EXPECT_EQ (library.findReelOfPointer (scratchFile ("Song.reel")).folder, song);
+}
+
+TEST_F (Library, OnlyAReelsOwnFolderIsOpenedAsOneAndAPointerInsideAReelStandsForIt)
+{
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+    const auto root = library.getLibraryFolder(), state = slotFolderOf (song, ReelSaveSlot::snapshot2);
+    const auto deep = song.getChildFile ("Bounces/Old"), outside = scratchFile ("Take 3");
+    const auto outsideState = slotFolderOf (outside, ReelSaveSlot::recovery), link = scratchFile ("Linked");
+    ASSERT_TRUE (deep.createDirectory() && song.copyDirectoryTo (outside));
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::recovery), Succeeded());
+    ASSERT_TRUE (slotFolderOf (song, ReelSaveSlot::recovery).copyDirectoryTo (outsideState));
+    ASSERT_TRUE (root.createSymbolicLink (link, true));
+
+    // Anybody may put settings and pointers where a reel's would be: the library's own folder, the one that holds it,
+    // and a copy's folder.
+    for (const auto& planted : { root, root.getParentDirectory(), state, outsideState, deep })
+    {
+        ASSERT_TRUE (settingsFileIn (song).copyFileTo (settingsFileIn (planted)));
+        ASSERT_THAT (writePointerFile (planted, planted.getFileName()), Succeeded());
+    }
+
+    const auto openedAs = [&] (const juce::File& folder) { return library.checkReelFolder (folder); };
+
+    for (const auto& [place, expected] : { std::pair { song, song },
+                                           { link.getChildFile ("Song"), song },
+                                           { outside, outside },
+                                           { root, juce::File() },
+                                           { root.getParentDirectory(), juce::File() },
+                                           { state, juce::File() },
+                                           { link.getChildFile ("Song/State_2"), juce::File() },
+                                           { deep, juce::File() },
+                                           { outsideState, juce::File() } })
+    {
+        const auto found = openedAs (place);
+        EXPECT_EQ (found.folder, expected) << place.getFullPathName();
+        EXPECT_EQ (found.status.failed(), expected == juce::File()) << place.getFullPathName();
+    }
+
+    EXPECT_EQ (openedAs (state).status.getErrorMessage(),
+               "'State_2' lies inside the reel 'Song' and is no reel of its own, so it was not opened.");
+    EXPECT_EQ (openedAs (root).status.getErrorMessage(),
+               "'Reels' is the library's own folder, which holds the reels and is none of them, so it was not opened.");
+
+    const auto pointerIn = [] (const juce::File& folder)
+    { return folder.getChildFile (folder.getFileName() + ".reel"); };
+
+    for (const auto& [pointer, expected] : { std::pair { pointerIn (state), song },
+                                             { pointerIn (deep), song },
+                                             { link.getChildFile ("Song/State_2/State_2.reel"), song },
+                                             { pointerIn (outsideState), outside },
+                                             { pointerIn (root), juce::File() },
+                                             { pointerIn (root.getParentDirectory()), juce::File() } })
+    {
+        const auto found = library.findReelOfPointer (pointer);
+        EXPECT_EQ (found.folder, expected) << pointer.getFullPathName();
+        EXPECT_EQ (found.status.failed(), expected == juce::File()) << pointer.getFullPathName();
+    }
 }
 
 TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeRead)

@@ -77,7 +77,7 @@ void ReelFiles::explainFolder (const juce::File& folder)
     constexpr auto rule = "A reel is opened from the command line by its .reel file or a .zip backup";
 
     if (const auto pointer = childNamed (folder, folder.getFileName() + pointerExtension);
-        isReelFolder (folder) && pointer && isReelFile (*pointer))
+        isReelFolder (folder) && library.checkReelFolder (folder).status.wasOk() && pointer && isReelFile (*pointer))
         return showWarning (title, juce::String (rule) + ", not by its folder: name '" + pointer->getFullPathName()
                                        + "' instead.");
 
@@ -88,8 +88,10 @@ void ReelFiles::openFile (const juce::File& file, bool deleteArchive)
 {
     if (ReelLibrary::isArchive (file))
         importAndOpen (file, deleteArchive);
-    else if (const auto folder = library.findReelOfPointer (file))
-        opening.open (*folder);
+    else if (const auto found = library.findReelOfPointer (file); found.folder != juce::File())
+        opening.open (found.folder);
+    else if (found.status.failed())
+        reportFailure ("Open Failed", found.status);
     else
         showMissingAudioFilesAlert();
 }

@@ -8,8 +8,15 @@ namespace corvan
 {
 ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
 
-void ReelOpening::open (const juce::File& reelFolder)
+void ReelOpening::open (const juce::File& chosen)
 {
+    const auto checked = processor.library.checkReelFolder (chosen);
+
+    if (checked.status.failed())
+        return reportFailure ("Open Failed", checked.status);
+
+    const auto& reelFolder = checked.folder;
+
     // Its check reads the reel on another thread, and a second one beside it would load whichever ended last.
     if (opened.has_value())
         return reportFailure ("Open Failed", juce::Result::fail ("'" + reelFolder.getFileName()

@@ -12,6 +12,7 @@ class ReelOpening : public CommandFamily
 public:
     ReelOpening (const CommandContext&, ReelSaving&);
 
+    /** Refuses, in words, a folder that is no reel of its own (see ReelLibrary::checkReelFolder()). */
     void open (const juce::File& reelFolder);
 
 private:
