@@ -40,11 +40,9 @@ public:
         if (report == nullptr || report (fraction))
             return true;
 
-        stopReason = cancelledText;
+        stopReason = cancelledCheckText;
         return false;
     }
-
-    static constexpr auto cancelledText = "The check of its files was cancelled.";
 
     ProgressCallback report;
     juce::String stopReason;

@@ -6,6 +6,16 @@
 
 namespace corvan
 {
+namespace
+{
+constexpr int quickMs = 1000;
+
+juce::Result notOpened (const juce::File& folder, const juce::String& reason)
+{
+    return juce::Result::fail ("'" + folder.getFileName() + "' was not opened. " + reason);
+}
+} // namespace
+
 ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
 
 void ReelOpening::open (const juce::File& reelFolder)
@@ -90,8 +100,6 @@ void ReelOpening::switchMicrophoneOff (const Request& request)
 
 void ReelOpening::completeSaves (const Request& asked)
 {
-    constexpr int quickMs = 1000;
-
     // A journal that anybody may have left in the reel can name files that take minutes to read, so the window goes on
     // answering meanwhile, and shows how far it has come once it takes long.
     auto request = asked;
@@ -116,8 +124,7 @@ void ReelOpening::completeSaves (const Request& asked)
         opened.reset();
 
         if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
-            return reportFailure ("Open Failed", juce::Result::fail ("'" + request.folder.getFileName()
-                                                                     + "' was not opened. " + stopped));
+            return reportFailure ("Open Failed", notOpened (request.folder, stopped));
 
         checkForRecovery (request, *hasRecovery);
     };
@@ -157,6 +164,37 @@ void ReelOpening::confirmDiscardCrashData (const Request& request)
 
 void ReelOpening::load (const Request& request, ReelSaveSlot slot)
 {
+    // The tracks can take seconds to read, which go by on a worker while the open reel stays as it is.
+    std::shared_ptr arrival = session.beginLoad (request.folder, slot, request.completion.get());
+
+    const auto read = [&reading = session, arrival, completion = request.completion] (const ProgressCallback& report)
+    {
+        reading.readArrival (*arrival, report);
+        return juce::Result::ok();
+    };
+
+    const auto readDone = [this, request, arrival] (const juce::Result&)
+    {
+        opened.reset();
+        putOn (request, *arrival);
+    };
+
+    opened = request.folder;
+    ProgressJob::launch (std::make_unique<ProgressJob> (
+                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, read),
+                         whileAlive (readDone));
+}
+
+void ReelOpening::putOn (const Request& request, ReelSession::Arrival& arrival)
+{
+    // Nothing has changed yet, and nothing does.
+    if (arrival.status.failed())
+    {
+        const auto refused = session.finishLoad (arrival);
+        return reportFailure ("Open Failed",
+                              arrival.cancelled ? notOpened (request.folder, refused.getErrorMessage()) : refused);
+    }
+
     closeEditorWindows();
 
     // The session lets go of the reel that it leaves, which stays this copy's until its recovery copy has gone.
@@ -164,7 +202,7 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
                                    ? std::make_unique<ReelHold> (request.abandoned, FolderHold::Use::sole)
                                    : nullptr;
 
-    if (const auto loaded = session.loadReel (request.folder, slot, request.completion.get()); loaded.failed())
+    if (const auto loaded = session.finishLoad (arrival); loaded.failed())
         return reportFailure ("Open Failed", loaded);
 
     // Not sooner: after a cancel or a failure the old reel would have stayed open without it.
