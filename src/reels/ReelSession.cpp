@@ -205,6 +205,9 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
 
 juce::Result ReelSession::finishLoad (Arrival& arrival)
 {
+    if (arrival.status.wasOk() && arrival.reader == nullptr)
+        arrival.status = juce::Result::fail ("'" + arrival.folder.getFileName() + "' was not read.");
+
     // Outside the locks, which the device needs to start.
     const auto put = arrival.status.failed() ? arrival.status : putOnEngine (arrival);
     return put.failed() ? leaveDeviceAsItWas (arrival, put) : put;

@@ -436,6 +436,46 @@ TEST_F (ReelFlows, AReelWhoseTracksReadSlowlyOpensWhileTheWindowAnswersAndACance
         EXPECT_GT (peakOf (tapeOf (track, takeSeconds - 1.0, takeSeconds - 0.5)), 0.4f) << track;
 }
 
+TEST_F (ReelFlows, AStateWhoseTracksReadSlowlyLoadsWhileTheWindowAnswersAndACancelLeavesTheReelAsItWas)
+{
+    constexpr auto takeSeconds = 20.0;
+    constexpr auto answersWithin = std::chrono::milliseconds (200);
+
+    putOnTape (0, sine (440.0, takeSeconds, sampleRate));
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
+    ASSERT_TRUE (session.loadReel (song));
+    const auto before = title();
+    const auto hasLongTake = [this] { return peakOf (tapeOf (0, takeSeconds - 1.0, takeSeconds - 0.5)) > 0.4f; };
+
+    ReelReader::pauseMsForTests = 100;
+    const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
+
+    {
+        const Heartbeat heartbeat;
+        commands.run (command::loadSlot2);
+        answerAlert ("Load State");
+
+        const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };
+        ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (10)));
+        answerAlert ("Cancel");
+
+        ASSERT_EQ (asked(), "State Not Loaded");
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+                   "The state of 'Song' was not loaded. The check of its files was cancelled.");
+        answer ("State Not Loaded", "OK");
+        EXPECT_EQ (title(), before);
+        EXPECT_FALSE (hasLongTake());
+        EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    }
+
+    const Heartbeat heartbeat;
+    commands.run (command::loadSlot2);
+    answer ("Load Slot 2?", "Load State");
+    EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    answer ("State Loaded", "OK");
+    EXPECT_TRUE (hasLongTake());
+}
+
 TEST_F (ReelFlows, AReadOnlyReelRefusesSavesAndImportsAndOffersOnlyToDiscard)
 {
     commands.openReel (makeReel ("Old", 44100.0));

@@ -70,32 +70,50 @@ void Snapshots::load (ReelSaveSlot slot)
     if (ProgressJob::isAnyRunning())
         return;
 
-    // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, so they
-    // are checked while the window goes on answering, and the load reads none of them again.
+    // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, and the
+    // tracks take seconds, so both are read while the window goes on answering, and the load reads nothing again.
     const auto folder = session.getReelFolder();
     const auto completion = std::make_shared<CommitCompletion>();
+    std::shared_ptr arrival = session.beginLoad (folder, slot, completion.get());
 
-    const auto complete = [folder, completion] (const ProgressCallback& report)
+    const auto complete = [folder, completion, arrival, &reading = session] (const ProgressCallback& report)
     {
         completion->reportTo (report);
-        const ReelFolderLock whole (folder);
-        std::ignore = finishInterruptedSaves (folder, *completion);
+
+        {
+            const ReelFolderLock whole (folder);
+            std::ignore = finishInterruptedSaves (folder, *completion);
+        }
+
         completion->reportTo (nullptr);
+
+        if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
+            arrival->status = juce::Result::fail (stopped);
+
+        reading.readArrival (*arrival, report);
+
         return juce::Result::ok();
     };
 
-    const auto completed = [this, slot, folder, completion] (const juce::Result&)
+    const auto completed = [this, slot, folder, completion, arrival] (const juce::Result&)
     {
         // Another reel may have been opened meanwhile, and its state is not this one's.
         if (session.getReelFolder() != folder)
             return;
 
-        if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
-            return reportFailure ("State Not Loaded", juce::Result::fail ("The state of '" + folder.getFileName()
-                                                                          + "' was not loaded. " + stopped));
+        // Nothing has changed yet, and nothing does.
+        if (arrival->status.failed())
+        {
+            const auto refused = session.finishLoad (*arrival);
+            const auto wasStopped = arrival->cancelled || completion->getStopReason().isNotEmpty();
+            return reportFailure ("State Not Loaded",
+                                  wasStopped ? juce::Result::fail ("The state of '" + folder.getFileName()
+                                                                   + "' was not loaded. " + refused.getErrorMessage())
+                                             : refused);
+        }
 
         forEachToolWindow (closeIfOfRack);
-        showLoaded (slot, session.loadReel (folder, slot, completion.get()));
+        showLoaded (slot, session.finishLoad (*arrival));
     };
 
     ProgressJob::launch (std::make_unique<ProgressJob> (
