@@ -104,7 +104,7 @@ juce::Result ReelReader::readTapes (Tapes& tapes, double sampleRate, const Progr
 
     const TrackPieceRead onPiece = [&] (int numSamples)
     {
-        if (const auto pauseMs = pauseMsForTests.load(); pauseMs > 0)
+        if (const auto pauseMs = pauseMsForTests.load(); pauseMs > 0 && numSamples > 0)
             juce::Thread::sleep (pauseMs);
 
         const auto fraction = (double) (samplesRead += numSamples) / allSamples;
@@ -118,8 +118,13 @@ juce::Result ReelReader::readTapes (Tapes& tapes, double sampleRate, const Progr
     std::array<juce::String, maxTracks> damageByTrack;
 
     // Finding memory for the audio and converting it take far longer than reading the files, and go side by side.
+    // Opening a file can itself take a while, so a cancel is looked for before each.
     runSideBySide (tapes.reel.getNumTracks(),
-                   [&] (int index) { damageByTrack[(std::size_t) index] = restoreTrack (tapes.reel, index, onPiece); });
+                   [&] (int index)
+                   {
+                       if (onPiece (0))
+                           damageByTrack[(std::size_t) index] = restoreTrack (tapes.reel, index, onPiece);
+                   });
     defects.get();
     tapes.automation = automation.get();
 

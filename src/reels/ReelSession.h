@@ -70,8 +70,10 @@ public:
         ReelReader::Tapes tapes;
         juce::Result status = juce::Result::ok();
 
-        /** Whether the reading stopped because its report answered false. Its status then says so. */
-        bool cancelled = false;
+        /** Whether the reading stopped because its report answered false. Its status then says so. Set by the tracks'
+            readers side by side.
+        */
+        std::atomic<bool> cancelled { false };
     };
 
     /** Message thread. Takes the reel's hold and asks the device for the reel's rate, but reads no track. */
