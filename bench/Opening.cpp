@@ -5,6 +5,7 @@
 #include "harness/Messages.h"
 
 #include "OnScreen.h"
+#include "Waiting.h"
 
 #include <numeric>
 
@@ -22,7 +23,7 @@ public:
     {
         installFactorySkins();
         processor.installFirstRunContent();
-        std::ignore = test::runMessagesUntil ([this] { return ! processor.isInstallingFirstRunContent(); });
+        installed = test::runMessagesUntil ([this] { return ! processor.isInstallingFirstRunContent(); });
         editor.rescanTapeRoom();
         untilReady();
     }
@@ -46,6 +47,9 @@ public:
 
     test::Machine machine { rate };
     SpoolvaneDelayAudioProcessor& processor = machine.processor;
+
+    /** Whether the first run's content was installed within the time-out. */
+    bool installed = false;
 
 private:
     SpoolvaneDelayAudioProcessorEditor& makeEditor()
@@ -119,22 +123,29 @@ void openReel (benchmark::State& state)
     const Player player (program.machine);
     juce::File folder;
 
+    if (! program.installed)
+        return state.SkipWithError ("The first run's content did not come within the time-out.");
+
     if (const auto found = findReel (program, (ReelKind) state.range (0), folder); found.failed())
         return state.SkipWithError (found.getErrorMessage().toRawUTF8());
 
     auto& commands = program.editor.commands;
     std::vector<double> ejecting;
 
-    const auto open = [&]
+    // Nothing when the face did not come, which the benchmark is told.
+    const auto open = [&]() -> std::optional<double>
     {
-        return millisecondsOf (
+        auto opened = false;
+        const auto ms = millisecondsOf (
             [&]
             {
                 // The reel's files are checked on a worker first, so the face comes once that has answered.
                 commands.openReel (folder);
-                std::ignore = test::runMessagesUntil ([&] { return ! program.editor.isShowingTapeRoom(); });
+                opened =
+                    waitFor (state, "The opened reel's face", [&] { return ! program.editor.isShowingTapeRoom(); });
                 program.untilReady();
             });
+        return opened ? std::optional (ms) : std::nullopt;
     };
 
     const auto eject = [&]
@@ -147,19 +158,22 @@ void openReel (benchmark::State& state)
             }));
     };
 
-    state.counters["firstMs"] = open();
+    const auto first = open();
+
+    if (! first.has_value())
+        return;
+
+    state.counters["firstMs"] = *first;
     eject();
 
     for ([[maybe_unused]] auto iteration : state)
     {
-        state.SetIterationTime (open() / 1000.0);
+        const auto ms = open();
 
-        if (program.editor.isShowingTapeRoom())
-        {
-            state.SkipWithError ("The reel did not open.");
+        if (! ms.has_value())
             break;
-        }
 
+        state.SetIterationTime (*ms / 1000.0);
         eject();
     }
 

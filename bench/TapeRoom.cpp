@@ -1,7 +1,8 @@
 #include "harness/Machine.h"
-#include "harness/Messages.h"
 #include "harness/Views.h"
 #include "taperoom/TapeRoomComponent.h"
+
+#include "Waiting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,35 @@ namespace
 {
 constexpr int numReels = 500;
 
-/** A library of 500 reels, each with a main and a recovery copy of 24 tracks, as the engine saves them. The tracks
-    are short: what a listing costs is in the walking of their folders, not in their length. Made once per process.
+/** A library of its own, so that the reels which other benchmarks leave in the user's library are not listed with its
+    own. The user's choice of library is set back at once, for the libraries made after it.
 */
-ReelLibrary& bigLibrary (benchmark::State& state)
+std::optional<ReelLibrary> libraryApart()
 {
-    static ReelLibrary library;
+    ReelLibrary apart;
+    const auto shared = apart.getLibraryFolder();
+    const auto folder = shared.getSiblingFile ("Five Hundred Reels");
+
+    if (! folder.createDirectory() || apart.setTapeLibraryFolder (folder).failed()
+        || ReelLibrary().setTapeLibraryFolder (shared).failed())
+        return std::nullopt;
+
+    return apart;
+}
+
+/** A library of 500 reels, each with a main and a recovery copy of 24 tracks, as the engine saves them. The tracks
+    are short: what a listing costs is in the walking of their folders, not in their length. Made once per process;
+    nothing if it could not be made, which the benchmark is told.
+*/
+ReelLibrary* bigLibrary (benchmark::State& state)
+{
+    static auto apart = libraryApart();
     static const auto made = [&]
     {
+        if (! apart.has_value())
+            return false;
+
+        auto& library = *apart;
         test::Machine machine;
         auto& session = machine.processor.session;
         const auto model = library.folderOf ("Model");
@@ -49,19 +71,28 @@ ReelLibrary& bigLibrary (benchmark::State& state)
     }();
 
     if (! made)
+    {
         state.SkipWithError ("The library could not be made.");
+        return nullptr;
+    }
 
-    return library;
+    return &*apart;
 }
 
 /** What the window's thread spends on one key typed into the search: the keys go "r", "re", ... "reel 4", and back. */
 void tapeRoomSearchKey500 (benchmark::State& state)
 {
-    auto& library = bigLibrary (state);
-    TapeRoomComponent page { library, {}, {} };
+    auto* const library = bigLibrary (state);
+
+    if (library == nullptr)
+        return;
+
+    TapeRoomComponent page { *library, {}, {} };
     page.setVisible (true);
     page.buildReelInfoCards();
-    std::ignore = test::runMessagesUntil ([&] { return ! page.isListing(); });
+
+    if (! waitFor (state, "The first listing", [&] { return ! page.isListing(); }))
+        return;
 
     auto& field = *test::descendantsOf<juce::TextEditor> (page).front();
     const juce::String typed = "reel 4";
@@ -83,18 +114,24 @@ void tapeRoomSearchKey500 (benchmark::State& state)
 */
 void tapeRoomRelist500 (benchmark::State& state)
 {
-    auto& library = bigLibrary (state);
-    TapeRoomComponent page { library, {}, {} };
+    auto* const library = bigLibrary (state);
+
+    if (library == nullptr)
+        return;
+
+    TapeRoomComponent page { *library, {}, {} };
     const auto relist = [&]
     {
         page.buildReelInfoCards();
-        std::ignore = test::runMessagesUntil ([&] { return ! page.isListing(); });
+        return waitFor (state, "A listing", [&] { return ! page.isListing(); });
     };
 
-    relist();
+    if (! relist())
+        return;
 
     for ([[maybe_unused]] auto iteration : state)
-        relist();
+        if (! relist())
+            break;
 }
 
 /** From the page's making to its first list of every reel: how long the window's thread is kept (`windowMs`), and how
@@ -103,13 +140,17 @@ void tapeRoomRelist500 (benchmark::State& state)
 */
 void showFirstListing (benchmark::State& state, bool rescans)
 {
-    auto& library = bigLibrary (state);
+    auto* const library = bigLibrary (state);
+
+    if (library == nullptr)
+        return;
+
     double windowMs = 0.0;
 
     for ([[maybe_unused]] auto iteration : state)
     {
         const auto start = juce::Time::getMillisecondCounterHiRes();
-        TapeRoomComponent page { library, {}, {} };
+        TapeRoomComponent page { *library, {}, {} };
         page.setVisible (true);
 
         if (rescans)
@@ -118,7 +159,10 @@ void showFirstListing (benchmark::State& state, bool rescans)
         windowMs += juce::Time::getMillisecondCounterHiRes() - start;
 
         auto& list = *test::descendantsOf<juce::ListBox> (page).front()->getModel();
-        std::ignore = test::runMessagesUntil ([&] { return list.getNumRows() == numReels; });
+
+        if (! waitFor (state, "A card for each of the " + juce::String (numReels) + " reels",
+                       [&] { return list.getNumRows() == numReels; }))
+            return;
     }
 
     state.counters["windowMs"] = windowMs / (double) state.iterations();

@@ -9,9 +9,6 @@ namespace corvan
 */
 inline constexpr double readableContrast = 4.5;
 
-/** The same for large or bold headings, whose strokes are broad enough to read at less. */
-inline constexpr double readableHeadingContrast = 3.0;
-
 /** The same for thin type, such as plain monospaced digits: strokes a pixel wide never show their whole colour, so the
     colour must read as well as small print must.
 */

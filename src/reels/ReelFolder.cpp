@@ -39,7 +39,7 @@ void deleteSlotFolder (const juce::File& slotFolder)
             trackFileIn (slotFolder, index).deleteFile();
     }
 
-    deleteUnfinishedWrites (slotFolder, largestFilesOfSave (slotFolder));
+    deleteUnfinishedWrites (slotFolder, limitsOfSave (slotFolder));
     slotFolder.deleteFile();
 }
 
@@ -207,24 +207,18 @@ void deleteSlots (const juce::File& reelFolder)
         reelFolder.deleteFile();
 }
 
-LargestFiles largestFilesOfSave (const juce::File& slotFolder)
+CommitLimits limitsOfSave (const juce::File& slotFolder)
 {
     // Each track asks for the tape's format, which is worked out once for the settings of each journal. Those are
     // shared by whoever reads them, and told apart by where they are kept, which holding on to them keeps theirs.
     using Settings = std::shared_ptr<const juce::MemoryBlock>;
     auto lastFormat = std::make_shared<std::optional<std::pair<Settings, ReelFormat>>>();
 
-    return [slotFolder, lastFormat] (const juce::String& name, const JournalledContents& journalled) -> juce::int64
+    // A save writes the tracks of the tape that its settings tell of, and no others.
+    const auto trackOfSave = [slotFolder,
+                              lastFormat] (const juce::String& name,
+                                           const JournalledContents& journalled) -> std::optional<ReelFormat>
     {
-        if (name == settingsFileIn (slotFolder).getFileName())
-            return defaultTextLimitBytes;
-
-        if (name == automationFileIn (slotFolder).getFileName())
-            return largestAutomationFileBytes();
-
-        if (name == defectsFileIn (slotFolder).getFileName())
-            return largestDefectsFileBytes();
-
         for (int index = 0; index < maxTracks; ++index)
         {
             if (name != trackFileIn (slotFolder, index).getFileName())
@@ -235,14 +229,40 @@ LargestFiles largestFilesOfSave (const juce::File& slotFolder)
             if (! *lastFormat || settings != (*lastFormat)->first)
                 lastFormat->emplace (settings, formatOfSave (slotFolder, journalled));
 
-            // A save writes the tracks of the tape that its settings tell of, and no others.
             const auto& format = (*lastFormat)->second;
-            return index < format.numTracks ? largestTrackFileBytes (format.sampleRate, format.lengthSeconds)
-                                            : nothingCommittedHere (name, journalled);
+            return index < format.numTracks ? std::optional (format) : std::nullopt;
         }
+
+        return std::nullopt;
+    };
+
+    const auto largest = [slotFolder, trackOfSave] (const juce::String& name,
+                                                    const JournalledContents& journalled) -> juce::int64
+    {
+        if (name == settingsFileIn (slotFolder).getFileName())
+            return defaultTextLimitBytes;
+
+        if (name == automationFileIn (slotFolder).getFileName())
+            return largestAutomationFileBytes();
+
+        if (name == defectsFileIn (slotFolder).getFileName())
+            return largestDefectsFileBytes();
+
+        if (const auto format = trackOfSave (name, journalled))
+            return largestTrackFileBytes (format->sampleRate, format->lengthSeconds);
 
         return nothingCommittedHere (name, journalled);
     };
+
+    // A file of a track's size and sum may still be no audio at all, or not of the tape's format.
+    const auto isOfItsKind =
+        [trackOfSave] (const juce::String& name, const juce::File& file, const JournalledContents& journalled)
+    {
+        const auto format = trackOfSave (name, journalled);
+        return ! format || isWrittenTrack (file, format->sampleRate, format->lengthSeconds);
+    };
+
+    return { largest, isOfItsKind };
 }
 
 juce::Result finishInterruptedSaves (const juce::File& reelFolder)
@@ -255,15 +275,21 @@ juce::Result finishInterruptedSaves (const juce::File& reelFolder, CommitComplet
 {
     const ReelFolderLock whole (reelFolder);
     auto outcome = juce::Result::ok();
+    const auto folders = foldersOfReel (reelFolder);
 
-    for (const auto& folder : foldersOfReel (reelFolder))
+    // Every copy is decided on before anything moves in any of them: a completion that must stop, because together
+    // their journals are no save's or because it is cancelled, then leaves every file of the reel as it was.
+    for (const auto& folder : folders)
+        std::ignore = checkInterruptedCommit (folder, limitsOfSave (folder), completion);
+
+    for (const auto& folder : folders)
     {
         // A completion that was cancelled, or read all it may, leaves every copy as it is.
         if (const auto stopped = completion.getStopReason(); stopped.isNotEmpty())
             return juce::Result::fail ("The saves of '" + reelFolder.getFileName()
                                        + "' that were cut short cannot be completed. " + stopped);
 
-        if (const auto finished = finishInterruptedCommit (folder, largestFilesOfSave (folder), completion);
+        if (const auto finished = finishInterruptedCommit (folder, limitsOfSave (folder), completion);
             finished.failed())
         {
             if (outcome.wasOk())
@@ -273,7 +299,7 @@ juce::Result finishInterruptedSaves (const juce::File& reelFolder, CommitComplet
             continue;
         }
 
-        deleteUnfinishedWrites (folder, largestFilesOfSave (folder), completion);
+        deleteUnfinishedWrites (folder, limitsOfSave (folder), completion);
     }
 
     return outcome;

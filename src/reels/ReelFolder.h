@@ -91,15 +91,19 @@ void deleteRecovery (const juce::File& reelFolder);
 /** Every copy but the main one, and then the folder if that leaves it empty. */
 void deleteSlots (const juce::File& reelFolder);
 
-/** What a save could write into a copy's folder: as many tracks as the settings that the save writes tell of, each as
-    long as they allow, or else those that the copy has, and documents as large as their readers take. Nothing else.
+/** What a save could write into a copy's folder: as many tracks as the settings that the save writes tell of, each a
+    track file of their tape and as long as they allow, or else those that the copy has, and documents as large as
+    their readers take. Nothing else.
 */
-LargestFiles largestFilesOfSave (const juce::File& slotFolder);
+CommitLimits limitsOfSave (const juce::File& slotFolder);
 
 /** Completes each copy's save that a crash cut short, and sweeps out what the crash left. Before anything looks at the
-    copies, and under a ReelFolderLock for as long as they are read. Any thread.
+    copies, and under a ReelFolderLock for as long as they are read. Any thread; the files that the journals name are
+    read through, so a view asks a worker.
 
-    Fails when a save cannot be completed, which leaves that copy as it is, and completes the others all the same.
+    Every copy's journals are decided on before the first move. Fails when a save cannot be completed, which leaves
+    that copy as it is, and completes the others all the same; but a completion that stops, since the journals of all
+    the copies name more than a save writes or it is cancelled, moves and removes nothing in any of them.
 */
 [[nodiscard]] juce::Result finishInterruptedSaves (const juce::File& reelFolder);
 

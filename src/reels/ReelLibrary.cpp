@@ -8,6 +8,7 @@
 #include "reels/Shelf.h"
 #include "support/AtomicFile.h"
 #include "support/CommitJournal.h"
+#include "support/NotedDrafts.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
@@ -296,10 +297,28 @@ juce::Result ReelLibrary::zipTapeFolder (const juce::String& name, const juce::F
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
 
+    // Written beside a target that the user chose, where no sweep looks: a run that is killed leaves it to the next.
+    const auto draft = unfinishedNameBeside (target);
+    const NotedDraft noted (draftNotesFolder(), draft);
+
+    if (noted.getStatus().failed())
+        return juce::Result::fail ("'" + name + "' was not backed up. " + noted.getStatus().getErrorMessage());
+
     const auto pack = [&]
-    { return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress); };
+    { return packArchive (target, entriesOfFolder (folderOf (name)), backupCompressionLevel, onProgress, draft); };
 
     return whileWhole (folderOf (name), FolderHold::Use::shared, pack, onProgress);
+}
+
+void ReelLibrary::sweepLeftOvers() const
+{
+    sweepNotedDrafts (draftNotesFolder());
+    deleteUnfinishedWrites (folder);
+}
+
+juce::File ReelLibrary::draftNotesFolder()
+{
+    return settingsFolder().getChildFile ("Drafts");
 }
 
 bool ReelLibrary::isArchive (const juce::File& file)

@@ -59,6 +59,14 @@ public:
     [[nodiscard]] juce::Result zipTapeFolder (const juce::String& name, const juce::File& target,
                                               const ProgressCallback& = {}) const;
 
+    /** For the start: removes the drafts that killed runs left, of backups and of new reels, but for those that
+        another copy of the program is still writing. Any thread.
+    */
+    void sweepLeftOvers() const;
+
+    /** Where a backup notes its draft while it writes it. */
+    static juce::File draftNotesFolder();
+
     /** Whether a ".reel" or ".zip" file is something to import, rather than a pointer. */
     static bool isArchive (const juce::File&);
 

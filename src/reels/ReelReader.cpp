@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "platform/PlainFiles.h"
+#include "support/Cancelling.h"
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
 
@@ -129,7 +130,7 @@ juce::Result ReelReader::readTapes (Tapes& tapes, double sampleRate, const Progr
     tapes.automation = automation.get();
 
     if (stopped)
-        return juce::Result::fail (cancelledCheckText);
+        return cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
 
     tapes.damage = juce::StringArray (damageByTrack.data(), maxTracks);
     tapes.damage.removeEmptyStrings();

@@ -5,6 +5,7 @@
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
+#include "support/Cancelling.h"
 #include "support/CommitJournal.h"
 
 namespace corvan
@@ -180,8 +181,8 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
             return ReelReader (reelFolder, slot).getStatus();
 
         // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
-        if (const auto finished = finishInterruptedCommit (
-                slotFolderOf (reelFolder, slot), largestFilesOfSave (slotFolderOf (reelFolder, slot)), completion);
+        if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
+                                                           limitsOfSave (slotFolderOf (reelFolder, slot)), completion);
             finished.failed())
             return juce::Result::fail ("'" + reelFolder.getFileName()
                                        + "' cannot be opened, because a save that was cut short cannot be completed. "
@@ -199,8 +200,8 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
     arrival.status = read();
     completion.reportTo (nullptr);
 
-    if (arrival.cancelled)
-        arrival.status = juce::Result::fail (cancelledCheckText);
+    if (arrival.cancelled && ! isCancel (arrival.status))
+        arrival.status = cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
 }
 
 juce::Result ReelSession::finishLoad (Arrival& arrival)

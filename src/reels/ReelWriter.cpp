@@ -89,7 +89,7 @@ public:
                     return kept;
         }
 
-        if (const auto committed = commitTogether (files, largestFilesOfSave (folder)); committed.failed())
+        if (const auto committed = commitTogether (files, limitsOfSave (folder)); committed.failed())
             return committed;
 
         for (const auto& track : tracks)
@@ -143,7 +143,7 @@ std::unique_ptr<juce::XmlElement> captureReelSettings (Engine& engine)
 juce::Result writeReelFolder (const juce::File& slotFolder, const Engine& engine, const juce::XmlElement& settings,
                               StoredRevisions& stored)
 {
-    deleteUnfinishedWrites (slotFolder, largestFilesOfSave (slotFolder));
+    deleteUnfinishedWrites (slotFolder, limitsOfSave (slotFolder));
 
     StagedCopy copy (slotFolder);
 

@@ -13,6 +13,9 @@ namespace
 static_assert (std::endian::native == std::endian::little, "Defects are stored as little-endian floats");
 
 constexpr int shortestFileSamples = 4096;
+
+/** That of a WAV file with room for more chunks than the writer adds. */
+constexpr juce::int64 largestTrackHeaderBytes = 4096;
 constexpr int chunkSamples = 1 << 15;
 
 /** Memory comes far more cheaply in stretches this long than page by page. */
@@ -168,12 +171,43 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
 
 juce::int64 largestTrackFileBytes (double sampleRate, double lengthSeconds)
 {
-    // The header of a WAV file with room for more chunks than the writer adds, and a device that ran a little fast.
-    constexpr juce::int64 headerBytes = 4096;
+    // A device that ran a little fast.
     constexpr auto leeway = 1.01;
 
     const auto longest = std::max (shortestFileSamples, Reel::lengthSamplesFor (lengthSeconds * leeway, sampleRate));
-    return headerBytes + (juce::int64) longest * trackFileBits / 8;
+    return largestTrackHeaderBytes + (juce::int64) longest * trackFileBits / 8;
+}
+
+bool isWrittenTrack (const juce::File& file, double sampleRate, double lengthSeconds)
+{
+    const auto bytes = file.getSize();
+
+    if (bytes > largestTrackFileBytes (sampleRate, lengthSeconds))
+        return false;
+
+    // Whatever does not begin as a WAV file does is not offered to the readers of other formats.
+    const auto stream = openOrdinaryFile (file, Links::refuse);
+    char start[12] {};
+
+    if (stream == nullptr || stream->read (start, sizeof (start)) != (int) sizeof (start)
+        || ! juce::StringArray ("RIFF", "RF64").contains (juce::String (start, 4))
+        || juce::String (start + 8, 4) != "WAVE")
+        return false;
+
+    const auto reader = openTrackFile (file);
+
+    if (reader == nullptr || reader->getFormatName() != "WAV file" || reader->numChannels != 1
+        || reader->bitsPerSample != trackFileBits || reader->usesFloatingPointData
+        || ! isSameSampleRate (reader->sampleRate, sampleRate))
+        return false;
+
+    constexpr auto bytesPerSample = trackFileBits / 8;
+
+    if (reader->lengthInSamples > bytes / bytesPerSample)
+        return false;
+
+    const auto headerBytes = bytes - reader->lengthInSamples * bytesPerSample;
+    return headerBytes > 0 && headerBytes <= largestTrackHeaderBytes;
 }
 
 juce::Result setAsideIfUnreadable (const juce::File& file)

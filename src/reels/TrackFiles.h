@@ -35,6 +35,11 @@ TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate, con
 /** The largest file that writeTrack() gives for a tape of that rate and length. */
 juce::int64 largestTrackFileBytes (double sampleRate, double lengthSeconds);
 
+/** Whether the file is one that writeTrack() could have written for a tape of that rate and length: a 16-bit mono WAV
+    file at that rate, whose header claims what its size holds. Only the header is read, and no link is followed.
+*/
+bool isWrittenTrack (const juce::File&, double sampleRate, double lengthSeconds);
+
 /** Before a track's file is replaced. One that cannot be read may still hold a take, so it gets another name. */
 [[nodiscard]] juce::Result setAsideIfUnreadable (const juce::File&);
 

@@ -249,12 +249,12 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
 }
 
 juce::Result packArchive (const juce::File& target, const std::vector<ArchiveEntry>& entries, int compressionLevel,
-                          const ProgressCallback& onProgress)
+                          const ProgressCallback& onProgress, const juce::File& draft)
 {
     if (const auto checked = checkPackable (target, entries); checked.failed())
         return checked;
 
-    AtomicFile archive (target);
+    AtomicFile archive (target, draft);
     juce::ZipFile::Builder builder;
     auto bytesInAll = 1.0, bytesRead = 0.0;
 

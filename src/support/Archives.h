@@ -60,8 +60,9 @@ struct ArchiveEntry
 std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce::String& prefix = {});
 
 /** Replaces `target` only with a whole archive, and refuses one that would pass the format's 4 GiB. The compression
-    level runs from 0 (stored) to 9.
+    level runs from 0 (stored) to 9. It is written beside the target, under the `draft` name if one is given.
 */
 [[nodiscard]] juce::Result packArchive (const juce::File& target, const std::vector<ArchiveEntry>&,
-                                        int compressionLevel = 6, const ProgressCallback& = {});
+                                        int compressionLevel = 6, const ProgressCallback& = {},
+                                        const juce::File& draft = {});
 } // namespace corvan

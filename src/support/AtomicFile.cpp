@@ -267,19 +267,19 @@ void putBackSetAsideFolders (const juce::File& folder)
     }
 }
 
-void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles)
+void deleteUnfinishedWrites (const juce::File& folder, const CommitLimits& limits)
 {
     CommitCompletion completion;
-    deleteUnfinishedWrites (folder, largestFiles, completion);
+    deleteUnfinishedWrites (folder, limits, completion);
 }
 
-void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& largestFiles, CommitCompletion& completion)
+void deleteUnfinishedWrites (const juce::File& folder, const CommitLimits& limits, CommitCompletion& completion)
 {
     // Against another copy of the program that commits or sweeps here at the same time.
     const FolderLock sweeping (folder);
 
     // What a journal lists is all that is left of the files it moves, and one that cannot be trusted may be damaged.
-    if (finishInterruptedCommit (folder, largestFiles, completion).failed() || holdsDamagedJournal (folder))
+    if (finishInterruptedCommit (folder, limits, completion).failed() || holdsDamagedJournal (folder))
         return;
 
     putBackSetAsideFolders (folder);

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] juce::Result commit();
 
 private:
-    friend juce::Result commitTogether (const std::vector<AtomicFile*>&, const LargestFiles&);
+    friend juce::Result commitTogether (const std::vector<AtomicFile*>&, const CommitLimits&);
 
     const juce::File target;
     const juce::Result folderMade;
@@ -122,10 +122,10 @@ void putBackSetAsideFolders (const juce::File& folder);
 /** Sweeps those out of a folder, but for those that this run or another copy of the program is writing. A commit that a
     crash cut short is finished first, within the limits of the folder's files; if that fails, nothing is swept.
 */
-void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles& = nothingCommittedHere);
+void deleteUnfinishedWrites (const juce::File& folder, const CommitLimits& = nothingCommittedHere);
 
 class CommitCompletion;
 
 /** The same, as part of a completion that has read the folder's files already. */
-void deleteUnfinishedWrites (const juce::File& folder, const LargestFiles&, CommitCompletion&);
+void deleteUnfinishedWrites (const juce::File& folder, const CommitLimits&, CommitCompletion&);
 } // namespace corvan

@@ -2,13 +2,19 @@
 
 #include "platform/PlainFiles.h"
 #include "support/Mp3Padding.h"
-#include "support/WavChunks.h"
+#include "support/SoundChunks.h"
 
 namespace corvan
 {
 namespace
 {
 constexpr unsigned int mostChannels = 64;
+
+/** More than a compressed format packs into a byte of its file: a FLAC frame of silence, the densest, holds up to
+    65,535 frames in about ten bytes, and a Vorbis packet of silence up to 4,096 in one. An MP3 frame holds 1,152 in
+    at least 24.
+*/
+constexpr juce::int64 mostFramesPerByte = 8192, mostMp3FramesPerByte = 1152;
 
 /** Over all channels: 2 GiB of memory, whatever rate a header claims. */
 constexpr juce::int64 mostSamplesInClip = 1 << 29;
@@ -98,7 +104,7 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
     std::unique_ptr<juce::AudioFormatReader> reader (
-        formats.createReaderFor (withoutXmlChunks (openOrdinaryFile (file, links))));
+        formats.createReaderFor (withOnlySoundChunks (openOrdinaryFile (file, links))));
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)
@@ -112,7 +118,10 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, 
 juce::int64 lengthOnDisk (const juce::AudioFormatReader& reader, const juce::File& file)
 {
     if (! juce::StringArray ("WAV file", "AIFF file").contains (reader.getFormatName()))
-        return reader.lengthInSamples;
+    {
+        const auto framesPerByte = reader.getFormatName() == "MP3 file" ? mostMp3FramesPerByte : mostFramesPerByte;
+        return std::min (reader.lengthInSamples, file.getSize() * framesPerByte);
+    }
 
     const auto bytesPerFrame = std::max (1u, reader.numChannels * reader.bitsPerSample / 8);
     return std::min (reader.lengthInSamples, file.getSize() / bytesPerFrame);

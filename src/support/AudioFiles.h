@@ -21,7 +21,10 @@ constexpr bool isPlausibleSampleRate (double sampleRate) noexcept
 */
 [[nodiscard]] std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, Links = Links::follow);
 
-/** A WAV or AIFF file that was cut off still claims its full length. This is no more than its size has room for. */
+/** A WAV or AIFF file that was cut off still claims its full length, and a compressed one may claim any. This is no
+    more than its size has room for: of a compressed file, as many frames as its bytes could hold at the most that its
+    format packs into a byte.
+*/
 juce::int64 lengthOnDisk (const juce::AudioFormatReader&, const juce::File&);
 
 struct AudioClip

@@ -40,15 +40,20 @@ public:
         if (report == nullptr || report (fraction))
             return true;
 
-        stopReason = cancelledCheckText;
+        stopReason = cancelledText;
         return false;
     }
+
+    static constexpr auto cancelledText = "The check of its files was cancelled.";
 
     ProgressCallback report;
     juce::String stopReason;
     juce::int64 readBytes = 0, allowedBytes = 0;
     std::map<FileIdentity, std::optional<FileSum>> sums;
     std::map<FileIdentity, std::shared_ptr<const juce::MemoryBlock>> contents;
+
+    /** Whether a file is of the kind that a commit writes in the place of a target, by the target's path. */
+    std::map<std::pair<FileIdentity, juce::String>, bool> kinds;
 };
 
 CommitCompletion::CommitCompletion (ProgressCallback report) : state (std::make_unique<Reads>())
@@ -227,7 +232,7 @@ enum class Readiness
 class Reading
 {
 public:
-    Reading (const LargestFiles& limits, CommitCompletion::Reads& completed) : largestFiles (limits), reads (completed)
+    Reading (const CommitLimits& limits, CommitCompletion::Reads& completed) : commitLimits (limits), reads (completed)
     {
     }
 
@@ -238,18 +243,18 @@ public:
         if (const auto known = limits.find (targetName); known != limits.end())
             return known->second;
 
-        // A limit that asks for the contents of its own target, or of one whose limit asks for it, is told nothing.
-        const auto isAsked = [&] (const juce::String& other)
-        { return other != targetName && ! asking.contains (other) ? contentsOf (journal, other) : nullptr; };
-
-        asking.insert (targetName);
-        const auto largest = largestFiles != nullptr ? largestFiles (targetName, isAsked) : -1;
-        asking.erase (targetName);
+        const auto largest = asking (journal, targetName,
+                                     [&] (const JournalledContents& journalled)
+                                     {
+                                         return commitLimits.largestFiles != nullptr
+                                                    ? commitLimits.largestFiles (targetName, journalled)
+                                                    : juce::int64 { -1 };
+                                     });
         return limits[targetName] = largest;
     }
 
-    /** True for a file that is exactly the one that the move's commit wrote. */
-    bool holds (const juce::File& file, const FileFacts& facts, const Move& move)
+    /** True for a file that is exactly the one that the move's commit wrote, and of the kind that it writes there. */
+    bool holds (const Journal& journal, const juce::File& file, const FileFacts& facts, const Move& move)
     {
         if (facts.kind != FileKind::file || facts.bytes != move.sum.bytes)
             return false;
@@ -257,6 +262,10 @@ public:
         const auto identity = identityOf (file);
 
         if (! identity || identity->bytes != move.sum.bytes)
+            return false;
+
+        // Before it is read through: a file of the right size and sum may still be nothing that a save would write.
+        if (! isOfItsKind (journal, file, *identity, move))
             return false;
 
         if (const auto known = reads.sums.find (*identity); known != reads.sums.end())
@@ -320,10 +329,46 @@ public:
     void allow (juce::int64 bytes) { reads.allowedBytes = std::max (reads.allowedBytes, bytes); }
 
 private:
-    const LargestFiles& largestFiles;
+    /** Known once for the whole completion, so that the load that follows a check on a worker opens no header again. */
+    bool isOfItsKind (const Journal& journal, const juce::File& file, const FileIdentity& identity, const Move& move)
+    {
+        if (commitLimits.isOfItsKind == nullptr)
+            return true;
+
+        const auto key = std::pair (identity, move.target.getFullPathName());
+
+        if (const auto known = reads.kinds.find (key); known != reads.kinds.end())
+            return known->second;
+
+        return reads.kinds[key] =
+                   asking (journal, move.target.getFileName(),
+                           [&] (const JournalledContents& journalled)
+                           { return commitLimits.isOfItsKind (move.target.getFileName(), file, journalled); });
+    }
+
+    /** A question about a target that may ask for the contents of the others. One that asks for the contents of its own
+        target, or of one whose question asks for it, is told nothing.
+    */
+    template <typename Question>
+    std::invoke_result_t<Question, const JournalledContents&>
+    asking (const Journal& journal, const juce::String& targetName, Question&& question)
+    {
+        const auto isAsked = [&] (const juce::String& other)
+        { return other != targetName && ! askedFor.contains (other) ? contentsOf (journal, other) : nullptr; };
+
+        const auto isNew = askedFor.insert (targetName).second;
+        const auto answer = question (JournalledContents (isAsked));
+
+        if (isNew)
+            askedFor.erase (targetName);
+
+        return answer;
+    }
+
+    const CommitLimits& commitLimits;
     CommitCompletion::Reads& reads;
     std::map<juce::String, juce::int64> limits;
-    std::set<juce::String> asking;
+    std::set<juce::String> askedFor;
 };
 
 /** Before anything moves. Sizes are looked at first, and files are read only while the set may still be whole, in the
@@ -363,12 +408,13 @@ Readiness readinessOf (const Journal& journal, Reading& reading)
     {
         const auto& [staged, target, fits] = facts[index];
         return fits && staged.kind == FileKind::missing
-               && reading.holds (journal.moves[index].target, target, journal.moves[index]);
+               && reading.holds (journal, journal.moves[index].target, target, journal.moves[index]);
     };
 
-    const auto isStaged = [&] (std::size_t index) {
+    const auto isStaged = [&] (std::size_t index)
+    {
         return facts[index].fits
-               && reading.holds (journal.moves[index].staged, facts[index].staged, journal.moves[index]);
+               && reading.holds (journal, journal.moves[index].staged, facts[index].staged, journal.moves[index]);
     };
 
     for (std::size_t index = 0; isWhole && index < facts.size(); ++index)
@@ -385,10 +431,10 @@ Readiness readinessOf (const Journal& journal, Reading& reading)
 }
 
 /** What the next completion will make of a commit whose moves stopped part-way, for whoever saved. */
-juce::String fateOf (const Journal& journal, const LargestFiles& largestFiles)
+juce::String fateOf (const Journal& journal, const CommitLimits& limits)
 {
     CommitCompletion completion;
-    Reading reading (largestFiles, completion.reads());
+    Reading reading (limits, completion.reads());
     const auto readiness = readinessOf (journal, reading);
 
     if (readiness == Readiness::complete)
@@ -441,7 +487,7 @@ juce::Result makeMoves (const juce::File& folder, const Journal& journal, bool i
 }
 } // namespace
 
-juce::Result commitTogether (const std::vector<AtomicFile*>& files, const LargestFiles& largestFiles)
+juce::Result commitTogether (const std::vector<AtomicFile*>& files, const CommitLimits& limits)
 {
     if (files.empty())
         return juce::Result::ok();
@@ -464,7 +510,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
     std::optional<FolderLock> committing (folder);
 
     // A new journal would take the place of one that lists moves still to be made.
-    if (const auto earlier = finishInterruptedCommit (folder, largestFiles); earlier.failed())
+    if (const auto earlier = finishInterruptedCommit (folder, limits); earlier.failed())
         return juce::Result::fail ("A save that was cut short cannot be completed. " + earlier.getErrorMessage());
 
     const auto text = textOf (journal);
@@ -502,7 +548,7 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
             formerFiles.push_back (former);
 
     const auto moved = makeMoves (folder, journal, false);
-    const auto fate = moved.failed() ? fateOf (journal, largestFiles) : juce::String();
+    const auto fate = moved.failed() ? fateOf (journal, limits) : juce::String();
     committing.reset();
 
     for (const auto& former : formerFiles)
@@ -514,53 +560,81 @@ juce::Result commitTogether (const std::vector<AtomicFile*>& files, const Larges
     return moved;
 }
 
-juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles& largestFiles)
+juce::Result finishInterruptedCommit (const juce::File& folder, const CommitLimits& limits)
 {
     CommitCompletion completion;
-    return finishInterruptedCommit (folder, largestFiles, completion);
+    return finishInterruptedCommit (folder, limits, completion);
 }
 
-juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles& largestFiles,
-                                      CommitCompletion& completion)
+namespace
+{
+enum class Decision
+{
+    only,
+    followed
+};
+
+/** Every journal in the folder is decided on before any is followed. What is read stays known to the completion, so
+    that following them reads nothing again.
+*/
+juce::Result decideOnJournals (const juce::File& folder, const CommitLimits& limits, CommitCompletion& completion,
+                               Decision decision)
 {
     const FolderLock completing (folder);
     auto& reads = completion.reads();
-    Reading reading (largestFiles, reads);
-    const auto stopped = [&] { return juce::Result::fail (reads.stopReason); };
+    Reading reading (limits, reads);
+    std::vector<std::pair<Journal, Readiness>> decided;
 
     for (const auto& file : journalsIn (folder))
     {
         if (reads.hasStopped())
-            return stopped();
+            break;
 
         // Somebody else's file, or one damaged beyond trust: it tells nothing of this folder, and stays as it is.
-        const auto journal = readJournal (file);
+        if (auto journal = readJournal (file))
+        {
+            reading.beginJournal();
+            const auto readiness = readinessOf (*journal, reading);
+            decided.emplace_back (std::move (*journal), readiness);
+        }
+    }
 
-        if (! journal)
-            continue;
+    // What was not read through tells nothing.
+    if (reads.hasStopped())
+        return juce::Result::fail (reads.stopReason);
 
-        reading.beginJournal();
-        const auto readiness = readinessOf (*journal, reading);
+    if (std::ranges::any_of (decided, [] (const auto& each) { return each.second == Readiness::mixed; }))
+        return juce::Result::fail (mixedText);
 
-        // What was not read through tells nothing.
-        if (reads.hasStopped())
-            return stopped();
+    if (decision == Decision::only)
+        return juce::Result::ok();
 
-        if (readiness == Readiness::mixed)
-            return juce::Result::fail (mixedText);
-
+    for (const auto& [journal, readiness] : decided)
+    {
         if (readiness == Readiness::stale)
         {
-            removeJournal (folder, journal->id);
+            removeJournal (folder, journal.id);
             continue;
         }
 
         // A move keeps a file as it was, by whichever name, so what has been read stays known.
-        if (const auto moved = makeMoves (folder, *journal, true); moved.failed())
+        if (const auto moved = makeMoves (folder, journal, true); moved.failed())
             return moved;
     }
 
     return juce::Result::ok();
+}
+} // namespace
+
+juce::Result finishInterruptedCommit (const juce::File& folder, const CommitLimits& limits,
+                                      CommitCompletion& completion)
+{
+    return decideOnJournals (folder, limits, completion, Decision::followed);
+}
+
+juce::Result checkInterruptedCommit (const juce::File& folder, const CommitLimits& limits, CommitCompletion& completion)
+{
+    return decideOnJournals (folder, limits, completion, Decision::only);
 }
 
 bool holdsDamagedJournal (const juce::File& folder)

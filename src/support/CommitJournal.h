@@ -19,7 +19,7 @@ namespace corvan
 /** The targets' names must not begin with a dot. The limits are those of the folder's own files, for a journal that an
     earlier commit left there.
 */
-[[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&, const LargestFiles&);
+[[nodiscard]] juce::Result commitTogether (const std::vector<AtomicFile*>&, const CommitLimits&);
 
 /** What one completion has read, over all the journals of all the folders that it completes. Whoever planted a journal
     may name a file as large as a disk, the same file in many journals and folders, or by many names through hard links.
@@ -53,15 +53,22 @@ private:
 /** Makes the moves that the journals in the folder still list. Any thread, at any moment, as often as need be.
 
     A journal is obeyed only when this program wrote it and every file it names is exactly what its commit wrote, or has
-    taken its place already; a file larger than the limits allow is not that. One whose moves never began is removed,
+    taken its place already; a file larger than the limits allow, or not of the kind they allow, is not that. Every
+    journal of the folder is decided on before the first move. One whose moves never began is removed,
     since the old set is whole; a file that only has a journal's name is left as it is and changes nothing. Fails,
     moving and deleting nothing, only when some of a journal's files have taken their places and the others cannot:
     the folder then holds files of two saves.
 */
-[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles&);
+[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const CommitLimits&);
 
 /** The same, as part of a completion of several folders, which fails too once that has stopped. */
-[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const LargestFiles&, CommitCompletion&);
+[[nodiscard]] juce::Result finishInterruptedCommit (const juce::File& folder, const CommitLimits&, CommitCompletion&);
+
+/** Reads and decides on the journals in the folder as a completion does, and moves or removes nothing: a completion
+    of several folders decides on all of them first, so that one that must stop does so before its first move. Fails
+    as finishInterruptedCommit() would.
+*/
+[[nodiscard]] juce::Result checkInterruptedCommit (const juce::File& folder, const CommitLimits&, CommitCompletion&);
 
 /** True for what has the name of a commit's journal, which a copy of the folder must not take along. */
 bool isCommitJournal (const juce::File&);

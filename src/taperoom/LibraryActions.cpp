@@ -58,7 +58,7 @@ void LibraryActions::showRenameDialog (const juce::String& reelName)
 
 void LibraryActions::rename (const juce::String& reelName, const juce::String& newName)
 {
-    if (newName == reelName || ! acceptName (newName))
+    if (newName == reelName || ! acceptName (newName) || ! isFree ("Tape Not Renamed", reelName, "renamed", newName))
         return;
 
     // The window goes on answering while the reel's saves that were cut short are completed, which may take long.
@@ -66,8 +66,12 @@ void LibraryActions::rename (const juce::String& reelName, const juce::String& n
     const auto move = [from = library, reelName, newName] (const ProgressCallback& report)
     { return from.renameTapeFolder (reelName, newName, report); };
 
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Renaming Tape...", .showAfterMs = quickMs }, move),
+    const ProgressJob::Style style { .title = "Renaming Tape...",
+                                     .showAfterMs = quickMs,
+                                     .folders = { library.folderOf (reelName), library.folderOf (newName) },
+                                     .whenCancelled = cancelled ("Renaming '" + reelName + "'", "'" + reelName + "'") };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, move),
                          whileAlive (
                              [this, reelName, newName] (const juce::Result& renamed)
                              {
@@ -86,13 +90,17 @@ void LibraryActions::showDuplicateDialog (const juce::String& reelName)
 
 void LibraryActions::duplicate (const juce::String& reelName, const juce::String& newName)
 {
-    if (! acceptName (newName))
+    if (! acceptName (newName) || ! isFree ("Tape Not Duplicated", reelName, "duplicated", newName))
         return;
 
     const auto copy = [from = library, reelName, newName] (const ProgressCallback& report)
     { return from.duplicateTapeFolder (reelName, newName, report); };
 
-    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { "Duplicating Tape...", false }, copy),
+    const ProgressJob::Style style { .title = "Duplicating Tape...",
+                                     .canCancel = false,
+                                     .folders = { library.folderOf (reelName), library.folderOf (newName) } };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, copy),
                          whileAlive (std::bind_front (&LibraryActions::conclude, this, "Tape Not Duplicated")));
 }
 
@@ -100,7 +108,7 @@ void LibraryActions::confirmDeleteTape (const juce::String& reelName)
 {
     const auto onAnswer = [this, reelName] (int answer)
     {
-        if (answer == 1)
+        if (answer == 1 && isFree ("Tape Not Deleted", reelName, "deleted"))
             conclude ("Tape Not Deleted", library.deleteReelFolder (reelName));
     };
 
@@ -114,6 +122,9 @@ void LibraryActions::confirmDeleteTape (const juce::String& reelName)
 
 void LibraryActions::chooseBackupTarget (const juce::String& reelName)
 {
+    if (! isFree ("Backup Failed", reelName, "backed up"))
+        return;
+
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
 
     fileChooser.chooseToSave ("Backup Reel", home.getChildFile (cleanName (reelName, "Backup") + pointerExtension),
@@ -122,6 +133,10 @@ void LibraryActions::chooseBackupTarget (const juce::String& reelName)
 
 void LibraryActions::backUp (const juce::String& reelName, const juce::File& target)
 {
+    // A job may have begun on it while the target was chosen.
+    if (! isFree ("Backup Failed", reelName, "backed up"))
+        return;
+
     ProgressJob::launch (std::make_unique<BackupThread> (library, reelName, target),
                          whileAlive (std::bind_front (&LibraryActions::conclude, this, "Backup Failed")));
 }
@@ -213,12 +228,28 @@ bool LibraryActions::acceptName (const juce::String& name) const
     return checked.wasOk();
 }
 
+bool LibraryActions::isFree (const juce::String& title, const juce::String& reelName, const juce::String& notDone,
+                             const juce::String& newName)
+{
+    const auto tell = [&] (const juce::String& name)
+    {
+        const auto free = ProgressJob::checkNoneUses ("'" + reelName + "' was not " + notDone, library.folderOf (name));
+
+        if (free.failed())
+            showTapeRoomWarning (title, free.getErrorMessage());
+
+        return free.wasOk();
+    };
+
+    return tell (reelName) && (newName.isEmpty() || tell (newName));
+}
+
 bool LibraryActions::conclude (const juce::String& failureTitle, const juce::Result& result)
 {
     page.buildReelInfoCards();
 
     if (result.failed())
-        showTapeRoomWarning (failureTitle, result.getErrorMessage());
+        showTapeRoomWarning (isCancel (result) ? cancelledTitle : failureTitle, result.getErrorMessage());
 
     return result.wasOk();
 }

@@ -74,6 +74,10 @@ private:
     void duplicate (const juce::String& reelName, const juce::String& newName);
     void importArchives (const juce::Array<juce::File>&, NameCallback onImported);
 
+    /** False, after a notice, while a job that is under way uses the reel, or the folder of its new name. */
+    bool isFree (const juce::String& title, const juce::String& reelName, const juce::String& notDone,
+                 const juce::String& newName = {});
+
     /** False, after a notice, for a name that no new reel may have. */
     bool acceptName (const juce::String&) const;
 

@@ -6,9 +6,21 @@ namespace
 {
 constexpr auto exportTitle = "Exporting Tape...";
 
-ProgressJob::Style saveStyle (const juce::String& title)
+ProgressJob::Style saveStyle (const juce::String& title, const ReelSession& session)
 {
-    return { .title = title, .canCancel = false, .status = "Writing audio to disk..." };
+    return {
+        .title = title, .canCancel = false, .status = "Writing audio to disk...", .folders = { session.getReelFolder() }
+    };
+}
+
+ProgressJob::Style backupStyle (const ReelLibrary& library, const juce::String& reelName, const juce::File& target)
+{
+    // The draft beside the target goes, so a backup that was there before is all that is left there.
+    const auto left = target.existsAsFile() ? target.getFileName() : reelName;
+
+    return { .title = "Backing up Tape...",
+             .folders = { library.folderOf (reelName) },
+             .whenCancelled = cancelled ("Backing up '" + reelName + "'", "'" + left + "'") };
 }
 
 ProgressJob::Work writing (ReelSession::PendingSave save)
@@ -36,13 +48,13 @@ ProgressJob::Work importing (const ReelLibrary& library, const juce::Array<juce:
 } // namespace
 
 SaveReelThread::SaveReelThread (ReelSession& session, ReelSaveSlot slot, const juce::String& newName)
-    : ProgressJob (saveStyle ("Saving Reel..."),
+    : ProgressJob (saveStyle ("Saving Reel...", session),
                    writing (newName.isEmpty() ? session.prepareSave (slot) : session.prepareSaveAs (newName)))
 {
 }
 
 QuitSaveThread::QuitSaveThread (ReelSession& session)
-    : ProgressJob (saveStyle ("Saving before quit..."), writing (session.prepareSave()))
+    : ProgressJob (saveStyle ("Saving before quit...", session), writing (session.prepareSave()))
 {
 }
 
@@ -62,7 +74,8 @@ OfflineStemExportThread::OfflineStemExportThread (Engine& engine, const StemsReq
 }
 
 BackupThread::BackupThread (const ReelLibrary& library, const juce::String& reelName, const juce::File& target)
-    : ProgressJob ({ "Backing up Tape..." }, std::bind_front (&ReelLibrary::zipTapeFolder, library, reelName, target))
+    : ProgressJob (backupStyle (library, reelName, target),
+                   std::bind_front (&ReelLibrary::zipTapeFolder, library, reelName, target))
 {
 }
 

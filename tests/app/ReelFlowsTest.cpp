@@ -5,6 +5,7 @@
 #include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "loopbench/window/LoopBenchWindow.h"
+#include "support/Cancelling.h"
 #include "support/CommitJournal.h"
 
 namespace corvan::test
@@ -368,7 +369,7 @@ TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRackAndDrawsTheFaceAfre
     answer ("State Not Loaded", "OK");
 }
 
-TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAndIsRefusedInWordsWhenCancelled)
+TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAndIsToldOnceWhenCancelled)
 {
     ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
     const auto state = slotFolderOf (session.getReelFolder(), ReelSaveSlot::snapshot2);
@@ -380,10 +381,36 @@ TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAnd
     ASSERT_EQ (asked(), "Load Slot 2?");
     answerAlert ("Load State");
 
+    // Before the check's window shows, neither another state nor the reel itself may be loaded beside it. Nothing here
+    // waits for the job to end.
+    const auto refusal = [] (const juce::String& title)
+    {
+        runPendingMessages();
+        EXPECT_TRUE (openAlert() != nullptr && openAlert()->getName() == title);
+        const auto words = openAlert() != nullptr ? openAlert()->getProperties()["bodyText"].toString() : "";
+        answerAlert ("OK");
+        return words;
+    };
+
+    commands.run (command::loadSlot3);
+    runPendingMessages();
+    answerAlert ("Load State");
+    EXPECT_TRUE (refusal ("State Not Loaded").contains ("\"Checking Reel\" is still under way"));
+
+    commands.openReel (session.getReelFolder());
+    EXPECT_TRUE (
+        refusal ("Open Failed").contains ("was not opened, since \"Checking Reel\" is still under way on 'Song'"));
+    ASSERT_TRUE (ProgressJob::isAnyRunning());
+
     const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };
     ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (5)));
     answerAlert ("Cancel");
-    answer ("State Not Loaded", "OK");
+    ASSERT_EQ (asked(), cancelledTitle);
+    EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+               "Loading Slot 2 was cancelled, and the mix in memory was left as it was.");
+    answerAlert ("OK");
+    settle();
+    EXPECT_EQ (openAlert(), nullptr);
 
     EXPECT_EQ (settingsFileIn (state).loadFileAsString(), settings);
     EXPECT_EQ (title(), before);
@@ -417,10 +444,10 @@ TEST_F (ReelFlows, AReelWhoseTracksReadSlowlyOpensWhileTheWindowAnswersAndACance
         EXPECT_LT (heartbeat.longestGap(), answersWithin);
         answerAlert ("Cancel");
 
-        ASSERT_EQ (asked(), "Open Failed");
+        ASSERT_EQ (asked(), cancelledTitle);
         EXPECT_EQ (openAlert()->getProperties()["bodyText"],
-                   "'Long' was not opened. The check of its files was cancelled.");
-        answer ("Open Failed", "OK");
+                   "Opening 'Long' was cancelled, and everything was left as it was.");
+        answer (cancelledTitle, "OK");
         EXPECT_EQ (title(), before);
         EXPECT_TRUE (hasTake() && session.getReelFolder() == song);
         EXPECT_LT (heartbeat.longestGap(), answersWithin);
@@ -459,10 +486,10 @@ TEST_F (ReelFlows, AStateWhoseTracksReadSlowlyLoadsWhileTheWindowAnswersAndACanc
         ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (10)));
         answerAlert ("Cancel");
 
-        ASSERT_EQ (asked(), "State Not Loaded");
+        ASSERT_EQ (asked(), cancelledTitle);
         EXPECT_EQ (openAlert()->getProperties()["bodyText"],
-                   "The state of 'Song' was not loaded. The check of its files was cancelled.");
-        answer ("State Not Loaded", "OK");
+                   "Loading Slot 2 was cancelled, and the mix in memory was left as it was.");
+        answer (cancelledTitle, "OK");
         EXPECT_EQ (title(), before);
         EXPECT_FALSE (hasLongTake());
         EXPECT_LT (heartbeat.longestGap(), answersWithin);

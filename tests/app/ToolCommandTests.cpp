@@ -16,6 +16,7 @@
 #include "settings/punch/PunchWindow.h"
 #include "settings/typing/MusicalTypingWindow.h"
 #include "support/AudioFiles.h"
+#include "support/Cancelling.h"
 #include "support/SharedTimer.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
@@ -531,10 +532,10 @@ TEST_F (ToolCommands, AFileChosenForImportIsAnalysedWhileTheWindowAnswersAndACan
         EXPECT_LT (heartbeat.longestGap(), answersWithin);
         answerAlert ("Cancel");
 
-        ASSERT_EQ (asked(), "Import Failed");
+        ASSERT_EQ (asked(), cancelledTitle);
         EXPECT_EQ (openAlert()->getProperties()["bodyText"],
-                   "'Long Tone.wav' was not imported. The check of its files was cancelled.");
-        answer ("Import Failed", "OK");
+                   "Importing 'Long Tone.wav' was cancelled, and the tape was left as it was.");
+        answer (cancelledTitle, "OK");
         EXPECT_TRUE (descendantsOf<ImportPanel> (editor).empty());
     }
 

@@ -42,6 +42,40 @@ juce::File sparseFileIn (const juce::File& folder, juce::int64 bytes)
     EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), bytes), 0);
     return file;
 }
+
+/** The header of a 16-bit mono WAV file at that rate, whose silence fills the rest of a file of `bytes`. */
+juce::MemoryBlock trackHeader (double sampleRate, juce::int64 bytes)
+{
+    constexpr int headerBytes = 44;
+    juce::MemoryOutputStream header;
+    header.write ("RIFF", 4);
+    header.writeInt ((int) (juce::uint32) (bytes - 8));
+    header.write ("WAVEfmt ", 8);
+    header.writeInt (16);
+    header.writeShort (1);
+    header.writeShort (1);
+    header.writeInt ((int) sampleRate);
+    header.writeInt ((int) sampleRate * 2);
+    header.writeShort (2);
+    header.writeShort (16);
+    header.write ("data", 4);
+    header.writeInt ((int) (juce::uint32) (bytes - headerBytes));
+    return header.getMemoryBlock();
+}
+
+/** A staged track of that rate that takes no room on the disk, and the sum of its bytes. */
+std::pair<juce::File, juce::uint32> sparseTrackIn (const juce::File& folder, double sampleRate, juce::int64 bytes)
+{
+    const auto header = trackHeader (sampleRate, bytes);
+    const auto file = folder.getChildFile (stagedName());
+    EXPECT_TRUE (file.replaceWithData (header.getData(), header.getSize()));
+    EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), bytes), 0);
+
+    const auto headerCrc =
+        crc32 (crc32 (0, nullptr, 0), static_cast<const Bytef*> (header.getData()), (uInt) header.getSize());
+    const auto silence = bytes - (juce::int64) header.getSize();
+    return { file, (juce::uint32) crc32_combine (headerCrc, crcOfZeros (silence), (z_off_t) silence) };
+}
 } // namespace
 
 void plantStallingJournal (const juce::File& folder, int numStalls)
@@ -78,6 +112,31 @@ void plantJournalOntoSettings (const juce::File& folder, int numFiles, juce::int
     ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
 }
 
+juce::File stagedFileIn (const juce::File& folder, const juce::MemoryBlock& bytes)
+{
+    const auto file = folder.getChildFile (stagedName());
+    EXPECT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+    return file;
+}
+
+void plantJournal (const juce::File& folder, const std::vector<std::pair<juce::File, juce::String>>& moves)
+{
+    const auto id = juce::Uuid().toString();
+    auto text = "QVZ Corvan commit journal, format 1\r\n" + id + "\r\n";
+
+    for (const auto& [staged, target] : moves)
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (staged.loadFileAsData (bytes));
+        const auto crc =
+            crc32 (crc32 (0, nullptr, 0), static_cast<const Bytef*> (bytes.getData()), (uInt) bytes.getSize());
+        text << staged.getFileName() << "\t" << target << "\t" << (juce::int64) bytes.getSize() << "\t"
+             << hexOf ((juce::uint32) crc) << "\r\n";
+    }
+
+    ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
+}
+
 void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes)
 {
     plantLongSave (folder, numTracks, bytes, numTracks);
@@ -104,8 +163,10 @@ void plantLongSave (const juce::File& folder, int numTracks, juce::int64 bytes, 
                 + "\r\n";
 
     for (int index = 0; index < numTracks; ++index)
-        text << sparseFileIn (folder, bytes).getFileName() << "\ttrack_" << index + 1 << ".wav\t" << bytes << "\t"
-             << hexOf (crcOfZeros (bytes)) << "\r\n";
+    {
+        const auto [track, crc] = sparseTrackIn (folder, 768000.0, bytes);
+        text << track.getFileName() << "\ttrack_" << index + 1 << ".wav\t" << bytes << "\t" << hexOf (crc) << "\r\n";
+    }
 
     ASSERT_TRUE (folder.getChildFile (".corvan-commit-" + id).replaceWithText (text));
 }

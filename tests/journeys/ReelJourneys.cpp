@@ -1,13 +1,18 @@
+#include "harness/KilledRun.h"
 #include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
+#include "platform/FolderLock.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
+#include "support/AtomicFile.h"
+#include "support/Cancelling.h"
+#include "support/NotedDrafts.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,7 +86,42 @@ TEST_F (Journey, TheTapeRoomShowsWithinSecondsWhateverAReelHolds)
     EXPECT_LT (std::chrono::steady_clock::now() - start, 5s);
 }
 
-TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhenCancelled)
+TEST_F (Journey, AStartRemovesTheDraftsThatAKilledRunLeftButNoneThatAnotherCopyIsWriting)
+{
+    makeReel ("Song");
+    const auto backups = scratchFile ("Backups");
+    ASSERT_TRUE (backups.createDirectory());
+    const auto backupDraft = [&] { return unfinishedNameBeside (backups.getChildFile ("Song.reel")); };
+    const auto killedBackup = backupDraft(), liveBackup = backupDraft();
+    const auto killedCopy = unfinishedNameBeside (library.folderOf ("Song Copy"));
+    const auto liveCopy = unfinishedNameBeside (library.folderOf ("Other"));
+
+    // As a backup and a duplicate leave them when they are killed.
+    ASSERT_TRUE (doAndBeKilled (
+        [&]
+        {
+            new NotedDraft (ReelLibrary::draftNotesFolder(), killedBackup);
+            (new NewFileStream (killedBackup))->write ("PK", 2);
+            std::ignore = killedCopy.createDirectory();
+            new FolderLock (killedCopy);
+        }));
+
+    const NotedDraft liveNote (ReelLibrary::draftNotesFolder(), liveBackup);
+    NewFileStream liveStream (liveBackup);
+    ASSERT_TRUE (liveCopy.createDirectory());
+    const FolderLock making (liveCopy);
+
+    Program program;
+    program.expectWindow ("QVZ Corvan");
+    waitUntil ("the killed run's drafts to go", [&] { return ! killedBackup.exists() && ! killedCopy.exists(); });
+    EXPECT_TRUE (liveBackup.existsAsFile());
+    EXPECT_TRUE (liveCopy.isDirectory());
+
+    program.closeWindow();
+    EXPECT_EQ (program.waitForExit(), 0);
+}
+
+TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsToldAsACancelWhenCancelled)
 {
     const auto song = makeReel ("Song").getParentDirectory();
     const auto settings = settingsFileIn (song).loadFileAsString();
@@ -91,7 +131,7 @@ TEST_F (Journey, AnOpenThatChecksALongSaveShowsItsProgressAndIsRefusedInWordsWhe
         Program program (pointerOf ("Song"));
         program.expectWindow ("Checking Reel...");
         program.press ({ "Escape" });
-        program.expectWindow ("Open Failed");
+        program.expectWindow (cancelledTitle);
     }
 
     EXPECT_EQ (settingsFileIn (song).loadFileAsString(), settings);
@@ -223,7 +263,14 @@ TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenK
     third.expectWindow ("QVZ Corvan - Duo");
 }
 
-TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
+/** One way for the file that holds a reel to be lost, each a case of its own, so that a way that this machine cannot
+    try is skipped and says why.
+*/
+class HoldFileJourney : public Journey, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
 {
     const auto otherHome = scratchFile ("Other Home");
     ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
@@ -243,7 +290,6 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
 
     struct Loss
     {
-        const char* name;
         std::function<juce::String()> lose;
         std::function<void()> mend;
         FileModes modes = FileModes::asTheAccountMay;
@@ -253,54 +299,56 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
     const auto unless = [] (const juce::String& why, const std::function<juce::String()>& lose)
     { return why.isNotEmpty() ? why : lose(); };
 
+    const std::map<juce::String, Loss> losses {
+        { "removed", { [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} } },
+        { "replaced",
+          { [&]
+            { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
+            [] {} } },
+        { "immutable",
+          { [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
+            [&] { immutable (false); } } },
+        { "unreadable",
+          { [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
+            [&] { chmod (held, 0644); }, FileModes::obeyed } },
+        { "anotherAccounts",
+          { [&]
+            {
+                return unless (whyNoModes,
+                               [&]
+                               {
+                                   return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
+                                                  "this account may not give a file to another");
+                               });
+            },
+            [&]
+            {
+                std::ignore = chown (held, geteuid(), getegid());
+                chmod (held, 0644);
+            },
+            FileModes::obeyed } },
+    };
+    const auto& [lose, mend, modes] = losses.at (GetParam());
+
     Program first (duo);
     first.expectWindow ("QVZ Corvan - Duo");
 
-    const std::vector<Loss> losses {
-        { "removed", [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} },
-        { "replaced",
-          [&]
-          { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
-          [] {} },
-        { "immutable", [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
-          [&] { immutable (false); } },
-        { "unreadable",
-          [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
-          [&] { chmod (held, 0644); }, FileModes::obeyed },
-        { "another account's",
-          [&]
-          {
-              return unless (whyNoModes,
-                             [&]
-                             {
-                                 return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
-                                                "this account may not give a file to another");
-                             });
-          },
-          [&]
-          {
-              std::ignore = chown (held, geteuid(), getegid());
-              chmod (held, 0644);
-          },
-          FileModes::obeyed },
-    };
+    if (const auto why = lose(); why.isNotEmpty())
+        GTEST_SKIP() << "The hold's file is not tried " << GetParam() << ": " << why << ".";
 
-    for (const auto& [loss, lose, mend, modes] : losses)
     {
-        SCOPED_TRACE (loss);
-
-        if (const auto why = lose(); why.isNotEmpty())
+        // Mended however the second copy fares, so that the reel and its folder can be saved and removed.
+        struct Mending
         {
-            std::cerr << "The hold's file is not tried " << loss << ": " << why << ".\n";
-            continue;
-        }
+            ~Mending() { mend(); }
+            const std::function<void()>& mend;
+        } const mending { mend };
 
         Program second (duo, Audio::none, otherHome, modes);
         second.answer ("Open Failed", 0);
         second.expectWindow ("QVZ Corvan");
         second.closeWindow();
         EXPECT_EQ (second.waitForExit(), 0);
-        mend();
     }
 
     reverse (first, "QVZ Corvan - Duo");
@@ -308,6 +356,10 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
     first.expectWindow ("QVZ Corvan - Duo");
     EXPECT_TRUE (isSavedReversed ("Duo"));
 }
+
+INSTANTIATE_TEST_SUITE_P (Journey, HoldFileJourney,
+                          testing::Values ("removed", "replaced", "immutable", "unreadable", "anotherAccounts"),
+                          [] (const auto& info) { return std::string (info.param); });
 
 TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)
 {

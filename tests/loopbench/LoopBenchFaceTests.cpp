@@ -314,13 +314,12 @@ TEST_F (BenchFace, ItsTitlesCaptionsLabelsValuesAndKeysReadInEverySkinAndTheme)
     installFactorySkins();
     Looks looks;
 
-    // The title, a panel's title, a caption and a tap column's head, which the face paints itself.
-    const std::array<juce::Rectangle<int>, 4> places { {
-        { 20, 14, 300, 28 },
-        { 30, 550, 90, 16 },
-        { 36, 574, 60, 14 },
-        { 650, 572, 50, 15 },
-    } };
+    // The title, a panel's title, a caption and the heads of the six tap columns, DELAY to HIGH, which the face paints
+    // itself.
+    std::vector<juce::Rectangle<int>> places { { 20, 14, 300, 28 }, { 30, 550, 90, 16 }, { 36, 574, 60, 14 } };
+
+    for (int column = 0; column < TapsPanel::knobsPerTap; ++column)
+        places.emplace_back (649 + 74 * column, 572, 50, 15);
 
     for (const auto* name : everyLook)
     {

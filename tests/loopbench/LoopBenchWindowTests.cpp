@@ -1,4 +1,7 @@
+#include "appearance/skins/FactorySkins.h"
 #include "harness/DesktopTools.h"
+#include "harness/EveryLook.h"
+#include "harness/Legibility.h"
 #include "loopbench/FaceDesk.h"
 #include "loopbench/window/LoopBenchWindow.h"
 
@@ -222,6 +225,65 @@ TEST_F (BenchWindow, TakesTheMinimalThemesBenchColoursAndKeepsItsOwnCaptions)
 
     closeAllToolWindows();
     runPendingMessages();
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+TEST_F (BenchWindow, TheExportMenusHeadingAndItemsReadInEverySkinAndTheme)
+{
+    installFactorySkins();
+    Looks looks;
+    const std::array texts { "Bounce this loop", "Print onto a tape track...", "Export audio file (WAV)...",
+                             "Export loop file (.xml)..." };
+
+    for (const auto* name : everyLook)
+    {
+        useLook (name, looks);
+        auto* window = showPrimaryLoopBench (machine.processor);
+        runPendingMessages();
+        ASSERT_NE (window, nullptr);
+
+        ASSERT_TRUE (bringToFront (*window));
+        loadTone (primary, 1.0);
+
+        // The menu is a window of its own, which the framework names so. It goes as soon as the program seems to
+        // have lost the focus, so it is photographed once it is there, and asked for again while it is not.
+        juce::Image image;
+        std::vector<juce::Rectangle<int>> items;
+        auto askedMs = 0.0;
+        ASSERT_TRUE (runMessagesUntil (
+            [&]
+            {
+                for (int index = 0; index < juce::Desktop::getInstance().getNumComponents(); ++index)
+                    if (auto* menu = juce::Desktop::getInstance().getComponent (index);
+                        menu->getName() == "menu" && menu->getNumChildComponents() == (int) texts.size())
+                    {
+                        image = menu->createComponentSnapshot (menu->getLocalBounds());
+
+                        for (const auto* item : menu->getChildren())
+                            items.push_back (item->getBoundsInParent());
+
+                        return true;
+                    }
+
+                if (const auto now = juce::Time::getMillisecondCounterHiRes(); now > askedMs + 500.0)
+                {
+                    askedMs = now;
+                    click (window->getFace()->tools.exportLoop);
+                }
+
+                return false;
+            }))
+            << name;
+
+        // Its heading, then its items, each a component of its own.
+        for (size_t item = 0; item < texts.size(); ++item)
+            EXPECT_GE (legibilityIn (image, items[item]), 4.5) << name << ": " << texts[item];
+
+        juce::PopupMenu::dismissAllActiveMenus();
+        closeAllToolWindows();
+        runPendingMessages();
+    }
+
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include "VersionedReel.h"
 
+#include "harness/KilledRun.h"
 #include "harness/ReadOnlyFolder.h"
+#include "harness/ScratchHome.h"
 
 #include "reels/Shelf.h"
 #include "support/CommitJournal.h"
@@ -430,6 +432,31 @@ TEST_F (KilledSave, AFileThatMerelyHasAJournalsNameStopsNoSweep)
     ASSERT_THAT (session.loadReel (song), Succeeded());
     EXPECT_EQ (leftoversIn (song), 1u);
     EXPECT_TRUE (namedLikeAJournal.existsAsFile());
+}
+
+TEST_F (KilledSave, ABackupThatIsKilledLeavesADraftThatTheNextStartRemoves)
+{
+    makeVersion (100);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    const auto backups = scratchFile ("Backups");
+    ASSERT_TRUE (backups.createDirectory());
+    const auto target = backups.getChildFile ("Song.reel");
+
+    // Killed as it reports its first progress, when its draft has been begun beside the target.
+    ASSERT_TRUE (doAndBeKilled (
+        [&]
+        {
+            std::ignore = library.zipTapeFolder ("Song", target,
+                                                 [] (double)
+                                                 {
+                                                     raise (SIGKILL);
+                                                     return true;
+                                                 });
+        }));
+
+    ASSERT_EQ (backups.getNumberOfChildFiles (juce::File::findFiles, ".unfinished-*"), 1);
+    library.sweepLeftOvers();
+    EXPECT_EQ (backups.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST_F (KilledSave, CompletesTheFirstSaveOfACopyWithTracksLongerThanTheUsualReelHolds)

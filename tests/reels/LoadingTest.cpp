@@ -106,17 +106,24 @@ TEST_F (Loading, TellsOfDamagedTracksAndNoSaveDestroysAnUnreadableOne)
     EXPECT_EQ (song.getChildFile ("track_2_unreadable.wav").loadFileAsString(), "a take without its header");
 }
 
-TEST_F (Loading, ATrackWhoseMetadataDeclaresEntitiesLoadsAtOnceWithItsTake)
+TEST_F (Loading, ATrackWhoseMetadataDeclaresEntitiesOrIsCutShortLoadsAtOnceWithItsTake)
 {
-    recordTake (0, 440.0);
-    ASSERT_THAT (session.saveReel(), Succeeded());
-    ASSERT_TRUE (addWavChunk (trackFileIn (song, 0), "iXML", laughingDocument ("BWFXML")));
+    // Expanded, the first takes many seconds; the framework's reader would go round the second for ever.
+    for (const auto& spoil :
+         std::initializer_list<std::function<bool (const juce::File&)>> {
+             [] (const juce::File& track) { return addWavChunk (track, "iXML", laughingDocument ("BWFXML")); },
+             cutShortInItsMetadata })
+    {
+        recordTake (0, 440.0);
+        ASSERT_THAT (session.saveReel(), Succeeded());
+        ASSERT_TRUE (spoil (trackFileIn (song, 0)));
 
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_THAT (session.loadReel (song), Succeeded());
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0) << "expanded, this takes many seconds";
-    EXPECT_FALSE (wasNoticed ("Reel Damaged"));
-    EXPECT_EQ (takeOnTape (0), 440);
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        ASSERT_THAT (session.loadReel (song), Succeeded());
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 5000.0);
+        EXPECT_FALSE (wasNoticed ("Reel Damaged"));
+        EXPECT_EQ (takeOnTape (0), 440);
+    }
 }
 
 TEST_F (Loading, ATrackCutShortOfWhatItsHeaderClaimsCountsAsRecordedOnlyToItsEnd)

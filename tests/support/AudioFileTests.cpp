@@ -125,6 +125,46 @@ TEST (AudioFiles, AreHeldToTheLimitsWhateverTheHeaderClaims)
     EXPECT_EQ (openAudioFile (file), nullptr);
 }
 
+TEST (AudioFiles, ACompressedFileTakesNoMoreThanItsBytesCouldHoldWhateverItClaims)
+{
+    // A few hundred bytes of silent FLAC whose stream information claims 2^36 frames at 655,350 Hz: hours, and
+    // gigabytes to size a clip by.
+    juce::AudioBuffer<float> silence (2, 65536);
+    silence.clear();
+    juce::MemoryBlock bytes;
+    {
+        const std::unique_ptr<juce::AudioFormatWriter> writer (juce::FlacAudioFormat().createWriterFor (
+            new juce::MemoryOutputStream (bytes, false), 96000.0, 2, 16, {}, 0));
+        ASSERT_NE (writer, nullptr);
+        writer->writeFromAudioSampleBuffer (silence, 0, silence.getNumSamples());
+    }
+
+    // After "fLaC" and the block's header: block and frame sizes, then 20 bits of rate, 3 of channels, 5 of bits per
+    // sample and 36 of frames.
+    constexpr juce::uint32 claimedRate = 655350;
+    auto* info = static_cast<juce::uint8*> (bytes.getData()) + 8 + 10;
+    info[0] = (juce::uint8) (claimedRate >> 12);
+    info[1] = (juce::uint8) (claimedRate >> 4);
+    info[2] = (juce::uint8) (((claimedRate & 0xf) << 4) | (1 << 1));
+    info[3] = (juce::uint8) ((15 << 4) | 0x0f);
+    std::memset (info + 4, 0xff, 4);
+
+    const auto file = scratchFile ("claim.flac");
+    ASSERT_TRUE (writeFile (file, bytes));
+    const auto reader = openAudioFile (file);
+    ASSERT_NE (reader, nullptr);
+    ASSERT_GE (reader->lengthInSamples, (juce::int64) std::numeric_limits<juce::uint32>::max());
+
+    const auto room = file.getSize() * 8192;
+    EXPECT_LE (lengthOnDisk (*reader, file), room);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto clip = readAudioFile (file, { .truncate = true });
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 500.0);
+    ASSERT_TRUE (clip.has_value());
+    EXPECT_LE (clip->samples.getNumSamples(), room);
+}
+
 TEST (AudioFiles, SurviveAFailedRewrite)
 {
     const auto file = scratchFile ("a.wav");

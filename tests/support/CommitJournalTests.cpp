@@ -338,6 +338,25 @@ TEST_F (CommitJournals, ReadNoFileTwiceNorMoreThanOneCommitWroteOverTheFoldersOf
     EXPECT_EQ (third.getChildFile ("a").getSize(), stagedBytes);
 }
 
+TEST_F (CommitJournals, DecideOnEveryJournalOfTheFolderBeforeTheFirstMove)
+{
+    // Two journals that each move a file of their own onto "a": no commit writes a target twice.
+    for (const auto* digit : { "1", "2" })
+    {
+        const auto id = juce::String::repeatedString (digit, 32);
+        const auto staged = ".unfinished-" + juce::String::repeatedString (digit == juce::String ("1") ? "e" : "f", 32);
+        ASSERT_TRUE (writeTextFile (folder.getChildFile (staged), checkText));
+        ASSERT_TRUE (journalIn (folder, id).replaceWithText (journalOf (staged + "\ta" + checkLine + "\r\n", id)));
+    }
+
+    const auto before = contentsOf (folder);
+    const auto refused = finishInterruptedCommit (folder, anySize);
+    deleteUnfinishedWrites (folder, anySize);
+
+    EXPECT_THAT (refused.getErrorMessage().toStdString(), testing::HasSubstr ("more files than a save"));
+    EXPECT_EQ (contentsOf (folder), before);
+}
+
 TEST_F (CommitJournals, StopWithoutMovingOrRemovingAnythingWhenTheCompletionIsCancelled)
 {
     constexpr auto stagedBytes = juce::int64 { 256 } << 20;

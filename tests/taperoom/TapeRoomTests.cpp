@@ -2,10 +2,12 @@
 #include "harness/FullDisk.h"
 #include "harness/Messages.h"
 #include "harness/OtherCopy.h"
+#include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
 #include "platform/FileTimes.h"
 #include "platform/FolderHold.h"
+#include "support/Cancelling.h"
 #include "support/XmlFiles.h"
 #include "taperoom/NewReelDialog.h"
 #include "taperoom/TapeRoomComponent.h"
@@ -213,7 +215,64 @@ TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
     click (page, "DELETE TAPE");
     answerAlert ("Delete Forever");
     EXPECT_THAT (shelf(), ElementsAre ("Ballad"));
+
+    // The selection goes with its reel's card, once the listing that the delete asked for has come.
+    waitForCards();
     EXPECT_FALSE (load.isVisible());
+}
+
+TEST_F (TapeRoom, RefusesInWordsEveryActionOnAReelThatAJobUsesAndTellsItsCancelOnce)
+{
+    // Long to check, so that the rename's job is still under way, its window not shown yet, when the others are asked.
+    plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
+    list().selectRow (0);
+    click (page, "RENAME");
+    descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
+    answerAlert ("Rename");
+    ASSERT_TRUE (runMessagesUntil ([] { return ProgressJob::isAnyRunning(); }));
+
+    struct Action
+    {
+        const char *button, *typed, *confirm, *refusal;
+    };
+
+    for (const auto& [button, typed, confirm, refusal] :
+         { Action { "DELETE TAPE", nullptr, "Delete Forever", "Tape Not Deleted" },
+           Action { "DUPLICATE", "Song Copy", "Duplicate", "Tape Not Duplicated" },
+           Action { "RENAME", "Other", "Rename", "Tape Not Renamed" },
+           Action { "BACKUP ZIP", nullptr, nullptr, "Backup Failed" } })
+    {
+        SCOPED_TRACE (button);
+        ASSERT_EQ (openAlert(), nullptr) << "the rename's window shows only after a second";
+        click (page, button);
+
+        if (typed != nullptr)
+            descendantsOf<juce::TextEditor> (*openAlert()).front()->setText (typed);
+
+        if (confirm != nullptr)
+            answerAlert (confirm);
+
+        runPendingMessages();
+        ASSERT_NE (openAlert(), nullptr);
+        EXPECT_TRUE (openAlert()->getProperties()["bodyText"].toString().contains ("'Song' was not "))
+            << openAlert()->getProperties()["bodyText"].toString();
+        EXPECT_EQ (dismissNotice(), refusal);
+    }
+
+    EXPECT_TRUE (library.folderOf ("Song").isDirectory());
+    EXPECT_FALSE (library.folderOf ("Song Copy").exists());
+
+    ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr; }));
+    answerAlert ("Cancel");
+    finishJob();
+
+    ASSERT_NE (openAlert(), nullptr);
+    EXPECT_EQ (openAlert()->getProperties()["bodyText"].toString(),
+               "Renaming 'Song' was cancelled, and 'Song' was left as it was.");
+    EXPECT_EQ (dismissNotice(), cancelledTitle);
+    runPendingMessages();
+    EXPECT_EQ (openAlert(), nullptr) << "a cancel is told once";
+    EXPECT_THAT (shelf(), ElementsAre ("Song"));
 }
 
 TEST_F (TapeRoom, SaysSoWhenACopyOrTheSaveBeforeABackupFails)

@@ -131,6 +131,24 @@ TEST_F (Import, ALoudFileIsTurnedDownAndAMonoOneHasNoModes)
     EXPECT_EQ (engine.parameters.getTrackName (0), "quiet");
 }
 
+TEST_F (Import, AFileIsWeighedByWhatItHoldsWhateverItsHeaderClaims)
+{
+    // A second of sound whose header claims 4 GB more, which at this rate would be most of an hour to scan.
+    shell ("sox -n -r 768000 -b 16 claim.wav synth 1 sine 440 gain -n -1");
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (scratchFile ("claim.wav").loadFileAsData (bytes));
+    const std::string_view header (static_cast<const char*> (bytes.getData()), 4096);
+    const auto data = header.find ("data");
+    ASSERT_NE (data, header.npos);
+    const auto claimed = juce::ByteOrder::swapIfBigEndian (0xfffffff0u);
+    bytes.copyFrom (&claimed, data + 4, 4);
+    ASSERT_TRUE (scratchFile ("claim.wav").replaceWithData (bytes.getData(), bytes.getSize()));
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    EXPECT_EQ (open ({ scratchFile ("claim.wav") }).getFileLine(), "FILE: claim.wav   (peak -1.0 dBFS)");
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 500.0);
+}
+
 TEST_F (Import, OffersPairsOnlyWhileItSplits)
 {
     engine.parameters.setTrackName (2, "Gtr");

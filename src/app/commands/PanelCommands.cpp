@@ -49,18 +49,17 @@ void PanelCommands::importFiles (juce::StringArray paths)
     const auto analyse = [files, analysis] (const ProgressCallback& report)
     {
         *analysis = FileAnalysis::of (files, report);
-        return juce::Result::ok();
+        return analysis->has_value() ? juce::Result::ok() : juce::Result::fail ("The analysis stopped short.");
     };
 
-    const auto analysed = [this, files, analysis, request] (const juce::Result&)
+    const auto analysed = [this, files, analysis, request] (const juce::Result& checked)
     {
         // Files dropped meanwhile take the panel's place, and the face may have gone.
         if (request != importRequests || editor.isShowingTapeRoom())
             return;
 
         if (! analysis->has_value())
-            return reportFailure ("Import Failed", juce::Result::fail ("'" + files.getFirst().getFileName()
-                                                                       + "' was not imported. " + cancelledCheckText));
+            return reportFailure ("Import Failed", checked);
 
         const auto close = [this, closePanel = panels.closerOf (Panel::importAudio)]
         {
@@ -71,9 +70,12 @@ void PanelCommands::importFiles (juce::StringArray paths)
         panels.show (Panel::importAudio, std::make_unique<ImportPanel> (engine, files, **analysis, close));
     };
 
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Checking Audio...", .showAfterMs = 1000 }, analyse),
-                         whileAlive (analysed));
+    const ProgressJob::Style style { .title = "Checking Audio...",
+                                     .showAfterMs = 1000,
+                                     .whenCancelled =
+                                         cancelled ("Importing '" + files.getFirst().getFileName() + "'", "the tape") };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, analyse), whileAlive (analysed));
 }
 
 bool PanelCommands::isImportable (const juce::String& path)

@@ -14,6 +14,15 @@ juce::Result notOpened (const juce::File& folder, const juce::String& reason)
 {
     return juce::Result::fail ("'" + folder.getFileName() + "' was not opened. " + reason);
 }
+
+/** Both halves of an open, the completion of the reel's saves and the reading of its files, show as one check. */
+ProgressJob::Style checkingStyle (const juce::File& folder)
+{
+    return { .title = "Checking Reel...",
+             .showAfterMs = quickMs,
+             .folders = { folder },
+             .whenCancelled = cancelled ("Opening '" + folder.getFileName() + "'", "everything") };
+}
 } // namespace
 
 ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
@@ -25,6 +34,11 @@ void ReelOpening::open (const juce::File& reelFolder)
         return reportFailure ("Open Failed", juce::Result::fail ("'" + reelFolder.getFileName()
                                                                  + "' was not opened, since '" + opened->getFileName()
                                                                  + "' is still being checked: open it again after."));
+
+    // A job's window shows only after a while, and until then the tape room answers.
+    if (const auto free = ProgressJob::checkNoneUses ("'" + reelFolder.getFileName() + "' was not opened", reelFolder);
+        free.failed())
+        return reportFailure ("Open Failed", free);
 
     // Nothing is asked about a reel that another copy of the program has open: that copy asks.
     const Request request { reelFolder, std::make_shared<ReelHold> (reelFolder, FolderHold::Use::sole) };
@@ -116,12 +130,16 @@ void ReelOpening::completeSaves (const Request& asked)
 
         // No save of the reel is half made while the lock is held, so these are the times of whole saves.
         *hasRecovery = hasNewerRecovery (folder);
-        return juce::Result::ok();
+        const auto stopped = completion->getStopReason();
+        return stopped.isEmpty() ? juce::Result::ok() : juce::Result::fail (stopped);
     };
 
-    const auto completed = [this, request, hasRecovery] (const juce::Result&)
+    const auto completed = [this, request, hasRecovery] (const juce::Result& checked)
     {
         opened.reset();
+
+        if (isCancel (checked))
+            return reportFailure ("Open Failed", checked);
 
         if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
             return reportFailure ("Open Failed", notOpened (request.folder, stopped));
@@ -130,8 +148,7 @@ void ReelOpening::completeSaves (const Request& asked)
     };
 
     opened = request.folder;
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
+    ProgressJob::launch (std::make_unique<ProgressJob> (checkingStyle (request.folder), complete),
                          whileAlive (completed));
 }
 
@@ -167,33 +184,35 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
     // The tracks can take seconds to read, which go by on a worker while the open reel stays as it is.
     std::shared_ptr arrival = session.beginLoad (request.folder, slot, request.completion.get());
 
+    // The completion, which the reading goes on with, lives as long as the work.
     const auto read = [&reading = session, arrival, completion = request.completion] (const ProgressCallback& report)
     {
         reading.readArrival (*arrival, report);
-        return juce::Result::ok();
+        return arrival->status;
     };
 
-    const auto readDone = [this, request, arrival] (const juce::Result&)
+    const auto readDone = [this, request, arrival] (const juce::Result& checked)
     {
         opened.reset();
+
+        if (isCancel (checked))
+        {
+            std::ignore = session.finishLoad (*arrival);
+            return reportFailure ("Open Failed", checked);
+        }
+
         putOn (request, *arrival);
     };
 
     opened = request.folder;
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, read),
-                         whileAlive (readDone));
+    ProgressJob::launch (std::make_unique<ProgressJob> (checkingStyle (request.folder), read), whileAlive (readDone));
 }
 
 void ReelOpening::putOn (const Request& request, ReelSession::Arrival& arrival)
 {
     // Nothing has changed yet, and nothing does.
     if (arrival.status.failed())
-    {
-        const auto refused = session.finishLoad (arrival);
-        return reportFailure ("Open Failed",
-                              arrival.cancelled ? notOpened (request.folder, refused.getErrorMessage()) : refused);
-    }
+        return reportFailure ("Open Failed", session.finishLoad (arrival));
 
     closeEditorWindows();
 

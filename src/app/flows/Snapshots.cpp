@@ -8,6 +8,8 @@ namespace corvan
 {
 namespace
 {
+constexpr auto notLoadedTitle = "State Not Loaded";
+
 juce::String labelOf (ReelSaveSlot slot)
 {
     if (slot == ReelSaveSlot::main)
@@ -67,12 +69,15 @@ void Snapshots::load (ReelSaveSlot slot)
 {
     constexpr int quickMs = 1000;
 
-    if (ProgressJob::isAnyRunning())
-        return;
+    const auto folder = session.getReelFolder();
+    const auto notLoaded = "The state of '" + folder.getFileName() + "' was not loaded";
+
+    // A job's window shows only after a while, and until then the face answers.
+    if (const auto free = ProgressJob::checkNoneUses (notLoaded); free.failed())
+        return reportFailure (notLoadedTitle, free);
 
     // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, and the
     // tracks take seconds, so both are read while the window goes on answering, and the load reads nothing again.
-    const auto folder = session.getReelFolder();
     const auto completion = std::make_shared<CommitCompletion>();
     std::shared_ptr arrival = session.beginLoad (folder, slot, completion.get());
 
@@ -91,11 +96,10 @@ void Snapshots::load (ReelSaveSlot slot)
             arrival->status = juce::Result::fail (stopped);
 
         reading.readArrival (*arrival, report);
-
-        return juce::Result::ok();
+        return arrival->status;
     };
 
-    const auto completed = [this, slot, folder, completion, arrival] (const juce::Result&)
+    const auto completed = [this, slot, folder, completion, arrival, notLoaded] (const juce::Result& checked)
     {
         // Another reel may have been opened meanwhile, and its state is not this one's.
         if (session.getReelFolder() != folder)
@@ -105,26 +109,32 @@ void Snapshots::load (ReelSaveSlot slot)
         if (arrival->status.failed())
         {
             const auto refused = session.finishLoad (*arrival);
-            const auto wasStopped = arrival->cancelled || completion->getStopReason().isNotEmpty();
-            return reportFailure ("State Not Loaded",
-                                  wasStopped ? juce::Result::fail ("The state of '" + folder.getFileName()
-                                                                   + "' was not loaded. " + refused.getErrorMessage())
-                                             : refused);
+
+            if (isCancel (checked))
+                return reportFailure (notLoadedTitle, checked);
+
+            if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
+                return reportFailure (notLoadedTitle, juce::Result::fail (notLoaded + ". " + stopped));
+
+            return reportFailure (notLoadedTitle, refused);
         }
 
         forEachToolWindow (closeIfOfRack);
         showLoaded (slot, session.finishLoad (*arrival));
     };
 
-    ProgressJob::launch (std::make_unique<ProgressJob> (
-                             ProgressJob::Style { .title = "Checking Reel...", .showAfterMs = quickMs }, complete),
-                         whileAlive (completed));
+    const ProgressJob::Style style { .title = "Checking Reel...",
+                                     .showAfterMs = quickMs,
+                                     .folders = { folder },
+                                     .whenCancelled = cancelled ("Loading " + labelOf (slot), "the mix in memory") };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, complete), whileAlive (completed));
 }
 
 void Snapshots::showLoaded (ReelSaveSlot slot, const juce::Result& loaded)
 {
     if (loaded.failed())
-        return reportFailure ("State Not Loaded", loaded);
+        return reportFailure (notLoadedTitle, loaded);
 
     // Drawn afresh from the reel's state, so that nothing of the question just closed stays on the face.
     editor.showLoadedReel();

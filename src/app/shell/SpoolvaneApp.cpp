@@ -13,6 +13,7 @@
 #include "support/SharedTimer.h"
 
 #include <iostream>
+#include <thread>
 
 namespace corvan
 {
@@ -50,6 +51,9 @@ public:
     MainAppMenuBar menuBar { processor, editor, editor.commands, window };
     SharedTimer queuedEventsCheck { readQueuedWindowEvents };
     std::optional<UpdateCheck> updateCheck;
+
+    /** What a killed run left goes at the start, rather than at the next open, and never holds up the window. */
+    std::jthread sweep { [library = processor.library] { library.sweepLeftOvers(); } };
 
 private:
     /** Through the processor, so that the other views find it as its active editor. */

@@ -123,7 +123,8 @@ void ModernLookAndFeel::applyPaletteToColourIds()
            { juce::PopupMenu::textColourId, juce::ComboBox::arrowColourId, juce::AlertWindow::textColourId,
              juce::DocumentWindow::textColourId, juce::TextButton::textColourOffId, juce::Slider::textBoxTextColourId,
              juce::Label::textColourId });
-    paint (palette.cDark.withAlpha (0.5f), { juce::PopupMenu::headerTextColourId });
+    // A heading is softer than the items below it, but no less readable on the menu.
+    paint (readableOn (palette.cChassis1, palette.cDark.withAlpha (0.5f)), { juce::PopupMenu::headerTextColourId });
     paint (palette.cAccent,
            { juce::PopupMenu::highlightedBackgroundColourId, juce::TextEditor::focusedOutlineColourId });
     paint (juce::Colours::white, { juce::PopupMenu::highlightedTextColourId, juce::TextButton::textColourOnId });

@@ -2,6 +2,7 @@
 
 #include "appearance/widgets/DialogOrder.h"
 #include "appearance/widgets/Windows.h"
+#include "support/Cancelling.h"
 #include "support/SharedTimer.h"
 
 namespace corvan
@@ -151,7 +152,8 @@ void showNotice (std::unique_ptr<SafeAlertWindow> alert)
 void reportFailure (const juce::String& title, const juce::Result& result)
 {
     if (result.failed())
-        showNotice (title, result.getErrorMessage(), juce::MessageBoxIconType::WarningIcon);
+        showNotice (isCancel (result) ? cancelledTitle : title, result.getErrorMessage(),
+                    juce::MessageBoxIconType::WarningIcon);
 }
 
 void askToConfirm (const juce::String& title, const juce::String& message, const juce::String& confirmButton,

@@ -48,7 +48,7 @@ void showNotice (const juce::String& title, const juce::String& message,
                  juce::MessageBoxIconType = juce::MessageBoxIconType::InfoIcon);
 void showNotice (std::unique_ptr<SafeAlertWindow>);
 
-/** Shows the result's message if it failed. */
+/** Shows the result's message if it failed, under the title of a cancel for one. */
 void reportFailure (const juce::String& title, const juce::Result&);
 
 void askToConfirm (const juce::String& title, const juce::String& message, const juce::String& confirmButton,

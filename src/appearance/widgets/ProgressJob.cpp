@@ -65,6 +65,9 @@ private:
 ProgressJob::ProgressJob (const Style& style, Work workToDo)
     : Thread (style.title),
       work (std::move (workToDo)),
+      folders (style.folders),
+      whenCancelled (style.whenCancelled),
+      title (style.title.trimCharactersAtEnd (".")),
       showAtMs (juce::Time::getMillisecondCounter() + (juce::uint32) std::max (0, style.showAfterMs)),
       isShown (style.showAfterMs <= 0),
       window (std::make_unique<Window> (style))
@@ -99,6 +102,20 @@ void ProgressJob::launch (std::unique_ptr<ProgressJob> job, Completion onComplet
 bool ProgressJob::isAnyRunning()
 {
     return ! runningJobs().empty();
+}
+
+juce::Result ProgressJob::checkNoneUses (const juce::String& notDone, const juce::File& folder)
+{
+    const auto uses = [&folder] (const auto& job) { return folder == juce::File() || job->folders.contains (folder); };
+
+    const auto found = std::ranges::find_if (runningJobs(), uses);
+
+    if (found == runningJobs().end())
+        return juce::Result::ok();
+
+    return juce::Result::fail (notDone + ", since \"" + (*found)->title + "\" is still under way"
+                               + (folder == juce::File() ? "" : " on '" + folder.getFileName() + "'")
+                               + ": try again once it has finished.");
 }
 
 void ProgressJob::finishAll()
@@ -143,8 +160,9 @@ void ProgressJob::timerCallback()
     if (! hasEnded)
         return;
 
-    const auto outcome = result;
-    const auto complete = window->cancelled && outcome.failed() ? Completion() : std::move (onComplete);
+    const auto stoppedShort = window->cancelled && result.failed();
+    const auto outcome = stoppedShort && whenCancelled.failed() ? whenCancelled : result;
+    const auto complete = stoppedShort && whenCancelled.wasOk() ? Completion() : std::move (onComplete);
     std::erase_if (runningJobs(), [this] (const auto& job) { return job.get() == this; });
 
     if (complete)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Cancelling.h"
 #include "support/Progress.h"
 #include "support/Relaxed.h"
 
@@ -30,12 +31,22 @@ public:
 
         /** For work that is usually over at once: the window shows only once it has lasted this long. */
         int showAfterMs = 0;
+
+        /** The folders that the work uses, which no other action may take up until the job has ended. */
+        juce::Array<juce::File> folders;
+
+        /** What the completion gets when the user has cancelled and the work stopped short, from `cancelled()`. Without
+            it, such a job runs no completion.
+        */
+        juce::Result whenCancelled = juce::Result::ok();
     };
 
     /** Runs on the worker. The bar is endless until the first report; a report answers false after a cancel. */
     using Work = std::function<juce::Result (const ProgressCallback& report)>;
 
-    /** Runs on the message thread once the window has gone, unless the work gave up because the user cancelled. */
+    /** Runs on the message thread once the window has gone and the job has ended. After a cancel that the work gave up
+        on, it runs only for a job that tells of that.
+    */
     using Completion = std::function<void (const juce::Result&)>;
 
     ProgressJob (const Style&, Work);
@@ -46,6 +57,11 @@ public:
 
     /** A window's modality does not stop the window manager or a second launch: ask before quitting or opening a reel. */
     static bool isAnyRunning();
+
+    /** Ok unless a running job uses the folder, or, for none, unless any job runs. Else it says that what `notDone`
+        tells of did not happen, as in "'Song' was not renamed", and why.
+    */
+    [[nodiscard]] static juce::Result checkNoneUses (const juce::String& notDone, const juce::File& folder = {});
 
     /** For shutting down. Cancels what can be cancelled, waits for every worker, and calls no completion. */
     static void finishAll();
@@ -59,6 +75,9 @@ private:
     void showWindow();
 
     const Work work;
+    const juce::Array<juce::File> folders;
+    const juce::Result whenCancelled;
+    const juce::String title;
     Completion onComplete;
     Relaxed<double> progress { -1.0 };
     juce::uint32 showAtMs = 0;

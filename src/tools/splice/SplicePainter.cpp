@@ -93,9 +93,10 @@ void drawBanner (juce::Graphics& g, Area row, Area bench, const SpliceBenchPalet
     drawRoundedBox (g, box, 4.0f, shade, palette.highlight.withAlpha (0.4f));
     drawWarningSign (g, Area (box.getX() + 14, box.getY() + 4, 15, 15).toFloat(), palette.highlight.withAlpha (0.9f));
 
+    // Bold, but no larger than the advice beside it, so it must read as well as small print does.
     box.removeFromLeft (signRoom);
-    g.setColour (readableOnShade (palette.highlight.withAlpha (0.95f), box, bench, palette.background, 0.05f, 0.1f,
-                                  shade, readableHeadingContrast));
+    g.setColour (
+        readableOnShade (palette.highlight.withAlpha (0.95f), box, bench, palette.background, 0.05f, 0.1f, shade));
     g.setFont (titleFont);
     g.drawText (title, box, juce::Justification::centredLeft);
 

@@ -90,12 +90,15 @@ std::optional<FileAnalysis> FileAnalysis::of (const juce::Array<juce::File>& fil
     if (files.size() != 1)
         return FileAnalysis { 2, std::nullopt };
 
-    const auto reader = openAudioFile (files.getFirst());
+    const auto& file = files.getFirst();
+    const auto reader = openAudioFile (file);
 
     if (reader == nullptr)
         return FileAnalysis {};
 
-    const auto length = std::min (reader->lengthInSamples, (juce::int64) (longestScanSeconds * reader->sampleRate));
+    // What a header claims past the end of the file would only be scanned as silence.
+    const auto length =
+        std::min (lengthOnDisk (*reader, file), (juce::int64) (longestScanSeconds * reader->sampleRate));
     juce::AudioBuffer<float> piece ((int) reader->numChannels, framesPerRead);
     auto peak = 0.0f;
 

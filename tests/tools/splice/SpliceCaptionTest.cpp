@@ -49,11 +49,11 @@ TEST_F (SpliceFixture, ItsHintsNamesValuesKeysAndRulerReadOnThePanelsOfEverySkin
     // The banner's box is centred and holds its advice at this width, so its title runs through this place.
     const juce::Rectangle<int> bannerTitle (layout.bannerRow.getCentreX() - 250, layout.bannerRow.getCentreY() - 7, 180,
                                             14);
-    const std::array<std::tuple<const char*, juce::Rectangle<int>, double>, 4> places { {
-        { "the view hint", layout.viewHint, 4.5 },
-        { "the ruler's first time", { layout.mainStrip.getX() + 2, layout.ruler.getY() + 1, 30, 12 }, 4.5 },
-        { "the status line", layout.status, 4.5 },
-        { "the banner's large title", bannerTitle, 3.0 },
+    const std::array<std::pair<const char*, juce::Rectangle<int>>, 4> places { {
+        { "the view hint", layout.viewHint },
+        { "the ruler's first time", { layout.mainStrip.getX() + 2, layout.ruler.getY() + 1, 30, 12 } },
+        { "the status line", layout.status },
+        { "the banner's title", bannerTitle },
     } };
 
     for (const auto* name : everyLook)
@@ -65,8 +65,8 @@ TEST_F (SpliceFixture, ItsHintsNamesValuesKeysAndRulerReadOnThePanelsOfEverySkin
         runPendingMessages();
         const auto image = collage.createComponentSnapshot (collage.getLocalBounds());
 
-        for (const auto& [what, place, needed] : places)
-            EXPECT_GE (legibilityIn (image, place), needed) << name << ": " << what;
+        for (const auto& [what, place] : places)
+            EXPECT_GE (legibilityIn (image, place), 4.5) << name << ": " << what;
 
         // The names and values of Pieces and Chaos, the name of Reel B, and the captions of the keys, lit or not.
         for (const auto& [what, legibility] : legibilityOfControls (collage, image))
