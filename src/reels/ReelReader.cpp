@@ -1,9 +1,8 @@
 #include "reels/ReelReader.h"
 
 #include "engine/EngineState.h"
-#include "engine/automation/AutomationXml.h"
 #include "platform/PlainFiles.h"
-#include "reels/TrackFiles.h"
+#include "support/Cancelling.h"
 #include "support/SideBySide.h"
 #include "support/XmlFiles.h"
 
@@ -80,26 +79,84 @@ double ReelReader::getReelSampleRate() const
     return mainRate > 0.0 ? mainRate : ReelFormat::from (settings).sampleRate;
 }
 
-juce::Result ReelReader::putOnBlankTape (Engine& engine, double deviceRate) const
+double ReelReader::getTapeSampleRate (double deviceRate) const
 {
     const auto format = ReelFormat::from (settings);
-    const auto rate = isSameSampleRate (format.sampleRate, deviceRate) ? format.sampleRate : deviceRate;
+    return isSameSampleRate (format.sampleRate, deviceRate) ? format.sampleRate : deviceRate;
+}
 
-    if (! engine.reel.replaceTape (format.numTracks, rate, Reel::lengthSamplesFor (format.lengthSeconds, rate)))
+juce::Result ReelReader::readTapes (Tapes& tapes, double sampleRate, const ProgressCallback& report) const
+{
+    const auto format = ReelFormat::from (settings);
+
+    if (! tapes.reel.replaceTape (format.numTracks, sampleRate,
+                                  Reel::lengthSamplesFor (format.lengthSeconds, sampleRate)))
+        return juce::Result::fail ("There is not enough memory for '" + reelFolder.getFileName() + "'.");
+
+    // Up to 50 MB of text, which takes about as long as the audio.
+    auto automation =
+        std::async (std::launch::async, [this] { return readAutomationFile (automationFileIn (folder)); });
+    auto defects = std::async (std::launch::async, [&] { readDefects (defectsFileIn (folder), tapes.reel); });
+
+    // The tracks read side by side, and a cancel of any stops them all at their next piece.
+    const auto allSamples = (double) tapes.reel.getNumTracks() * tapes.reel.getLengthSamples();
+    std::atomic<juce::int64> samplesRead { 0 };
+    std::atomic<bool> stopped { false };
+
+    const TrackPieceRead onPiece = [&] (int numSamples)
+    {
+        if (const auto pauseMs = pauseMsForTests.load(); pauseMs > 0 && numSamples > 0)
+            juce::Thread::sleep (pauseMs);
+
+        const auto fraction = (double) (samplesRead += numSamples) / allSamples;
+
+        if (stopped || (report != nullptr && ! report (std::min (fraction, 1.0))))
+            stopped = true;
+
+        return ! stopped;
+    };
+
+    std::array<juce::String, maxTracks> damageByTrack;
+
+    // Finding memory for the audio and converting it take far longer than reading the files, and go side by side.
+    // Opening a file can itself take a while, so a cancel is looked for before each.
+    runSideBySide (tapes.reel.getNumTracks(),
+                   [&] (int index)
+                   {
+                       if (onPiece (0))
+                           damageByTrack[(std::size_t) index] = restoreTrack (tapes.reel, index, onPiece);
+                   });
+    defects.get();
+    tapes.automation = automation.get();
+
+    if (stopped)
+        return cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
+
+    tapes.damage = juce::StringArray (damageByTrack.data(), maxTracks);
+    tapes.damage.removeEmptyStrings();
+
+    if (tapes.automation.status.failed())
+        tapes.damage.add (tapes.automation.status.getErrorMessage());
+
+    return juce::Result::ok();
+}
+
+juce::Result ReelReader::putOnTape (Engine& engine, Tapes& tapes) const
+{
+    if (! engine.reel.exchangeTapesWith (tapes.reel))
         return juce::Result::fail ("There is not enough memory for '" + reelFolder.getFileName() + "'.");
 
     return juce::Result::ok();
 }
 
-void ReelReader::restore (Engine& engine) const
+void ReelReader::restore (Engine& engine, const Tapes& tapes) const
 {
-    // Up to 50 MB of text, which takes about as long as the audio.
-    auto automation =
-        std::async (std::launch::async, [this] { return readAutomationFile (automationFileIn (folder)); });
-
     readParameterState (engine, settings);
     engine.settings.applyAfterReelLoad();
-    auto damage = restoreTapes (engine.reel, engine.parameters.age.get());
+
+    for (auto& track : engine.reel.tracks())
+        track.getDefects().assumeAge (engine.parameters.age.get());
+
     restoreCounter (engine);
 
     if (const auto* rack = settings.getChildByName (RackState::tagName))
@@ -107,59 +164,36 @@ void ReelReader::restore (Engine& engine) const
     else
         engine.rackState.resetToEmptyStudio();
 
-    const auto stored = automation.get();
-
-    if (stored.channels)
-        readAutomation (engine.automation, *stored.channels);
+    if (tapes.automation.channels)
+        readAutomation (engine.automation, *tapes.automation.channels);
     else
         engine.automation.flattenAndSwitchOff (engine.reel.getNumTracks());
 
     engine.deck.prepare();
     engine.output.restartFadeIn();
 
-    if (stored.status.failed())
-        damage.add (stored.status.getErrorMessage());
-
-    if (! damage.isEmpty())
-        engine.notices.show ("Reel Damaged", damage.joinIntoString ("\n"));
+    if (! tapes.damage.isEmpty())
+        engine.notices.show ("Reel Damaged", tapes.damage.joinIntoString ("\n"));
 }
 
-/** Returns a sentence for each track whose file is damaged. */
-juce::StringArray ReelReader::restoreTapes (Reel& reel, float age) const
-{
-    std::array<juce::String, maxTracks> damageByTrack;
-    auto defects = std::async (std::launch::async, [&] { readDefects (defectsFileIn (folder), reel); });
-
-    // Finding memory for the audio and converting it take far longer than reading the files, and go side by side.
-    runSideBySide (reel.getNumTracks(),
-                   [&] (int index) { damageByTrack[(std::size_t) index] = restoreTrack (reel, index); });
-    defects.get();
-
-    for (auto& track : reel.tracks())
-        track.getDefects().assumeAge (age);
-
-    juce::StringArray damage (damageByTrack.data(), maxTracks);
-    damage.removeEmptyStrings();
-    return damage;
-}
-
-juce::String ReelReader::restoreTrack (Reel& reel, int index) const
+juce::String ReelReader::restoreTrack (Reel& reel, int index, const TrackPieceRead& onPiece) const
 {
     using enum TrackFileState;
 
     const auto track = "Track " + juce::String (index + 1);
     auto& tape = reel.track (index).getBuffer();
-    const auto state = readTrack (trackFileIn (folder, index), tape, reel.getSampleRate());
+    const auto state = readTrack (trackFileIn (folder, index), tape, reel.getSampleRate(), onPiece);
 
-    if (state == sound || state == missing)
+    if (state == sound || state == missing || state == stopped)
         return {};
 
     if (state == cutOff)
         return track + " has lost its end.";
 
     // Saving a slot's session replaces every track of the main copy, and silence must not take a good one's place.
-    if (folder != reelFolder)
-        readTrack (trackFileIn (reelFolder, index), tape, reel.getSampleRate());
+    if (folder != reelFolder
+        && readTrack (trackFileIn (reelFolder, index), tape, reel.getSampleRate(), onPiece) == stopped)
+        return {};
 
     return track + " could not be read, "
            + (tape.getWrittenExtent() > 0 ? "so it is as the reel was last saved." : "and is silent.");

@@ -5,6 +5,7 @@
 #include "reels/ReelFolderLock.h"
 #include "reels/ReelReader.h"
 #include "support/AtomicFile.h"
+#include "support/Cancelling.h"
 #include "support/CommitJournal.h"
 
 namespace corvan
@@ -115,49 +116,126 @@ std::shared_ptr<const ReelHold> ReelSession::holdAlone (const juce::File& reelFo
 
 juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot slot, CommitCompletion* begun)
 {
-    // Before anything is read, or the device set to the reel's rate: another copy may have it open.
-    const auto hold = holdAlone (reelFolder);
+    const auto arrival = beginLoad (reelFolder, slot, begun);
+    readArrival (*arrival);
+    return finishLoad (*arrival);
+}
 
-    if (hold != nullptr && hold->getStatus().failed())
-        return hold->getStatus();
+std::unique_ptr<ReelSession::Arrival> ReelSession::beginLoad (const juce::File& reelFolder, ReelSaveSlot slot,
+                                                              CommitCompletion* begun)
+{
+    auto arrival = std::make_unique<Arrival>();
+    arrival->folder = reelFolder;
+    arrival->slot = slot;
+    arrival->begun = begun;
+
+    // Before anything is read, or the device set to the reel's rate: another copy may have it open.
+    arrival->hold = holdAlone (reelFolder);
+
+    if (arrival->hold != nullptr && arrival->hold->getStatus().failed())
+    {
+        arrival->status = arrival->hold->getStatus();
+        return arrival;
+    }
 
     deleteUnfinishedWrites (library.getLibraryFolder());
 
     // Before the locks are taken, since the device needs them to start. The reel is read again under them.
-    if (const ReelReader ahead (reelFolder, slot); ahead.getStatus().wasOk())
+    if (const ReelReader ahead (reelFolder, slot);
+        ahead.getStatus().wasOk() && ! isSameSampleRate (ahead.getReelSampleRate(), deviceRate))
+    {
+        arrival->rateBefore = deviceRate.get();
         switchDeviceTo (ahead.getReelSampleRate());
+    }
+
+    return arrival;
+}
+
+void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report) const
+{
+    if (arrival.status.failed())
+        return;
+
+    const ProgressCallback goOn = [&arrival, &report] (double fraction)
+    {
+        if (report == nullptr || report (fraction))
+            return true;
+
+        arrival.cancelled = true;
+        return false;
+    };
+
+    const auto& reelFolder = arrival.folder;
+    const auto slot = arrival.slot;
 
     // From the completion of its save to the last file read, nobody may write the copy.
     const juce::ScopedLock saving (engine.locks.saveLock);
     const ReelFolderLock whole (reelFolder);
     CommitCompletion ownCompletion;
-    auto& completion = begun != nullptr ? *begun : ownCompletion;
-    std::ignore = finishInterruptedSaves (reelFolder, completion);
+    auto& completion = arrival.begun != nullptr ? *arrival.begun : ownCompletion;
 
-    // Which says why, before anything is completed through a link.
-    if (! isOwnCopyFolder (reelFolder, slot))
-        return ReelReader (reelFolder, slot).getStatus();
+    const auto read = [&]
+    {
+        std::ignore = finishInterruptedSaves (reelFolder, completion);
 
-    // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
-    if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
-                                                       limitsOfSave (slotFolderOf (reelFolder, slot)), completion);
-        finished.failed())
+        // Which says why, before anything is completed through a link.
+        if (! isOwnCopyFolder (reelFolder, slot))
+            return ReelReader (reelFolder, slot).getStatus();
+
+        // Until its journal has been followed to the end, the copy holds some files of one save and some of another.
+        if (const auto finished = finishInterruptedCommit (slotFolderOf (reelFolder, slot),
+                                                           limitsOfSave (slotFolderOf (reelFolder, slot)), completion);
+            finished.failed())
+            return juce::Result::fail ("'" + reelFolder.getFileName()
+                                       + "' cannot be opened, because a save that was cut short cannot be completed. "
+                                       + finished.getErrorMessage());
+
+        arrival.reader = std::make_unique<ReelReader> (reelFolder, slot);
+
+        if (arrival.reader->getStatus().failed())
+            return arrival.reader->getStatus();
+
+        return arrival.reader->readTapes (arrival.tapes, arrival.reader->getTapeSampleRate (deviceRate), goOn);
+    };
+
+    completion.reportTo (goOn);
+    arrival.status = read();
+    completion.reportTo (nullptr);
+
+    if (arrival.cancelled && ! isCancel (arrival.status))
+        arrival.status = cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
+}
+
+juce::Result ReelSession::finishLoad (Arrival& arrival)
+{
+    if (arrival.status.wasOk() && arrival.reader == nullptr)
+        arrival.status = juce::Result::fail ("'" + arrival.folder.getFileName() + "' was not read.");
+
+    // Outside the locks, which the device needs to start.
+    const auto put = arrival.status.failed() ? arrival.status : putOnEngine (arrival);
+    return put.failed() ? leaveDeviceAsItWas (arrival, put) : put;
+}
+
+juce::Result ReelSession::putOnEngine (Arrival& arrival)
+{
+    const auto& reelFolder = arrival.folder;
+    const auto& reader = *arrival.reader;
+
+    const juce::ScopedLock saving (engine.locks.saveLock);
+    const ScopedTapeAccess access (engine.locks);
+
+    // The tapes were read for the rate that the device had then.
+    if (! isSameSampleRate (reader.getTapeSampleRate (deviceRate), arrival.tapes.reel.getSampleRate()))
         return juce::Result::fail ("'" + reelFolder.getFileName()
-                                   + "' cannot be opened, because a save that was cut short cannot be completed. "
-                                   + finished.getErrorMessage());
-
-    const ReelReader reader (reelFolder, slot);
-
-    if (reader.getStatus().failed())
-        return reader.getStatus();
+                                   + "' was not opened, since the audio device changed its sample rate while the reel "
+                                     "was being read.");
 
     const auto reelRate = reader.getReelSampleRate();
-    const ScopedTapeAccess access (engine.locks);
-    const auto tapeIsOn = reader.putOnBlankTape (engine, deviceRate);
-    admitWaitingDevice();
 
-    if (tapeIsOn.failed())
+    if (const auto tapeIsOn = reader.putOnTape (engine, arrival.tapes); tapeIsOn.failed())
         return tapeIsOn;
+
+    admitWaitingDevice();
 
     if (getThrowawayFolder() != reelFolder)
         deleteThrowawayCopies();
@@ -165,8 +243,8 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
     // Stopping disarms and switches monitors, which must not happen to the new reel.
     engine.transport.setTransportState (TransportState::stop);
     engine.edits.source.stopSourcePreview();
-    reader.restore (engine);
-    becomeLoaded (reelFolder, slot, hold);
+    reader.restore (engine, arrival.tapes);
+    becomeLoaded (reelFolder, arrival.slot, arrival.hold);
 
     engine.status.readOnlyMode = ! isSameSampleRate (reelRate, deviceRate);
 
@@ -174,6 +252,19 @@ juce::Result ReelSession::loadReel (const juce::File& reelFolder, ReelSaveSlot s
         engine.notices.show ("Sample Rate Mismatch (Read-Only)", mismatchText (reelRate, deviceRate));
 
     return juce::Result::ok();
+}
+
+juce::Result ReelSession::leaveDeviceAsItWas (const Arrival& arrival, const juce::Result& whyNot)
+{
+    // A device that went over to the reel's rate would wait for a tape that is not coming: it goes back to the open
+    // reel's, and only if it cannot is that reel ejected, as for any other change of rate.
+    if (arrival.rateBefore.has_value())
+    {
+        switchDeviceTo (*arrival.rateBefore);
+        admitWaitingDevice();
+    }
+
+    return whyNot;
 }
 
 void ReelSession::switchDeviceTo (double sampleRate)

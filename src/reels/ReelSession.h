@@ -2,6 +2,7 @@
 
 #include "reels/ReelHold.h"
 #include "reels/ReelLibrary.h"
+#include "reels/ReelReader.h"
 #include "reels/ReelWriter.h"
 
 #include <map>
@@ -50,6 +51,45 @@ public:
     */
     [[nodiscard]] juce::Result loadReel (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main,
                                          CommitCompletion* begun = nullptr);
+
+    /** A load in three steps, so that the reading can go on another thread while the window answers: each step is
+        loadReel() in part, and the engine changes in the last only.
+    */
+    struct Arrival
+    {
+        juce::File folder;
+        ReelSaveSlot slot = ReelSaveSlot::main;
+        CommitCompletion* begun = nullptr;
+        std::shared_ptr<const ReelHold> hold;
+
+        /** The device's rate before the load asked for the reel's, if it did. */
+        std::optional<double> rateBefore;
+
+        /** What has been read, once its status is good. */
+        std::unique_ptr<ReelReader> reader;
+        ReelReader::Tapes tapes;
+        juce::Result status = juce::Result::ok();
+
+        /** Whether the reading stopped because its report answered false. Its status then says so. Set by the tracks'
+            readers side by side.
+        */
+        std::atomic<bool> cancelled { false };
+    };
+
+    /** Message thread. Takes the reel's hold and asks the device for the reel's rate, but reads no track. */
+    [[nodiscard]] std::unique_ptr<Arrival> beginLoad (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main,
+                                                      CommitCompletion* begun = nullptr);
+
+    /** Any thread but the audio thread, once for each arrival. Completes the reel's saves and reads its files into
+        memory of their own, under the save lock from the first to the last, and never waits for the message thread.
+        Nothing in the engine changes. `report` is told how far it has come, and stops it by answering false.
+    */
+    void readArrival (Arrival&, const ProgressCallback& report = {}) const;
+
+    /** Message thread. Puts what was read onto the engine. An arrival that failed, or was cancelled, changes nothing
+        and gives the device back the open reel's rate; its status says why.
+    */
+    [[nodiscard]] juce::Result finishLoad (Arrival&);
 
     /** Another slot of the open reel. */
     [[nodiscard]] juce::Result loadSlot (ReelSaveSlot slot) { return loadReel (getReelFolder(), slot); }
@@ -161,6 +201,8 @@ private:
     void markUnchanged();
 
     void switchDeviceTo (double sampleRate);
+    juce::Result putOnEngine (Arrival&);
+    juce::Result leaveDeviceAsItWas (const Arrival&, const juce::Result& whyNot);
     void admitWaitingDevice();
     bool ejectForOtherRate();
 

@@ -121,7 +121,7 @@ bool writeTrack (const TapeBuffer& tape, double sampleRate, AudioFileWriter& wri
     return true;
 }
 
-TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate)
+TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampleRate, const TrackPieceRead& onPiece)
 {
     const auto reader = openTrackFile (file);
 
@@ -141,6 +141,9 @@ TrackFileState readTrack (const juce::File& file, TapeBuffer& tape, double sampl
     {
         const auto chunk = std::span (buffer).first (std::min (buffer.size(), (std::size_t) (length - start)));
         source.readNext (chunk);
+
+        if (onPiece != nullptr && ! onPiece ((int) chunk.size()))
+            return TrackFileState::stopped;
 
         const auto end = soundEndOf (chunk);
 

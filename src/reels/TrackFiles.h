@@ -16,15 +16,21 @@ enum class TrackFileState
     sound,
     missing,
     cutOff,
-    unreadable
+    unreadable,
+
+    /** Whoever read it asked to stop before the end. What was read is on the tape. */
+    stopped
 };
+
+/** Told of each piece of a track that has been read, in samples of the tape. False stops the reading. */
+using TrackPieceRead = std::function<bool (int numSamples)>;
 
 /** Onto blank tape: as much of the file's first channel as fits, resampled if need be. A file that is missing or
     unreadable leaves it blank, and so does a link, which is not followed. What is read counts as recorded up to a second before the end of what the file holds,
     or to its last sound if that is later. So writeTrack() gives back a file of the same length, or a longer one when
     it was short or its sound runs into its last second, but never one longer than the tape.
 */
-TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate);
+TrackFileState readTrack (const juce::File&, TapeBuffer&, double sampleRate, const TrackPieceRead& = {});
 
 /** The largest file that writeTrack() gives for a tape of that rate and length. */
 juce::int64 largestTrackFileBytes (double sampleRate, double lengthSeconds);

@@ -416,6 +416,93 @@ TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAnd
     EXPECT_EQ (title(), before);
 }
 
+TEST_F (ReelFlows, AReelWhoseTracksReadSlowlyOpensWhileTheWindowAnswersAndACancelLeavesTheOpenReelAsItWas)
+{
+    constexpr auto takeSeconds = 20.0;
+    constexpr auto answersWithin = std::chrono::milliseconds (200);
+
+    const auto longReel = makeReel ("Long");
+    ASSERT_TRUE (session.loadReel (longReel));
+    putOnTape (0, sine (440.0, takeSeconds, sampleRate));
+    putOnTape (1, sine (660.0, takeSeconds, sampleRate));
+    ASSERT_TRUE (session.saveReel());
+    ASSERT_TRUE (session.loadReel (song));
+    recordTake();
+    ASSERT_TRUE (session.saveReel());
+    const auto before = title();
+
+    // About three seconds for each of the two tracks, which are read side by side.
+    ReelReader::pauseMsForTests = 100;
+    const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
+
+    {
+        const Heartbeat heartbeat;
+        commands.openReel (longReel);
+
+        const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };
+        ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (10)));
+        EXPECT_LT (heartbeat.longestGap(), answersWithin);
+        answerAlert ("Cancel");
+
+        ASSERT_EQ (asked(), cancelledTitle);
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+                   "Opening 'Long' was cancelled, and everything was left as it was.");
+        answer (cancelledTitle, "OK");
+        EXPECT_EQ (title(), before);
+        EXPECT_TRUE (hasTake() && session.getReelFolder() == song);
+        EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    }
+
+    const Heartbeat heartbeat;
+    commands.openReel (longReel);
+    settle();
+    EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    EXPECT_EQ (title(), "QVZ Corvan - Long");
+
+    for (const auto track : { 0, 1 })
+        EXPECT_GT (peakOf (tapeOf (track, takeSeconds - 1.0, takeSeconds - 0.5)), 0.4f) << track;
+}
+
+TEST_F (ReelFlows, AStateWhoseTracksReadSlowlyLoadsWhileTheWindowAnswersAndACancelLeavesTheReelAsItWas)
+{
+    constexpr auto takeSeconds = 20.0;
+    constexpr auto answersWithin = std::chrono::milliseconds (200);
+
+    putOnTape (0, sine (440.0, takeSeconds, sampleRate));
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
+    ASSERT_TRUE (session.loadReel (song));
+    const auto before = title();
+    const auto hasLongTake = [this] { return peakOf (tapeOf (0, takeSeconds - 1.0, takeSeconds - 0.5)) > 0.4f; };
+
+    ReelReader::pauseMsForTests = 100;
+    const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
+
+    {
+        const Heartbeat heartbeat;
+        commands.run (command::loadSlot2);
+        answerAlert ("Load State");
+
+        const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Reel..."; };
+        ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (10)));
+        answerAlert ("Cancel");
+
+        ASSERT_EQ (asked(), cancelledTitle);
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+                   "Loading Slot 2 was cancelled, and the mix in memory was left as it was.");
+        answer (cancelledTitle, "OK");
+        EXPECT_EQ (title(), before);
+        EXPECT_FALSE (hasLongTake());
+        EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    }
+
+    const Heartbeat heartbeat;
+    commands.run (command::loadSlot2);
+    answer ("Load Slot 2?", "Load State");
+    EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    answer ("State Loaded", "OK");
+    EXPECT_TRUE (hasLongTake());
+}
+
 TEST_F (ReelFlows, AReadOnlyReelRefusesSavesAndImportsAndOffersOnlyToDiscard)
 {
     commands.openReel (makeReel ("Old", 44100.0));

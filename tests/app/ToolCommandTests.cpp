@@ -16,6 +16,7 @@
 #include "settings/punch/PunchWindow.h"
 #include "settings/typing/MusicalTypingWindow.h"
 #include "support/AudioFiles.h"
+#include "support/Cancelling.h"
 #include "support/SharedTimer.h"
 #include "tools/locators/LocatorsWindow.h"
 #include "tools/overview/WaveformOverviewWindow.h"
@@ -500,6 +501,7 @@ TEST_F (ToolCommands, DroppedFilesReplaceTheImportPanelAndArePrintedInOrderOfNam
 
     editor.filesDropped ({ paths[0] }, 0, 0);
     editor.filesDropped (paths, 0, 0);
+    settle();
     ASSERT_EQ (descendantsOf<ImportPanel> (editor).size(), 1u);
 
     click (editor, "PRINT TO TAPE");
@@ -507,6 +509,42 @@ TEST_F (ToolCommands, DroppedFilesReplaceTheImportPanelAndArePrintedInOrderOfNam
     EXPECT_TRUE (descendantsOf<ImportPanel> (editor).empty());
     EXPECT_NEAR (pitchOf (tapeOf (0, 1.1, 1.9), 48000.0), 440.0, 1.0);
     EXPECT_NEAR (pitchOf (tapeOf (1, 1.1, 1.9), 48000.0), 660.0, 1.0);
+}
+
+TEST_F (ToolCommands, AFileChosenForImportIsAnalysedWhileTheWindowAnswersAndACancelShowsNoPanel)
+{
+    constexpr auto answersWithin = std::chrono::milliseconds (200);
+
+    // Eight pieces of the scan, each made to last half a second.
+    auto tone = sine (440.0, 10.0, 48000.0);
+    auto* channel = tone.data();
+    const auto file = scratchFile ("Long Tone.wav");
+    ASSERT_TRUE (writeWavFile (file, { &channel, 1, (int) tone.size() }, 48000.0));
+    FileAnalysis::pauseMsForTests = 500;
+    const juce::ScopeGuard quickAgain { [] { FileAnalysis::pauseMsForTests = 0; } };
+
+    {
+        const Heartbeat heartbeat;
+        editor.filesDropped ({ file.getFullPathName() }, 0, 0);
+
+        const auto isChecking = [] { return openAlert() != nullptr && openAlert()->getName() == "Checking Audio..."; };
+        ASSERT_TRUE (runMessagesUntil (isChecking, std::chrono::seconds (10)));
+        EXPECT_LT (heartbeat.longestGap(), answersWithin);
+        answerAlert ("Cancel");
+
+        ASSERT_EQ (asked(), cancelledTitle);
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"],
+                   "Importing 'Long Tone.wav' was cancelled, and the tape was left as it was.");
+        answer (cancelledTitle, "OK");
+        EXPECT_TRUE (descendantsOf<ImportPanel> (editor).empty());
+    }
+
+    const Heartbeat heartbeat;
+    editor.filesDropped ({ file.getFullPathName() }, 0, 0);
+    settle();
+    EXPECT_LT (heartbeat.longestGap(), answersWithin);
+    ASSERT_EQ (descendantsOf<ImportPanel> (editor).size(), 1u);
+    EXPECT_EQ (descendantsOf<ImportPanel> (editor)[0]->getFileLine(), "FILE: Long Tone.wav   (peak -6.0 dBFS)");
 }
 
 TEST_F (ToolCommands, ALiveMixRunsFromTheExportPanelUntilTheMenuStopsIt)

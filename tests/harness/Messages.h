@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace corvan::test
 {
@@ -13,4 +14,18 @@ namespace corvan::test
 
 /** Delivers every message that has been posted so far. */
 void runPendingMessages();
+
+/** Measures how long the message thread went at most without running a timer, from when it is made. */
+class Heartbeat
+{
+public:
+    Heartbeat();
+    ~Heartbeat();
+
+    std::chrono::milliseconds longestGap() const;
+
+private:
+    class Beat;
+    std::unique_ptr<Beat> beat;
+};
 } // namespace corvan::test

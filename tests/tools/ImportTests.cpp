@@ -34,7 +34,7 @@ protected:
     ImportPanel& open (const juce::Array<juce::File>& files)
     {
         closed = false;
-        return panel.emplace (engine, files, [this] { closed = true; });
+        return panel.emplace (engine, files, FileAnalysis::of (files).value(), [this] { closed = true; });
     }
 
     juce::ComboBox& box (const juce::String& name) { return controlNamed<juce::ComboBox> (*panel, name); }

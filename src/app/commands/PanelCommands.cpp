@@ -1,5 +1,7 @@
 #include "app/commands/PanelCommands.h"
 
+#include "appearance/widgets/Alerts.h"
+#include "appearance/widgets/ProgressJob.h"
 #include "settings/SafeAudioSetupWindow.h"
 #include "settings/panel/SettingsPanel.h"
 #include "tools/transfer/ExportPanel.h"
@@ -40,13 +42,40 @@ void PanelCommands::importFiles (juce::StringArray paths)
     for (const auto& path : paths)
         files.add (juce::File (path));
 
-    const auto close = [this, closePanel = panels.closerOf (Panel::importAudio)]
+    // A long file takes seconds to scan, which go by on a worker while the window answers.
+    auto analysis = std::make_shared<std::optional<FileAnalysis>>();
+    const auto request = ++importRequests;
+
+    const auto analyse = [files, analysis] (const ProgressCallback& report)
     {
-        closePanel();
-        editor.refreshFace();
+        *analysis = FileAnalysis::of (files, report);
+        return analysis->has_value() ? juce::Result::ok() : juce::Result::fail ("The analysis stopped short.");
     };
 
-    panels.show (Panel::importAudio, std::make_unique<ImportPanel> (engine, files, close));
+    const auto analysed = [this, files, analysis, request] (const juce::Result& checked)
+    {
+        // Files dropped meanwhile take the panel's place, and the face may have gone.
+        if (request != importRequests || editor.isShowingTapeRoom())
+            return;
+
+        if (! analysis->has_value())
+            return reportFailure ("Import Failed", checked);
+
+        const auto close = [this, closePanel = panels.closerOf (Panel::importAudio)]
+        {
+            closePanel();
+            editor.refreshFace();
+        };
+
+        panels.show (Panel::importAudio, std::make_unique<ImportPanel> (engine, files, **analysis, close));
+    };
+
+    const ProgressJob::Style style { .title = "Checking Audio...",
+                                     .showAfterMs = 1000,
+                                     .whenCancelled =
+                                         cancelled ("Importing '" + files.getFirst().getFileName() + "'", "the tape") };
+
+    ProgressJob::launch (std::make_unique<ProgressJob> (style, analyse), whileAlive (analysed));
 }
 
 bool PanelCommands::isImportable (const juce::String& path)

@@ -11,7 +11,7 @@ class PanelCommands : public CommandFamily
 public:
     PanelCommands (const CommandContext&, ShortcutBindings&);
 
-    /** Every path goes to the import panel, in order of name. */
+    /** Every path goes to the import panel, in order of name, once a single file has been analysed. */
     void importFiles (juce::StringArray paths);
 
     /** By the name alone. */
@@ -32,5 +32,8 @@ private:
 
     ShortcutBindings& shortcuts;
     FilePicker picker;
+
+    /** Counts the calls of importFiles(), of which only the last shows its panel. */
+    int importRequests = 0;
 };
 } // namespace corvan

@@ -6,6 +6,25 @@
 
 namespace corvan
 {
+namespace
+{
+constexpr int quickMs = 1000;
+
+juce::Result notOpened (const juce::File& folder, const juce::String& reason)
+{
+    return juce::Result::fail ("'" + folder.getFileName() + "' was not opened. " + reason);
+}
+
+/** Both halves of an open, the completion of the reel's saves and the reading of its files, show as one check. */
+ProgressJob::Style checkingStyle (const juce::File& folder)
+{
+    return { .title = "Checking Reel...",
+             .showAfterMs = quickMs,
+             .folders = { folder },
+             .whenCancelled = cancelled ("Opening '" + folder.getFileName() + "'", "everything") };
+}
+} // namespace
+
 ReelOpening::ReelOpening (const CommandContext& context, ReelSaving& saver) : CommandFamily (context), saving (saver) {}
 
 void ReelOpening::open (const juce::File& chosen)
@@ -102,8 +121,6 @@ void ReelOpening::switchMicrophoneOff (const Request& request)
 
 void ReelOpening::completeSaves (const Request& asked)
 {
-    constexpr int quickMs = 1000;
-
     // A journal that anybody may have left in the reel can name files that take minutes to read, so the window goes on
     // answering meanwhile, and shows how far it has come once it takes long.
     auto request = asked;
@@ -132,20 +149,14 @@ void ReelOpening::completeSaves (const Request& asked)
             return reportFailure ("Open Failed", checked);
 
         if (const auto stopped = request.completion->getStopReason(); stopped.isNotEmpty())
-            return reportFailure ("Open Failed", juce::Result::fail ("'" + request.folder.getFileName()
-                                                                     + "' was not opened. " + stopped));
+            return reportFailure ("Open Failed", notOpened (request.folder, stopped));
 
         checkForRecovery (request, *hasRecovery);
     };
 
     opened = request.folder;
-    const ProgressJob::Style style { .title = "Checking Reel...",
-                                     .showAfterMs = quickMs,
-                                     .folders = { request.folder },
-                                     .whenCancelled =
-                                         cancelled ("Opening '" + request.folder.getFileName() + "'", "everything") };
-
-    ProgressJob::launch (std::make_unique<ProgressJob> (style, complete), whileAlive (completed));
+    ProgressJob::launch (std::make_unique<ProgressJob> (checkingStyle (request.folder), complete),
+                         whileAlive (completed));
 }
 
 void ReelOpening::checkForRecovery (const Request& request, bool hasNewerRecovery)
@@ -177,6 +188,39 @@ void ReelOpening::confirmDiscardCrashData (const Request& request)
 
 void ReelOpening::load (const Request& request, ReelSaveSlot slot)
 {
+    // The tracks can take seconds to read, which go by on a worker while the open reel stays as it is.
+    std::shared_ptr arrival = session.beginLoad (request.folder, slot, request.completion.get());
+
+    // The completion, which the reading goes on with, lives as long as the work.
+    const auto read = [&reading = session, arrival, completion = request.completion] (const ProgressCallback& report)
+    {
+        reading.readArrival (*arrival, report);
+        return arrival->status;
+    };
+
+    const auto readDone = [this, request, arrival] (const juce::Result& checked)
+    {
+        opened.reset();
+
+        if (isCancel (checked))
+        {
+            std::ignore = session.finishLoad (*arrival);
+            return reportFailure ("Open Failed", checked);
+        }
+
+        putOn (request, *arrival);
+    };
+
+    opened = request.folder;
+    ProgressJob::launch (std::make_unique<ProgressJob> (checkingStyle (request.folder), read), whileAlive (readDone));
+}
+
+void ReelOpening::putOn (const Request& request, ReelSession::Arrival& arrival)
+{
+    // Nothing has changed yet, and nothing does.
+    if (arrival.status.failed())
+        return reportFailure ("Open Failed", session.finishLoad (arrival));
+
     closeEditorWindows();
 
     // The session lets go of the reel that it leaves, which stays this copy's until its recovery copy has gone.
@@ -184,7 +228,7 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
                                    ? std::make_unique<ReelHold> (request.abandoned, FolderHold::Use::sole)
                                    : nullptr;
 
-    if (const auto loaded = session.loadReel (request.folder, slot, request.completion.get()); loaded.failed())
+    if (const auto loaded = session.finishLoad (arrival); loaded.failed())
         return reportFailure ("Open Failed", loaded);
 
     // Not sooner: after a cancel or a failure the old reel would have stayed open without it.

@@ -38,10 +38,11 @@ private:
     void checkForRecovery (const Request&, bool hasNewerRecovery);
     void confirmDiscardCrashData (const Request&);
     void load (const Request&, ReelSaveSlot);
+    void putOn (const Request&, ReelSession::Arrival&);
 
     ReelSaving& saving;
 
-    /** The reel whose saves are being completed, from the start of that to its end, while no other open may begin. */
+    /** The reel whose saves are being completed, or whose files are being read, while no other open may begin. */
     std::optional<juce::File> opened;
 };
 } // namespace corvan

@@ -76,34 +76,51 @@ void Snapshots::load (ReelSaveSlot slot)
     if (const auto free = ProgressJob::checkNoneUses (notLoaded); free.failed())
         return reportFailure (notLoadedTitle, free);
 
-    // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, so they
-    // are checked while the window goes on answering, and the load reads none of them again.
+    // A journal that anybody may have left in a copy of the reel can name files that take minutes to read, and the
+    // tracks take seconds, so both are read while the window goes on answering, and the load reads nothing again.
     const auto completion = std::make_shared<CommitCompletion>();
+    std::shared_ptr arrival = session.beginLoad (folder, slot, completion.get());
 
-    const auto complete = [folder, completion] (const ProgressCallback& report)
+    const auto complete = [folder, completion, arrival, &reading = session] (const ProgressCallback& report)
     {
         completion->reportTo (report);
-        const ReelFolderLock whole (folder);
-        std::ignore = finishInterruptedSaves (folder, *completion);
+
+        {
+            const ReelFolderLock whole (folder);
+            std::ignore = finishInterruptedSaves (folder, *completion);
+        }
+
         completion->reportTo (nullptr);
-        const auto stopped = completion->getStopReason();
-        return stopped.isEmpty() ? juce::Result::ok() : juce::Result::fail (stopped);
+
+        if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
+            arrival->status = juce::Result::fail (stopped);
+
+        reading.readArrival (*arrival, report);
+        return arrival->status;
     };
 
-    const auto completed = [this, slot, folder, completion, notLoaded] (const juce::Result& checked)
+    const auto completed = [this, slot, folder, completion, arrival, notLoaded] (const juce::Result& checked)
     {
         // Another reel may have been opened meanwhile, and its state is not this one's.
         if (session.getReelFolder() != folder)
             return;
 
-        if (isCancel (checked))
-            return reportFailure (notLoadedTitle, checked);
+        // Nothing has changed yet, and nothing does.
+        if (arrival->status.failed())
+        {
+            const auto refused = session.finishLoad (*arrival);
 
-        if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
-            return reportFailure (notLoadedTitle, juce::Result::fail (notLoaded + ". " + stopped));
+            if (isCancel (checked))
+                return reportFailure (notLoadedTitle, checked);
+
+            if (const auto stopped = completion->getStopReason(); stopped.isNotEmpty())
+                return reportFailure (notLoadedTitle, juce::Result::fail (notLoaded + ". " + stopped));
+
+            return reportFailure (notLoadedTitle, refused);
+        }
 
         forEachToolWindow (closeIfOfRack);
-        showLoaded (slot, session.loadReel (folder, slot, completion.get()));
+        showLoaded (slot, session.finishLoad (*arrival));
     };
 
     const ProgressJob::Style style { .title = "Checking Reel...",

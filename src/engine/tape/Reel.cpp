@@ -68,6 +68,40 @@ bool Reel::replaceTape (int newNumTracks, double newRate, int lengthSamples)
     return true;
 }
 
+bool Reel::exchangeTapesWith (Reel& other)
+{
+    TapeBuffer blankClick;
+
+    if (clickOn)
+    {
+        if (! blankClick.allocate (other.getLengthSamples()))
+            return false;
+
+        clickTrack.getBuffer().swapWith (blankClick);
+    }
+
+    for (int i = 0; i < maxTracks; ++i)
+    {
+        track (i).getBuffer().swapWith (other.track (i).getBuffer());
+
+        auto& defects = track (i).getDefects();
+        const auto& read = other.track (i).getDefects();
+        defects.clearDefects();
+
+        for (int cell = 0; cell < DefectMap::numCells; ++cell)
+            for (int band = 0; band < numTapeBands; ++band)
+                if (const auto value = read.get (cell, band); value != 0.0f)
+                    defects.set (cell, band, value);
+    }
+
+    const int newNumTracks = other.numTracks;
+    other.numTracks = numTracks.get();
+    numTracks = newNumTracks;
+    prepareTracks (other.getSampleRate());
+    position = 0.0;
+    return true;
+}
+
 bool Reel::setNumTracks (int newNumTracks)
 {
     const auto kept = std::clamp (newNumTracks, 1, getNumTracks());

@@ -33,6 +33,12 @@ public:
     /** Puts on blank tape without defects, wound to its start. False, and no change, when there is no memory. */
     [[nodiscard]] bool replaceTape (int numTracks, double sampleRate, int lengthSamples);
 
+    /** Under a ScopedTapeAccess. Takes the tracks, tapes, defects and rate of another reel, which was filled beside
+        the engine, and winds to the start. The click track comes blank, at the new length. The other reel is left with
+        the tapes given up, to be freed once the access has ended. False, and no change, when there is no memory.
+    */
+    [[nodiscard]] bool exchangeTapesWith (Reel&);
+
     /** Keeps the tracks that remain, and adds blank ones. False, and no change, when there is no memory. */
     [[nodiscard]] bool setNumTracks (int);
 

@@ -85,12 +85,16 @@ juce::Result printAndAdvance (Engine& engine, PrintRequest& request, bool groupP
 }
 } // namespace
 
-FileAnalysis FileAnalysis::of (const juce::File& file)
+std::optional<FileAnalysis> FileAnalysis::of (const juce::Array<juce::File>& files, const ProgressCallback& report)
 {
+    if (files.size() != 1)
+        return FileAnalysis { 2, std::nullopt };
+
+    const auto& file = files.getFirst();
     const auto reader = openAudioFile (file);
 
     if (reader == nullptr)
-        return {};
+        return FileAnalysis {};
 
     // What a header claims past the end of the file would only be scanned as silence.
     const auto length =
@@ -106,12 +110,18 @@ FileAnalysis FileAnalysis::of (const juce::File& file)
             break;
 
         peak = std::max (peak, piece.getMagnitude (0, numFrames));
+
+        if (const auto pauseMs = pauseMsForTests.load(); pauseMs > 0)
+            juce::Thread::sleep (pauseMs);
+
+        if (report != nullptr && ! report ((double) (position + numFrames) / (double) length))
+            return std::nullopt;
     }
 
     if (peak <= silentPeak)
-        return { piece.getNumChannels(), std::nullopt };
+        return FileAnalysis { piece.getNumChannels(), std::nullopt };
 
-    return { piece.getNumChannels(), juce::Decibels::gainToDecibels (peak) };
+    return FileAnalysis { piece.getNumChannels(), juce::Decibels::gainToDecibels (peak) };
 }
 
 double FileAnalysis::suggestedLevelDb() const noexcept

@@ -3,12 +3,20 @@
 #include "reels/render/TapePrint.h"
 #include "support/Progress.h"
 
+#include <atomic>
+
 namespace corvan
 {
 /** What the import panel tells of a file before it is printed. */
 struct FileAnalysis
 {
-    static FileAnalysis of (const juce::File&);
+    /** Any thread but the audio thread. A batch counts as stereo, without a peak. Nothing once `report`, which is told
+        how far it has come, has answered false.
+    */
+    static std::optional<FileAnalysis> of (const juce::Array<juce::File>&, const ProgressCallback& report = {});
+
+    /** For tests: a pause after each piece of the file, to stand for a slow disk. */
+    static inline std::atomic<int> pauseMsForTests { 0 };
 
     /** Turns a loud file down to where the tape does not squash it. */
     double suggestedLevelDb() const noexcept;

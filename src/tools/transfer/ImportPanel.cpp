@@ -26,11 +26,12 @@ void drawCaptionAbove (juce::Graphics& g, const juce::Component& field, const ju
 }
 } // namespace
 
-ImportPanel::ImportPanel (Engine& machine, const juce::Array<juce::File>& toImport, std::function<void()> close)
+ImportPanel::ImportPanel (Engine& machine, const juce::Array<juce::File>& toImport, const FileAnalysis& analysed,
+                          std::function<void()> close)
     : Card ("CANCEL", std::move (close)),
       engine (machine),
       files (toImport),
-      analysis (isBatch() ? FileAnalysis { 2, std::nullopt } : FileAnalysis::of (files.getFirst())),
+      analysis (analysed),
       insertTime ("INSERT TIME", std::max (60.0, engine.reel.getLengthSeconds())),
       useInMarker (engine.status, { "USE IN MARKER", "Drops the file on the tape's IN marker.",
                                     "Set an IN marker on the tape first." })

@@ -11,8 +11,10 @@ namespace corvan
 class ImportPanel : public Card
 {
 public:
-    /** `close` is called on a cancel and after the import. */
-    ImportPanel (Engine&, const juce::Array<juce::File>&, std::function<void()> close);
+    /** `close` is called on a cancel and after the import. The files have been analysed already, off the window's
+        thread, since a long one takes seconds.
+    */
+    ImportPanel (Engine&, const juce::Array<juce::File>&, const FileAnalysis&, std::function<void()> close);
 
     /** The file's name and peak, or the size of the batch. */
     juce::String getFileLine() const;
