@@ -13,13 +13,13 @@ namespace corvan
 class ReelHold
 {
 public:
-    ReelHold (const juce::File& reelFolder, FolderHold::Use, bool mayCreate = true);
+    ReelHold (const juce::File& reelFolder, FolderHold::Use);
 
     /** Ok while it holds, or else why not, in a sentence for the user. */
     const juce::Result& getStatus() const noexcept { return status; }
 
-    /** The same, as it stands now: whether the reel's folder is still the one that was held, and still held. A hold
-        whose file was removed or replaced is taken again if it can be. It never waits.
+    /** The same, as it stands now: whether the reel's folder is still the one that was held, and still held. It
+        never waits.
     */
     juce::Result check() const;
 
@@ -28,9 +28,6 @@ public:
 
     /** Whether the reel's folder was deleted meanwhile, rather than moved away or replaced. */
     bool isDeleted() const { return hold.isDeleted(); }
-
-    /** For a reel that this run is about to delete. */
-    void letGo() { hold.letGo(); }
 
 private:
     FolderHold hold;

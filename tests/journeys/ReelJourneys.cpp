@@ -2,6 +2,7 @@
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
+#include "platform/FolderHold.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
 #include "support/XmlFiles.h"
@@ -223,22 +224,18 @@ TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenK
     third.expectWindow ("QVZ Corvan - Duo");
 }
 
-TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
+TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFilesAndModesOfItsFolder)
 {
     const auto otherHome = scratchFile ("Other Home");
     ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
                                 library.getLibraryFolder().getFullPathName()));
     const auto duo = makeReel ("Duo");
-    const auto holdFile = library.folderOf ("Duo").getChildFile (".corvan-open");
-    const auto heldPath = holdFile.getFullPathName().toStdString();
-    const auto* held = heldPath.c_str();
-    const auto copied = scratchFile ("copied");
+    const auto folderPath = duo.getFullPathName().toStdString();
+    const auto* folder = folderPath.c_str();
+    const auto formerFile = duo.getChildFile (FolderHold::formerFileName);
     const auto shell = [] (const juce::String& command) { return std::system (command.toRawUTF8()) == 0; };
     const auto immutable = [&] (bool is)
-    { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + held + "' 2>/dev/null"); };
-
-    // Another account's file, as a library shared under a umask of 077 has them.
-    constexpr uid_t nobody = 65534;
+    { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + folder + "' 2>/dev/null"); };
     const auto whyNoModes = Program::whyFileModesCannotBeObeyed();
 
     struct Loss
@@ -257,32 +254,13 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
     first.expectWindow ("QVZ Corvan - Duo");
 
     const std::vector<Loss> losses {
-        { "removed", [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} },
-        { "replaced",
-          [&]
-          { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
-          [] {} },
-        { "immutable", [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
+        { "an earlier release's hold file planted and removed",
+          [&] { return whyNot (formerFile.create() && formerFile.deleteFile(), "it could not be made"); }, [] {} },
+        { "immutable", [&] { return whyNot (immutable (true), "chattr cannot make a folder immutable here"); },
           [&] { immutable (false); } },
-        { "unreadable",
-          [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
-          [&] { chmod (held, 0644); }, FileModes::obeyed },
-        { "another account's",
-          [&]
-          {
-              return unless (whyNoModes,
-                             [&]
-                             {
-                                 return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
-                                                "this account may not give a file to another");
-                             });
-          },
-          [&]
-          {
-              std::ignore = chown (held, geteuid(), getegid());
-              chmod (held, 0644);
-          },
-          FileModes::obeyed },
+        { "read-only",
+          [&] { return unless (whyNoModes, [&] { return whyNot (chmod (folder, 0555) == 0, "chmod failed"); }); },
+          [&] { chmod (folder, 0755); }, FileModes::obeyed },
     };
 
     for (const auto& [loss, lose, mend, modes] : losses)
@@ -291,7 +269,7 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHolds
 
         if (const auto why = lose(); why.isNotEmpty())
         {
-            std::cerr << "The hold's file is not tried " << loss << ": " << why << ".\n";
+            std::cerr << "The reel's folder is not tried " << loss << ": " << why << ".\n";
             continue;
         }
 
