@@ -6,7 +6,7 @@ namespace corvan
 {
 /** Keeps a reel to this copy of the program while it lives: no other copy sharing the library opens, saves, completes,
     sweeps, renames, copies or deletes it meanwhile. An open reel is held alone for as long as it is open; what only
-    reads or copies a reel shares it with the other copies that do the same.
+    reads or copies a reel shares it with the other copies that do the same, and writes nothing into it.
 
     Take it before any FolderLock or ReelFolderLock of the reel, and before the engine's save lock. Any thread.
 */
