@@ -230,9 +230,9 @@ TEST_F (Journey, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFilesAndModes
     ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
                                 library.getLibraryFolder().getFullPathName()));
     const auto duo = makeReel ("Duo");
-    const auto folderPath = duo.getFullPathName().toStdString();
+    const auto folderPath = library.folderOf ("Duo").getFullPathName().toStdString();
     const auto* folder = folderPath.c_str();
-    const auto formerFile = duo.getChildFile (FolderHold::formerFileName);
+    const auto formerFile = library.folderOf ("Duo").getChildFile (FolderHold::formerFileName);
     const auto shell = [] (const juce::String& command) { return std::system (command.toRawUTF8()) == 0; };
     const auto immutable = [&] (bool is)
     { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + folder + "' 2>/dev/null"); };
