@@ -89,6 +89,28 @@ TEST_F (HeldReel, IsCopiedBesideAnotherCopyThatReadsItButCompletedOnlyAlone)
     EXPECT_THAT (library.zipTapeFolder ("Duo", archive), Succeeded());
 }
 
+TEST_F (HeldReel, IsDeletedWholeWhileTheListingLooksAtItAllTheTime)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        ASSERT_THAT (library.createNewReel ("Gone", { 8, rate, 60.0 }), Succeeded());
+        std::atomic<bool> isDone = false;
+
+        // As the tape room's listing asks about every reel, here without a pause.
+        std::thread listing (
+            [&]
+            {
+                while (! isDone)
+                    std::ignore = ReelHold (library.folderOf ("Gone"), FolderHold::Use::shared).getStatus();
+            });
+
+        EXPECT_THAT (library.deleteReelFolder ("Gone"), Succeeded());
+        isDone = true;
+        listing.join();
+        EXPECT_FALSE (library.folderOf ("Gone").exists());
+    }
+}
+
 TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)
 {
     for (const auto killed : { false, true })
