@@ -1,55 +1,32 @@
 #include "platform/FolderHold.h"
 
-#include "platform/Descriptor.h"
 #include "platform/FolderLock.h"
+#include "platform/OpenFolder.h"
 
 #include <juce_events/juce_events.h>
 
 #include <cerrno>
 #include <condition_variable>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace corvan
 {
 namespace
 {
-constexpr int patienceMs = 1000, retryMs = 50, keepingMs = 100, attempts = 3;
-constexpr int openFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-
-struct Outcome
-{
-    FolderHold::Refusal refusal = FolderHold::Refusal::none;
-    int error = 0;
-};
-
-Outcome unusable (int error)
-{
-    return { FolderHold::Refusal::unusable, error };
-}
+constexpr int patienceMs = 1000, retryMs = 50;
 
 int failureOf (const char* call)
 {
-    return FolderHold::failureForTests != nullptr ? FolderHold::failureForTests (call) : 0;
+    const auto failure = FolderHold::failureForTests.load();
+    return failure != nullptr ? failure (call) : 0;
 }
 
-int openIn (const Descriptor& folder, const char* name, int flags)
-{
-    if (const auto failure = failureOf ("open"))
-    {
-        errno = failure;
-        return -1;
-    }
-
-    return openat (folder.get(), name, flags | openFlags, 0644);
-}
-
-bool tryLock (const Descriptor& file, int operation)
+/** It never waits. */
+bool tryLock (int descriptor, int operation)
 {
     if (const auto failure = failureOf ("lock"))
     {
@@ -57,276 +34,90 @@ bool tryLock (const Descriptor& file, int operation)
         return false;
     }
 
-    while (flock (file.get(), operation | LOCK_NB) != 0)
+    while (flock (descriptor, operation | LOCK_NB) != 0)
         if (errno != EINTR)
             return false;
 
     return true;
 }
 
-/** A file system may let a file be locked only through a descriptor that may write it; one that is immutable, or
-    another account's, can be locked through one that reads it.
-*/
-Descriptor openExisting (const Descriptor& folder, const char* name, int extraFlags = 0)
-{
-    Descriptor file (openIn (folder, name, O_RDWR | extraFlags));
-
-    if (file.isOpen() || (errno != EACCES && errno != EPERM && errno != EROFS))
-        return file;
-
-    return Descriptor (openIn (folder, name, O_RDONLY));
-}
-
-/** The tape room tells the folder's time as the reel's, which a hidden file of the program's should not move. */
-template <typename Change>
-auto keepingTimeOf (const Descriptor& folder, Change&& change)
-{
-    struct stat before
-    {
-    };
-
-    const auto hadTime = fstat (folder.get(), &before) == 0;
-    auto changed = change();
-
-    if (hadTime)
-    {
-        const timespec times[] = { { 0, UTIME_OMIT }, before.st_mtim };
-        futimens (folder.get(), times);
-    }
-
-    return changed;
-}
-
-/** Where the folder cannot take the file, nobody else can hold it there either. */
-bool takesNoFile (int error)
-{
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT || error == ENOTDIR || error == ENOSPC
-           || error == EDQUOT;
-}
-
-bool isSameFile (const struct stat& one, const struct stat& other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-/** Without opening it: on some file systems closing any descriptor of a file lets go of every lock on it. */
-bool lookAtName (const Descriptor& folder, struct stat& facts)
-{
-    return fstatat (folder.get(), FolderHold::fileName, &facts, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-/** A file of the folder's own in the place of one that other folders share through links, locked as that one was. */
-Descriptor unshared (const Descriptor& folder, int operation)
-{
-    const auto aside = std::string (FolderHold::fileName) + "." + std::to_string (getpid());
-    unlinkat (folder.get(), aside.c_str(), 0);
-
-    return keepingTimeOf (folder,
-                          [&]
-                          {
-                              Descriptor file (openIn (folder, aside.c_str(), O_RDWR | O_CREAT | O_EXCL));
-
-                              if (file.isOpen() && tryLock (file, operation)
-                                  && renameat (folder.get(), aside.c_str(), folder.get(), FolderHold::fileName) == 0)
-                                  return file;
-
-                              unlinkat (folder.get(), aside.c_str(), 0);
-                              return Descriptor();
-                          });
-}
-
-/** A sole hold that other copies keep from it only by reading is tried again, for a moment. */
-FolderHold::Refusal refusalOfLocked (const Descriptor& file, int operation)
-{
-    if (operation == LOCK_SH || ! tryLock (file, LOCK_SH))
-        return FolderHold::Refusal::heldAlone;
-
-    flock (file.get(), LOCK_UN);
-    return FolderHold::Refusal::inUse;
-}
-
-enum class Taken
-{
-    file,
-    inThisRunOnly,
-    nothing
-};
-
-/** Locks the file under its name in the folder, made first where it may be, and checks that the name still leads to
-    it once it is locked.
-*/
-Outcome takeFile (const Descriptor& folder, int operation, bool mayCreate, Descriptor& taken, Taken& what)
-{
-    what = Taken::nothing;
-
-    for (int attempt = 0; attempt < attempts; ++attempt)
-    {
-        struct stat named
-        {
-        };
-
-        const auto isNamed = lookAtName (folder, named);
-
-        if (isNamed && ! S_ISREG (named.st_mode))
-            return { FolderHold::Refusal::notPlain };
-
-        if (! isNamed && errno != ENOENT)
-            return unusable (errno);
-
-        if (! isNamed && ! mayCreate)
-            return {};
-
-        auto file = isNamed ? openExisting (folder, FolderHold::fileName)
-                            : keepingTimeOf (folder, [&]
-                                             { return openExisting (folder, FolderHold::fileName, O_CREAT | O_EXCL); });
-
-        if (! file.isOpen())
-        {
-            if (errno == ELOOP)
-                return { FolderHold::Refusal::notPlain };
-
-            if (errno == EEXIST || (isNamed && errno == ENOENT))
-                continue;
-
-            if (! isNamed && takesNoFile (errno))
-            {
-                what = Taken::inThisRunOnly;
-                return {};
-            }
-
-            return unusable (errno);
-        }
-
-        struct stat opened
-        {
-        };
-
-        if (fstat (file.get(), &opened) != 0 || ! S_ISREG (opened.st_mode))
-            return { FolderHold::Refusal::notPlain };
-
-        if (! tryLock (file, operation))
-            return errno == EWOULDBLOCK ? Outcome { refusalOfLocked (file, operation) } : unusable (errno);
-
-        // Another file may have taken the name meanwhile, whose lock is the one that counts.
-        if (! lookAtName (folder, named) || ! isSameFile (named, opened))
-            continue;
-
-        if (opened.st_nlink > 1 && mayCreate)
-            if (auto own = unshared (folder, operation); own.isOpen())
-                file = std::move (own);
-
-        taken = std::move (file);
-        what = Taken::file;
-        return {};
-    }
-
-    return unusable (EBUSY);
-}
-
-/** What this run holds of one folder. The system's lock belongs to the open file, which all the holds share. */
+/** What this run holds of one folder. The system's lock belongs to the open folder, which all its holds share. */
 struct Entry
 {
-    /** The held folder, wherever it is moved to, or none while there is no folder. */
-    Descriptor folder;
+    OpenFolder folder;
+    int sole = 0, shared = 0, locks = 0;
 
-    /** None where the folder can take no file. */
-    Descriptor file;
+    /** LOCK_EX, LOCK_SH, or 0 where it has none, such as when growing from shared to sole lost it to another copy. */
+    int lockedAs = 0;
 
-    bool isLocked = false;
+    /** A thread asks the system about its lock, without the registry's lock; the others wait until it has done. */
+    bool isBusy = false;
 
-    /** This run deletes the folder: its file is not made again as it goes. */
-    bool isGoing = false;
+    /** A FolderLock waits for another program to let the folder go, which no hold is kept waiting for. */
+    bool isWaiting = false;
 
-    int lockedAs = LOCK_SH;
-    int shared = 0, sole = 0;
+    int users() const noexcept { return sole + shared + locks; }
 
-    int operation() const noexcept { return sole > 0 ? LOCK_EX : LOCK_SH; }
+    bool serves (FolderHold::Use use) const noexcept
+    {
+        return lockedAs == LOCK_EX || (lockedAs == LOCK_SH && use == FolderHold::Use::shared);
+    }
 };
 
-/** Makes and locks the entry's file under its name again, where another copy has not taken it first. */
-std::pair<Outcome, bool> takeAgain (Entry& entry, int operation)
+/** The busy entry's thread, alone. */
+FolderHold::Refusal lock (Entry& entry, int operation, int& error)
 {
-    Descriptor taken;
-    Taken what = Taken::nothing;
-    const auto outcome = takeFile (entry.folder, operation, true, taken, what);
-    const auto isTaken = outcome.refusal == FolderHold::Refusal::none && what == Taken::file;
+    const auto descriptor = entry.folder.get();
 
-    if (isTaken)
+    if (tryLock (descriptor, operation))
     {
-        entry.file = std::move (taken);
-        entry.isLocked = true;
         entry.lockedAs = operation;
+        return FolderHold::Refusal::none;
     }
 
-    return { outcome, isTaken };
+    const auto failure = errno;
+
+    // Growing from shared lets go of the shared lock first, which is taken again at once: nobody else holds the folder
+    // alone while other copies read it.
+    if (entry.lockedAs == LOCK_SH)
+        entry.lockedAs = tryLock (descriptor, LOCK_SH) ? LOCK_SH : 0;
+
+    if (failure != EWOULDBLOCK)
+    {
+        error = failure;
+        return FolderHold::Refusal::unusable;
+    }
+
+    // Readers keep out only a sole hold, and only for a while.
+    if (operation == LOCK_EX && entry.lockedAs == LOCK_SH)
+        return FolderHold::Refusal::inUse;
+
+    if (operation == LOCK_EX && entry.lockedAs == 0 && entry.shared == 0 && tryLock (descriptor, LOCK_SH))
+    {
+        flock (descriptor, LOCK_UN);
+        return FolderHold::Refusal::inUse;
+    }
+
+    return FolderHold::Refusal::heldAlone;
 }
 
-/** Keeps the entry's lock, as its holds need it, on the file that the folder has under the hold's name. */
-Outcome keep (Entry& entry, int operation)
-{
-    // A folder that could take no file, such as on a full disk, may take one by now: another copy would make it.
-    if (! entry.file.isOpen())
-    {
-        if (! entry.folder.isOpen())
-            return {};
-
-        return takeAgain (entry, operation).first;
-    }
-
-    if (entry.isLocked && entry.lockedAs != operation)
-    {
-        if (! tryLock (entry.file, operation))
-        {
-            // Converting lets go of the old lock first, so that is taken again; the holds keep none if it fails.
-            const auto error = errno;
-            entry.isLocked = tryLock (entry.file, entry.lockedAs);
-            return error == EWOULDBLOCK ? Outcome { refusalOfLocked (entry.file, operation) } : unusable (error);
-        }
-
-        entry.lockedAs = operation;
-    }
-
-    if (! entry.isLocked)
-    {
-        if (! tryLock (entry.file, operation))
-            return errno == EWOULDBLOCK ? Outcome { refusalOfLocked (entry.file, operation) } : unusable (errno);
-
-        entry.isLocked = true;
-        entry.lockedAs = operation;
-    }
-
-    struct stat named
-    {
-    }, locked {};
-
-    if (lookAtName (entry.folder, named) && fstat (entry.file.get(), &locked) == 0 && isSameFile (named, locked))
-    {
-        if (named.st_nlink > 1)
-            if (auto own = unshared (entry.folder, operation); own.isOpen())
-                entry.file = std::move (own);
-
-        return {};
-    }
-
-    const auto [outcome, isTaken] = takeAgain (entry, operation);
-    return isTaken || outcome.refusal != FolderHold::Refusal::none ? outcome : unusable (ENOENT);
-}
-
-FolderHold::Key identityOf (const std::string& path)
+std::optional<FolderHold::Key> identityAt (const std::string& path)
 {
     struct stat facts
     {
     };
 
     if (stat (path.c_str(), &facts) != 0 || ! S_ISDIR (facts.st_mode))
-        return { path };
+        return std::nullopt;
 
-    return { {}, facts.st_dev, facts.st_ino };
+    return FolderHold::Key { facts.st_dev, facts.st_ino };
 }
 
+/** No file-system call is made under its lock, so that a slow folder keeps waiting only who asks for that folder. */
 struct Registry
 {
     std::mutex lock;
+    std::condition_variable idle;
     std::map<FolderHold::Key, Entry> byKey;
 
     static Registry& get()
@@ -335,219 +126,202 @@ struct Registry
         return registry;
     }
 
-    /** Under the lock. A file that somebody removes or replaces is made and locked again before another copy can
-        take the folder, as nearly as may be.
-    */
-    void startKeeping()
+    /** Under the lock, which it may let go of meanwhile. */
+    std::map<FolderHold::Key, Entry>::iterator findIdle (std::unique_lock<std::mutex>& locked,
+                                                         const FolderHold::Key& key)
     {
-        if (! keeper.joinable())
-            keeper = std::thread ([this] { keepAll(); });
-        else
-            woken.notify_all();
+        idle.wait (locked,
+                   [&]
+                   {
+                       const auto found = byKey.find (key);
+                       return found == byKey.end() || ! found->second.isBusy;
+                   });
+
+        return byKey.find (key);
     }
 
-    ~Registry()
+    /** Under the lock: lets go of it while `ask` calls the system about the entry. */
+    template <typename Ask>
+    auto whileBusy (std::unique_lock<std::mutex>& locked, Entry& entry, Ask&& ask)
     {
+        entry.isBusy = true;
+        locked.unlock();
+        auto answer = ask();
+        locked.lock();
+        entry.isBusy = false;
+        idle.notify_all();
+        return answer;
+    }
+
+    /** Under the lock, for an idle entry that somebody has stopped using: keeps of its lock what the others need. */
+    void letGo (std::unique_lock<std::mutex>& locked, std::map<FolderHold::Key, Entry>::iterator place)
+    {
+        auto& entry = place->second;
+
+        if (entry.users() == 0)
         {
-            const std::scoped_lock locked (lock);
-            isEnding = true;
+            // Closed before another thread of this run may open it afresh, which would find it locked by somebody.
+            whileBusy (locked, entry, [&] { return std::exchange (entry.folder, {}).isOpen(); });
+            byKey.erase (place);
         }
-
-        woken.notify_all();
-
-        if (keeper.joinable())
-            keeper.join();
-    }
-
-private:
-    void keepAll()
-    {
-        std::unique_lock locked (lock);
-
-        while (! isEnding)
+        else if (entry.sole == 0 && entry.locks == 0 && entry.lockedAs == LOCK_EX)
         {
-            // It sleeps while nothing is held, so that a program with no reel open is not woken for it.
-            if (byKey.empty())
-                woken.wait (locked, [this] { return isEnding || ! byKey.empty(); });
-            else if (! woken.wait_for (locked, std::chrono::milliseconds (keepingMs), [this] { return isEnding; }))
-                for (auto& [key, entry] : byKey)
-                    if (! entry.isGoing)
-                        std::ignore = keep (entry, entry.operation());
+            // Nobody else can hold the folder meanwhile, so nothing comes between the sole lock and the shared one.
+            whileBusy (locked, entry,
+                       [&] { return entry.lockedAs = tryLock (entry.folder.get(), LOCK_SH) ? LOCK_SH : 0; });
         }
     }
-
-    std::condition_variable woken;
-    std::thread keeper;
-    bool isEnding = false;
 };
 } // namespace
 
-FolderHold::FolderHold (const juce::File& folder, Use useToMake, bool mayCreate)
-    : path (resolvedPathOf (folder)),
-      use (useToMake)
+FolderHold::FolderHold (const juce::File& folder, Use useToMake) : path (resolvedPathOf (folder)), use (useToMake)
 {
     // The window would not answer meanwhile.
     const auto mayWait = ! juce::MessageManager::existsAndIsCurrentThread();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (patienceMs);
 
-    while ((refusal = take (mayCreate)) == Refusal::inUse && mayWait && std::chrono::steady_clock::now() < deadline)
+    while ((refusal = take()) == Refusal::inUse && mayWait && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (retryMs));
 }
 
-FolderHold::Refusal FolderHold::take (bool mayCreate)
+FolderHold::Refusal FolderHold::take()
 {
-    auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
-
-    // A folder is known as itself, which goes with it when it moves and tells it from another put in its place.
-    key = identityOf (path);
-    error = 0;
-    const auto operation = use == Use::sole ? LOCK_EX : LOCK_SH;
-
-    if (const auto held = registry.byKey.find (key); held != registry.byKey.end())
-    {
-        auto& entry = held->second;
-        const auto kept = keep (entry, entry.sole > 0 ? LOCK_EX : operation);
-
-        if (kept.refusal != Refusal::none)
-        {
-            error = kept.error;
-            return kept.refusal;
-        }
-
-        ++(use == Use::sole ? entry.sole : entry.shared);
-        isRegistered = true;
-        return Refusal::none;
-    }
-
-    Entry entry;
-
-    if (const auto failure = failureOf ("open folder"))
-        errno = failure;
-    else
-        entry.folder = Descriptor (open (path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    error = failureOf ("open");
+    OpenFolder opened = error == 0 ? OpenFolder (juce::File (path)) : OpenFolder();
+    error = opened.isOpen() ? 0 : (error != 0 ? error : opened.getError());
 
     // Only where there is no folder is there nothing to hold; one that cannot be opened is no pass.
-    if (! entry.folder.isOpen() && errno != ENOENT && errno != ENOTDIR)
+    if (! opened.isOpen())
+        return error == ENOENT || error == ENOTDIR ? Refusal::none : Refusal::unusable;
+
+    const auto identity = opened.identity();
+
+    if (! identity)
     {
         error = errno;
         return Refusal::unusable;
     }
 
-    if (entry.folder.isOpen())
+    // A folder is known as itself, which goes with it when it moves and tells it from another put in its place.
+    const Key found { identity->device, identity->inode };
+    auto& registry = Registry::get();
+    std::unique_lock locked (registry.lock);
+    auto place = registry.findIdle (locked, found);
+
+    if (place == registry.byKey.end())
+        place = registry.byKey.emplace (found, Entry { .folder = std::move (opened) }).first;
+
+    auto& entry = place->second;
+    auto outcome = entry.isWaiting ? Refusal::inUse : Refusal::none;
+
+    if (outcome == Refusal::none && ! entry.serves (use))
+        outcome = registry.whileBusy (locked, entry,
+                                      [&] { return lock (entry, use == Use::sole ? LOCK_EX : LOCK_SH, error); });
+
+    if (outcome != Refusal::none)
     {
-        auto what = Taken::nothing;
-        const auto taken = takeFile (entry.folder, operation, mayCreate, entry.file, what);
-
-        if (taken.refusal != Refusal::none)
-        {
-            error = taken.error;
-            return taken.refusal;
-        }
-
-        if (what == Taken::nothing)
-            return Refusal::none;
-
-        entry.isLocked = what == Taken::file;
-        entry.lockedAs = operation;
+        registry.letGo (locked, place);
+        return outcome;
     }
 
-    const auto hasFolder = entry.folder.isOpen();
-    auto& registered = registry.byKey[key] = std::move (entry);
-    ++(use == Use::sole ? registered.sole : registered.shared);
-    isRegistered = true;
-
-    if (hasFolder)
-        registry.startKeeping();
-
-    return Refusal::none;
+    ++(use == Use::sole ? entry.sole : entry.shared);
+    key = found;
+    descriptor = entry.folder.get();
+    return outcome;
 }
 
-FolderHold::Refusal FolderHold::check (int* errorNumber) const
+FolderHold::~FolderHold()
 {
-    if (errorNumber != nullptr)
-        *errorNumber = error;
-
-    if (refusal != Refusal::none || ! isRegistered)
-        return refusal;
+    if (! key)
+        return;
 
     auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
+    std::unique_lock locked (registry.lock);
+    const auto place = registry.findIdle (locked, *key);
+    --(use == Use::sole ? place->second.sole : place->second.shared);
+    registry.letGo (locked, place);
+}
 
-    if (identityOf (path) != key)
+FolderHold::Refusal FolderHold::check() const
+{
+    if (refusal != Refusal::none)
+        return refusal;
+
+    const auto now = identityAt (path);
+
+    if (now != key)
         return Refusal::elsewhere;
 
-    auto& entry = registry.byKey.find (key)->second;
-    const auto kept = keep (entry, entry.operation());
+    if (! key)
+        return Refusal::none;
 
-    if (errorNumber != nullptr)
-        *errorNumber = kept.error;
-
-    return kept.refusal;
+    auto& registry = Registry::get();
+    std::unique_lock locked (registry.lock);
+    return registry.findIdle (locked, *key)->second.serves (use) ? Refusal::none : Refusal::heldAlone;
 }
 
 bool FolderHold::follow (const juce::File& newPlace)
 {
-    auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
     const auto newPath = resolvedPathOf (newPlace);
 
-    if (! isRegistered || identityOf (newPath) != key)
+    if (! key || identityAt (newPath) != key)
         return false;
 
     path = newPath;
     return true;
 }
 
-FolderHold::~FolderHold()
+std::optional<FolderHold::Key> FolderHold::lockAlone (const std::string& path)
 {
-    if (! isRegistered)
-        return;
+    OpenFolder opened { juce::File (path) };
+    const auto identity = opened.identity();
 
+    if (! identity)
+        return std::nullopt;
+
+    const Key found { identity->device, identity->inode };
     auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
-    const auto found = registry.byKey.find (key);
-    auto& entry = found->second;
-    --(use == Use::sole ? entry.sole : entry.shared);
+    std::unique_lock locked (registry.lock);
+    registry.idle.wait (locked,
+                        [&]
+                        {
+                            const auto place = registry.byKey.find (found);
+                            return place == registry.byKey.end() || ! (place->second.isBusy || place->second.isWaiting);
+                        });
 
-    if (entry.sole + entry.shared > 0)
+    auto place = registry.byKey.find (found);
+
+    if (place == registry.byKey.end())
+        place = registry.byKey.emplace (found, Entry { .folder = std::move (opened) }).first;
+
+    auto& entry = place->second;
+    ++entry.locks;
+
+    // A folder that this run holds alone is kept from the others already; one that it reads, the others only read.
+    if (entry.lockedAs != 0)
+        return found;
+
+    entry.isWaiting = true;
+    locked.unlock();
+    auto isLocked = false;
+
+    while (! (isLocked = flock (entry.folder.get(), LOCK_EX) == 0) && errno == EINTR)
     {
-        // The system lets go of the sole lock before it grants the shared one, so another copy may come between; the
-        // keeper then takes it again, or the next check refuses.
-        if (entry.sole == 0 && entry.isLocked && entry.lockedAs == LOCK_EX)
-        {
-            entry.isLocked = tryLock (entry.file, LOCK_SH);
-            entry.lockedAs = LOCK_SH;
-        }
-
-        return;
     }
 
-    // Closed before another thread of this run can look for it, or that thread would find it locked by somebody.
-    registry.byKey.erase (found);
+    locked.lock();
+    entry.isWaiting = false;
+    entry.lockedAs = isLocked ? LOCK_EX : 0;
+    registry.idle.notify_all();
+    return found;
 }
-void FolderHold::letGo()
+
+void FolderHold::letGoAlone (const Key& held)
 {
-    if (! isRegistered)
-        return;
-
     auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
-    registry.byKey.find (key)->second.isGoing = true;
-}
-bool FolderHold::isDeleted() const
-{
-    if (! isRegistered)
-        return false;
-
-    auto& registry = Registry::get();
-    const std::scoped_lock locked (registry.lock);
-    const auto& folder = registry.byKey.find (key)->second.folder;
-
-    struct stat facts
-    {
-    };
-
-    return folder.isOpen() && fstat (folder.get(), &facts) == 0 && facts.st_nlink == 0;
+    std::unique_lock locked (registry.lock);
+    const auto place = registry.findIdle (locked, held);
+    --place->second.locks;
+    registry.letGo (locked, place);
 }
 } // namespace corvan

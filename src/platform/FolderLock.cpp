@@ -1,15 +1,13 @@
 #include "platform/FolderLock.h"
 
-#include "platform/Descriptor.h"
+#include "platform/FolderHold.h"
 
-#include <cerrno>
 #include <climits>
 #include <condition_variable>
 #include <cstdlib>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sys/file.h>
+#include <optional>
 #include <thread>
 
 namespace corvan
@@ -20,10 +18,12 @@ struct Holder
 {
     std::thread::id thread;
     int depth = 0;
-    Descriptor descriptor;
+
+    /** Of a folder that could be opened, whose lock is then the system's. */
+    std::optional<FolderHold::Key> system;
 };
 
-/** The system's lock belongs to an open file, not to a thread, so the threads of this program queue here first. */
+/** The system's lock belongs to an open folder, not to a thread, so the threads of this program queue here first. */
 struct Holders
 {
     std::mutex lock;
@@ -36,19 +36,6 @@ struct Holders
         return holders;
     }
 };
-
-/** Waits for any other program that holds it. */
-Descriptor lockFolder (const std::string& path)
-{
-    Descriptor folder (open (path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-
-    if (folder.isOpen())
-        while (flock (folder.get(), LOCK_EX) != 0 && errno == EINTR)
-        {
-        }
-
-    return folder;
-}
 } // namespace
 
 std::string resolvedPathOf (const juce::File& folder)
@@ -79,9 +66,11 @@ FolderLock::FolderLock (const juce::File& folder) : path (resolvedPathOf (folder
 
     holder.thread = self;
     locked.unlock();
-    auto descriptor = lockFolder (path);
+
+    // Any other program that holds it is waited for.
+    auto system = FolderHold::lockAlone (path);
     locked.lock();
-    holder.descriptor = std::move (descriptor);
+    holder.system = system;
 }
 
 FolderLock::~FolderLock()
@@ -93,12 +82,14 @@ FolderLock::~FolderLock()
     if (--found->second.depth > 0)
         return;
 
-    auto descriptor = std::move (found->second.descriptor);
+    const auto system = found->second.system;
     holders.byPath.erase (found);
     locked.unlock();
 
-    // Closing lets the other programs in; the threads of this one are told afterwards.
-    descriptor.close();
+    // The other programs are let in first; the threads of this one are told afterwards.
+    if (system)
+        FolderHold::letGoAlone (*system);
+
     holders.released.notify_all();
 }
 } // namespace corvan

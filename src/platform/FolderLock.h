@@ -9,11 +9,13 @@ namespace corvan
 /** Keeps a folder to one holder at a time. Other threads, and other copies of the program that share the folder, wait
     until it is let go; the thread that holds it may take it again.
 
-    The lock is the system's own lock on the folder, so nothing is added to the folder. A folder that does not exist
-    yet, or one on a file system that cannot lock, is kept from the other threads of this program only.
+    The lock is the system's own lock on the folder, so nothing is added to the folder; it is that of the folder's
+    FolderHolds in this run, through the one descriptor that they share. A folder that does not exist yet, or one on a
+    file system that cannot lock, is kept from the other threads of this program only. So is a folder that this run
+    holds for reading: other copies may read it too, but none changes it meanwhile.
 
     Any thread. Whoever holds one never waits for the message thread, nor takes the engine's save lock. A holder that
-    needs several takes a reel's folder before its sub-folders.
+    needs several takes a reel's folder before its sub-folders, and takes a FolderHold of the folder before either.
 */
 class FolderLock
 {

@@ -59,7 +59,8 @@ void AutoSaver::run()
 {
     auto result = juce::Result::ok();
 
-    for (const auto& save : saves)
+    // Each holds the reel that it saves, which must be free for other copies once this session has left it.
+    for (const auto& save : std::exchange (saves, {}))
         if (const auto saved = save(); saved.failed() && ! ReelSession::wasOvertaken (saved))
             result = saved;
 

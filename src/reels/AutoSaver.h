@@ -30,7 +30,7 @@ private:
     ReelSession& session;
     int minutesSinceAutoSave = 0;
 
-    /** The thread's while it runs. */
+    /** The thread's while it runs, and gone once it has run. */
     std::vector<ReelSession::PendingSave> saves;
     bool hasWarned = false;
 };

@@ -40,13 +40,25 @@ juce::Result notInLibrary (const juce::String& name)
     return juce::Result::fail ("The library has no reel named '" + name + "'.");
 }
 
+/** Whether a save that was cut short has left anything in the reel's folders for its completion to move or sweep. */
+bool hasUnfinishedSaves (const juce::File& reelFolder)
+{
+    for (const auto& folder : foldersOfReel (reelFolder))
+        for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+            if (isCommitJournal (child) || isUnfinishedWrite (child))
+                return true;
+
+    return false;
+}
+
 /** Runs `use` while no save can change the reel, once every save that was cut short has been completed. A reel that
     another copy of the program has open is left to it, before any of its locks is waited for.
 */
 juce::Result whileWhole (const juce::File& reelFolder, FolderHold::Use holding,
                          const std::function<juce::Result()>& use, const ProgressCallback& onProgress)
 {
-    const ReelHold hold (reelFolder, holding);
+    // Those that share a hold only read, so a reel whose saves are to be completed first is held alone.
+    const ReelHold hold (reelFolder, hasUnfinishedSaves (reelFolder) ? FolderHold::Use::sole : holding);
 
     if (hold.getStatus().failed())
         return hold.getStatus();
@@ -414,12 +426,11 @@ juce::Result ReelLibrary::deleteReelFolder (const juce::String& name) const
     if (! folderOf (name).isDirectory())
         return notInLibrary (name);
 
-    ReelHold hold (folderOf (name), FolderHold::Use::sole);
+    const ReelHold hold (folderOf (name), FolderHold::Use::sole);
 
     if (hold.getStatus().failed())
         return hold.getStatus();
 
-    hold.letGo();
     return folderOf (name).deleteRecursively() ? juce::Result::ok()
                                                : juce::Result::fail ("'" + name + "' could not be deleted completely.");
 }

@@ -32,7 +32,7 @@ juce::int64 walk (const juce::File& folder, std::vector<std::pair<juce::File, Fi
 
     for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
     {
-        if (child.getFileName() == FolderHold::fileName || isUnfinishedWrite (child) || isCommitJournal (child))
+        if (child.getFileName() == FolderHold::formerFileName || isUnfinishedWrite (child) || isCommitJournal (child))
             continue;
 
         if (const auto facts = lookAt (child); facts.kind == FileKind::folder)

@@ -175,7 +175,7 @@ void describeTapeOf (ReelInfoCard& card, const juce::File& reelFolder)
 juce::String heldTextOf (const juce::File& reelFolder)
 {
     // A reel that another copy has open is that copy's, but what it saved last can be told all the same.
-    return ReelHold (reelFolder, FolderHold::Use::shared, false).getStatus().getErrorMessage();
+    return ReelHold (reelFolder, FolderHold::Use::shared).getStatus().getErrorMessage();
 }
 
 std::vector<ReelInfoCard> filterReelInfoCards (const std::vector<ReelInfoCard>& all, const juce::String& search,

@@ -236,7 +236,7 @@ std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce:
 
         // Without the files that it moves, a journal would complete the copy into some of one save and some of another.
         if (child.isSymbolicLink() || isUnfinishedWrite (child) || isCommitJournal (child)
-            || child.getFileName() == FolderHold::fileName)
+            || child.getFileName() == FolderHold::formerFileName)
             continue;
 
         if (child.isDirectory())

@@ -55,7 +55,7 @@ struct ArchiveEntry
 };
 
 /** Every file under `folder`, named by its relative path after `prefix` (such as "My Reel/"). Links are left out, and so
-    are the journals and the unfinished files of commits, and the file of a FolderHold.
+    are the journals and the unfinished files of commits, and the file by which earlier releases held a folder.
 */
 std::vector<ArchiveEntry> entriesOfFolder (const juce::File& folder, const juce::String& prefix = {});
 

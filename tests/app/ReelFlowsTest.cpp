@@ -5,6 +5,7 @@
 #include "harness/PlantedJournal.h"
 #include "harness/ScratchHome.h"
 #include "loopbench/window/LoopBenchWindow.h"
+#include "reels/AutoSaver.h"
 #include "support/Cancelling.h"
 #include "support/CommitJournal.h"
 
@@ -289,6 +290,59 @@ TEST_F (ReelFlows, AReelThatAnotherCopyHasOpenIsRefusedBeforeAnyQuestionAndItsRe
     answer ("Discard Unsaved Work?", "Yes, Discard");
     EXPECT_EQ (title(), "QVZ Corvan - Song");
     EXPECT_FALSE (recovery.exists());
+}
+
+TEST_F (ReelFlows, AReelThatThisCopyHasLeftIsFreeAtOnceForAnotherCopyHoweverItWasLeft)
+{
+    struct WayOut
+    {
+        const char* name;
+        std::function<void()> leave;
+        juce::File left;
+    };
+
+    const auto damaged = makeReel ("Damaged");
+    ASSERT_TRUE (settingsFileIn (damaged).replaceWithText ("<PARAM"));
+    makeReel ("Other");
+    AutoSaver saver (engine, session);
+
+    for (const auto& way : { WayOut { "eject", [&] { commands.run (command::ejectReel); }, song },
+                             WayOut { "another reel", [&] { commands.openReel (library.folderOf ("Other")); }, song },
+                             WayOut { "a failed open",
+                                      [&]
+                                      {
+                                          commands.openReel (damaged);
+                                          answer ("Open Failed", "OK");
+                                      },
+                                      damaged },
+                             WayOut { "save as",
+                                      [&]
+                                      {
+                                          commands.run (command::saveReelAs);
+                                          answerWithText ("Save As...", "Copy", "Save");
+                                      },
+                                      song } })
+    {
+        SCOPED_TRACE (way.name);
+        commands.openReel (song);
+        settle();
+        ASSERT_EQ (title(), "QVZ Corvan - Song");
+
+        // Changed, kept by the minute's recovery copy, then saved, which removes that copy.
+        recordTake();
+        engine.changes.markDirty();
+        saver.minutePassed();
+        ASSERT_TRUE (runMessagesUntil ([&] { return ! saver.isSaving(); }));
+        ASSERT_TRUE (hasNewerRecovery (song));
+        commands.run (command::saveReel);
+        settle();
+        ASSERT_FALSE (hasNewerRecovery (song));
+
+        way.leave();
+        settle();
+        EXPECT_TRUE (OtherCopy (way.left).isHolding()) << "still held by this copy, which had left it";
+        library.folderOf ("Copy").deleteRecursively();
+    }
 }
 
 TEST_F (ReelFlows, AReelAskedForWhileAnotherIsCheckedIsRefusedInWordsAndTheFirstOpens)

@@ -3,6 +3,7 @@
 #include "harness/ScratchHome.h"
 #include "harness/Signals.h"
 #include "journeys/Program.h"
+#include "platform/FolderHold.h"
 #include "platform/FolderLock.h"
 #include "platform/UserFolders.h"
 #include "reels/ReelLibrary.h"
@@ -263,29 +264,25 @@ TEST_F (Journey, AReelOpenInOneCopyIsRefusedByAnotherUntilTheFirstHasQuitOrBeenK
     third.expectWindow ("QVZ Corvan - Duo");
 }
 
-/** One way for the file that holds a reel to be lost, each a case of its own, so that a way that this machine cannot
-    try is skipped and says why.
+/** One thing that becomes of a held reel's folder, each a case of its own, so that one that this machine cannot try
+    is skipped and says why.
 */
-class HoldFileJourney : public Journey, public testing::WithParamInterface<const char*>
+class HeldFolderJourney : public Journey, public testing::WithParamInterface<const char*>
 {
 };
 
-TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileThatHoldsIt)
+TEST_P (HeldFolderJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFilesAndModesOfItsFolder)
 {
     const auto otherHome = scratchFile ("Other Home");
     ASSERT_TRUE (writeTextFile (otherHome.getChildFile (".config/QVZ/Corvan/library_path.txt"),
                                 library.getLibraryFolder().getFullPathName()));
     const auto duo = makeReel ("Duo");
-    const auto holdFile = library.folderOf ("Duo").getChildFile (".corvan-open");
-    const auto heldPath = holdFile.getFullPathName().toStdString();
-    const auto* held = heldPath.c_str();
-    const auto copied = scratchFile ("copied");
+    const auto folderPath = library.folderOf ("Duo").getFullPathName().toStdString();
+    const auto* folder = folderPath.c_str();
+    const auto formerFile = library.folderOf ("Duo").getChildFile (FolderHold::formerFileName);
     const auto shell = [] (const juce::String& command) { return std::system (command.toRawUTF8()) == 0; };
     const auto immutable = [&] (bool is)
-    { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + held + "' 2>/dev/null"); };
-
-    // Another account's file, as a library shared under a umask of 077 has them.
-    constexpr uid_t nobody = 65534;
+    { return shell (juce::String ("chattr ") + (is ? "+i '" : "-i '") + folder + "' 2>/dev/null"); };
     const auto whyNoModes = Program::whyFileModesCannotBeObeyed();
 
     struct Loss
@@ -300,33 +297,14 @@ TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileT
     { return why.isNotEmpty() ? why : lose(); };
 
     const std::map<juce::String, Loss> losses {
-        { "removed", { [&] { return whyNot (holdFile.deleteFile(), "it could not be removed"); }, [] {} } },
-        { "replaced",
-          { [&]
-            { return whyNot (holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile), "it could not be copied"); },
-            [] {} } },
+        { "formerHoldFile",
+          { [&] { return whyNot (formerFile.create() && formerFile.deleteFile(), "it could not be made"); }, [] {} } },
         { "immutable",
-          { [&] { return whyNot (immutable (true), "chattr cannot make a file immutable here"); },
+          { [&] { return whyNot (immutable (true), "chattr cannot make a folder immutable here"); },
             [&] { immutable (false); } } },
-        { "unreadable",
-          { [&] { return unless (whyNoModes, [&] { return whyNot (chmod (held, 0) == 0, "chmod failed"); }); },
-            [&] { chmod (held, 0644); }, FileModes::obeyed } },
-        { "anotherAccounts",
-          { [&]
-            {
-                return unless (whyNoModes,
-                               [&]
-                               {
-                                   return whyNot (chown (held, nobody, nobody) == 0 && chmod (held, 0600) == 0,
-                                                  "this account may not give a file to another");
-                               });
-            },
-            [&]
-            {
-                std::ignore = chown (held, geteuid(), getegid());
-                chmod (held, 0644);
-            },
-            FileModes::obeyed } },
+        { "readOnly",
+          { [&] { return unless (whyNoModes, [&] { return whyNot (chmod (folder, 0555) == 0, "chmod failed"); }); },
+            [&] { chmod (folder, 0755); }, FileModes::obeyed } },
     };
     const auto& [lose, mend, modes] = losses.at (GetParam());
 
@@ -334,7 +312,7 @@ TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileT
     first.expectWindow ("QVZ Corvan - Duo");
 
     if (const auto why = lose(); why.isNotEmpty())
-        GTEST_SKIP() << "The hold's file is not tried " << GetParam() << ": " << why << ".";
+        GTEST_SKIP() << "The reel's folder is not tried " << GetParam() << ": " << why << ".";
 
     {
         // Mended however the second copy fares, so that the reel and its folder can be saved and removed.
@@ -357,8 +335,7 @@ TEST_P (HoldFileJourney, AReelStaysRefusedByAnotherCopyWhateverBecomesOfTheFileT
     EXPECT_TRUE (isSavedReversed ("Duo"));
 }
 
-INSTANTIATE_TEST_SUITE_P (Journey, HoldFileJourney,
-                          testing::Values ("removed", "replaced", "immutable", "unreadable", "anotherAccounts"),
+INSTANTIATE_TEST_SUITE_P (Journey, HeldFolderJourney, testing::Values ("formerHoldFile", "immutable", "readOnly"),
                           [] (const auto& info) { return std::string (info.param); });
 
 TEST_F (Journey, ASaveThatFailsKeepsTheProgramAndTheWork)

@@ -1,11 +1,15 @@
 #include "harness/OtherCopy.h"
+#include "harness/ReadOnlyFolder.h"
 #include "harness/ScratchHome.h"
 #include "platform/FileTimes.h"
-#include "platform/PlainFiles.h"
+#include "platform/FolderLock.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,10 +22,42 @@ using namespace std::chrono_literals;
 using Use = FolderHold::Use;
 using Refusal = FolderHold::Refusal;
 
+/** For FolderHold::failureForTests, which takes no state of its own. */
+struct Failing
+{
+    static inline std::atomic<const char*> call { nullptr };
+    static inline std::atomic<int> error { 0 }, asked { 0 };
+    static inline std::atomic<int> failAtAsking { 0 };
+
+    static int answer (const char* askedFor)
+    {
+        const auto* failing = call.load();
+        const auto number = ++asked;
+        return failing != nullptr && std::string_view (askedFor) == failing
+                       && (failAtAsking == 0 || number == failAtAsking)
+                   ? error.load()
+                   : 0;
+    }
+
+    Failing (const char* failingCall, int errorNumber, int atAsking = 0)
+    {
+        call = failingCall;
+        error = errorNumber;
+        asked = 0;
+        failAtAsking = atAsking;
+        FolderHold::failureForTests = &answer;
+    }
+
+    ~Failing()
+    {
+        FolderHold::failureForTests = nullptr;
+        call = nullptr;
+    }
+};
+
 struct FolderHolds : ::testing::Test
 {
     const juce::File folder = scratchFile ("Reel");
-    const juce::File holdFile = folder.getChildFile (FolderHold::fileName);
 
     void SetUp() override { ASSERT_TRUE (folder.createDirectory()); }
 
@@ -32,6 +68,43 @@ struct FolderHolds : ::testing::Test
         const FolderHold hold (place, use);
         return { hold.getRefusal(),
                  std::chrono::duration_cast<std::chrono::milliseconds> (std::chrono::steady_clock::now() - start) };
+    }
+
+    /** Whether `work` ends on a thread of its own within the time; one that does not is left to run. */
+    static bool endsWithin (std::chrono::milliseconds limit, std::function<void()> work)
+    {
+        const auto done = std::make_shared<std::atomic<bool>> (false);
+        std::thread (
+            [done, work = std::move (work)]
+            {
+                work();
+                *done = true;
+            })
+            .detach();
+
+        for (const auto deadline = std::chrono::steady_clock::now() + limit;
+             ! *done && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for (1ms);
+
+        return *done;
+    }
+
+    /** Checks that a hold keeps the folder from another process, whichever holds it first. */
+    static void expectToExclude (const juce::File& folder, const char* where)
+    {
+        SCOPED_TRACE (where);
+
+        {
+            const FolderHold mine (folder, Use::sole);
+            ASSERT_TRUE (mine.isHeld()) << std::strerror (mine.getError());
+            EXPECT_FALSE (OtherCopy (folder).isHolding());
+            EXPECT_FALSE (OtherCopy (folder, Use::shared).isHolding());
+        }
+
+        OtherCopy other (folder);
+        ASSERT_TRUE (other.isHolding());
+        EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::heldAlone);
+        EXPECT_EQ (FolderHold (folder, Use::shared).getRefusal(), Refusal::heldAlone);
     }
 };
 
@@ -91,70 +164,105 @@ TEST_F (FolderHolds, ShareAFolderWithReadersAndWaitOnlyAMomentForThemToFinishBut
     finishing.join();
 }
 
-TEST_F (FolderHolds, KeepTheFolderWhenTheirFileIsRemovedOrReplacedAndSayWhenAnotherCopyGotItFirst)
+TEST_F (FolderHolds, CannotBeTakenAwayByRemovingWhateverFileTheSystemShowsLocked)
 {
-    const FolderHold mine (folder, Use::sole);
-    const auto copied = scratchFile ("copied");
+    // An earlier release's hidden file, as a library may still have it.
+    ASSERT_TRUE (folder.getChildFile (FolderHold::formerFileName).create());
+    OtherCopy other (folder);
+    ASSERT_TRUE (other.isHolding());
 
-    const std::vector<std::pair<const char*, std::function<bool()>>> losses {
-        { "removed", [&] { return holdFile.deleteFile(); } },
-        { "replaced", [&] { return holdFile.copyFileTo (copied) && copied.moveFileTo (holdFile); } },
-    };
+    // Whatever the system lists as locked in the folder, the remover deletes.
+    std::ifstream locks ("/proc/locks");
+    std::set<ino_t> lockedInodes;
 
-    for (const auto& [loss, lose] : losses)
+    for (std::string line; std::getline (locks, line);)
     {
-        SCOPED_TRACE (loss);
-        ASSERT_TRUE (lose());
-        std::this_thread::sleep_for (300ms);
-        EXPECT_FALSE (OtherCopy (folder).isHolding());
-        EXPECT_FALSE (OtherCopy (folder, Use::shared).isHolding());
-        EXPECT_EQ (mine.check(), Refusal::none);
+        // As in "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF", where the last number of the sixth is the node.
+        auto fields = juce::StringArray::fromTokens (line, true);
+        fields.removeEmptyStrings();
+
+        if (fields[5].containsChar (':'))
+            lockedInodes.insert ((ino_t) fields[5].fromLastOccurrenceOf (":", false, false).getLargeIntValue());
     }
 
-    // A file that another copy holds, put in the place of this one's.
-    const auto elsewhere = scratchFile ("Elsewhere");
-    ASSERT_TRUE (elsewhere.createDirectory());
-    OtherCopy other (elsewhere);
-    ASSERT_TRUE (other.isHolding());
-    ASSERT_TRUE (elsewhere.getChildFile (FolderHold::fileName).moveFileTo (holdFile));
-    EXPECT_EQ (mine.check(), Refusal::heldAlone);
-    EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::heldAlone);
+    for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+    {
+        struct stat facts
+        {
+        };
 
-    other.quit();
-    EXPECT_EQ (mine.check(), Refusal::none) << "not taken again once the other copy had gone";
+        if (lstat (child.getFullPathName().toRawUTF8(), &facts) == 0 && lockedInodes.contains (facts.st_ino))
+            ASSERT_TRUE (child.deleteRecursively());
+    }
+
+    EXPECT_EQ (tryToHold (folder, Use::sole).first, Refusal::heldAlone);
+    EXPECT_EQ (tryToHold (folder, Use::shared).first, Refusal::heldAlone);
     EXPECT_FALSE (OtherCopy (folder).isHolding());
 }
 
-TEST_F (FolderHolds, MakeNoFileAgainInAFolderThatThisRunDeletes)
+TEST_F (FolderHolds, HoldOnALibraryWithNoRoomLeftOrThatIsReadOnly)
 {
-    FolderHold mine (folder, Use::sole);
-    mine.letGo();
-    ASSERT_TRUE (holdFile.deleteFile());
-    std::this_thread::sleep_for (300ms);
+    {
+        const ReadOnlyFolder readOnly (folder);
+        expectToExclude (folder, "read-only");
+    }
 
-    EXPECT_FALSE (holdFile.exists()) << "the folder could not be deleted while its file kept coming back";
-    EXPECT_TRUE (folder.deleteFile());
+    // A file system of its own with no free inode, where nothing more can be made.
+    const auto full = scratchFile ("Full");
+    ASSERT_TRUE (full.createDirectory());
+
+    if (mount ("none", full.getFullPathName().toRawUTF8(), "tmpfs", 0, "size=1m,nr_inodes=8") != 0)
+        GTEST_SKIP() << "no file system of its own can be mounted here: " << std::strerror (errno);
+
+    const auto unmount = juce::ScopeGuard { [&] { umount2 (full.getFullPathName().toRawUTF8(), MNT_DETACH); } };
+    const auto reel = full.getChildFile ("Reel");
+    ASSERT_TRUE (reel.createDirectory());
+
+    for (int index = 0; reel.getChildFile ("Filler " + juce::String (index)).create(); ++index)
+        ASSERT_LT (index, 100);
+
+    ASSERT_FALSE (reel.getChildFile ("One more").create()) << "the file system is not full";
+    expectToExclude (reel, "full");
 }
 
-TEST_F (FolderHolds, RefuseAFileThatIsThereButCannotBeOpenedOrLocked)
+TEST_F (FolderHolds, GoWithTheFolderWhenItMovesAndTellAFolderPutInItsPlaceFromIt)
 {
-    ASSERT_TRUE (holdFile.create());
+    const auto moved = folder.getSiblingFile ("Moved");
+    const FolderHold mine (folder, Use::sole);
+    ASSERT_TRUE (folder.moveFileTo (moved) && folder.createDirectory());
 
+    EXPECT_FALSE (OtherCopy (moved).isHolding()) << "the hold stayed behind with the name";
+    EXPECT_EQ (mine.check(), Refusal::elsewhere);
+    EXPECT_FALSE (mine.isDeleted());
+
+    OtherCopy other (folder);
+    ASSERT_TRUE (other.isHolding()) << "the folder put in its place was held";
+    EXPECT_EQ (tryToHold (folder, Use::sole).first, Refusal::heldAlone);
+    EXPECT_EQ (tryToHold (moved, Use::sole).first, Refusal::none);
+
+    FolderHold following (moved, Use::shared);
+    ASSERT_TRUE (moved.moveFileTo (scratchFile ("Again")));
+    EXPECT_TRUE (following.follow (scratchFile ("Again")));
+    EXPECT_EQ (following.check(), Refusal::none);
+    EXPECT_FALSE (following.follow (folder)) << "followed into another folder";
+
+    ASSERT_TRUE (scratchFile ("Again").deleteRecursively());
+    EXPECT_TRUE (following.isDeleted());
+}
+
+TEST_F (FolderHolds, RefuseAFolderThatIsThereButCannotBeOpenedOrLocked)
+{
     const std::vector<std::tuple<const char*, const char*, int>> failures {
-        { "not this account's", "open", EACCES },
-        { "immutable and unreadable", "open", EPERM },
+        { "a folder it may not read", "open", EACCES },
         { "no descriptors left", "open", EMFILE },
-        { "a failing disk", "open", EIO },
         { "no locks on this file system", "lock", ENOLCK },
-        { "a folder it may not read", "open folder", EACCES },
-        { "no descriptors left for the folder", "open folder", EMFILE },
+        { "a failing disk", "lock", EIO },
     };
 
     for (const auto& [what, failingCall, error] : failures)
     {
         SCOPED_TRACE (what);
-        FolderHold::failureForTests = [call = failingCall, error] (const char* asked)
-        { return std::string_view (asked) == call ? error : 0; };
+        const Failing failing (failingCall, error);
 
         for (const auto use : { Use::sole, Use::shared })
         {
@@ -162,24 +270,10 @@ TEST_F (FolderHolds, RefuseAFileThatIsThereButCannotBeOpenedOrLocked)
             EXPECT_EQ (hold.getRefusal(), Refusal::unusable);
             EXPECT_EQ (hold.getError(), error);
         }
-
-        EXPECT_EQ (FolderHold (folder, Use::shared, false).getRefusal(), Refusal::unusable);
-        FolderHold::failureForTests = nullptr;
     }
 
-    // An immutable file is locked all the same, through a descriptor that only reads it.
-    OtherCopy other (folder);
-    ASSERT_TRUE (other.isHolding());
-
-    if (std::system (("chattr +i '" + holdFile.getFullPathName() + "' 2>/dev/null").toRawUTF8()) == 0)
-    {
-        EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::heldAlone);
-        other.quit();
-        const FolderHold mine (folder, Use::sole);
-        EXPECT_TRUE (mine.isHeld());
-        EXPECT_FALSE (OtherCopy (folder).isHolding());
-        std::ignore = std::system (("chattr -i '" + holdFile.getFullPathName() + "'").toRawUTF8());
-    }
+    // Only where there is no folder is there nothing to hold.
+    EXPECT_TRUE (FolderHold (scratchFile ("Nowhere"), Use::sole).isHeld());
 }
 
 TEST_F (FolderHolds, KeepNoHoldWithoutTheSystemsLockWhenGrowingFromSharedToSoleFails)
@@ -188,12 +282,12 @@ TEST_F (FolderHolds, KeepNoHoldWithoutTheSystemsLockWhenGrowingFromSharedToSoleF
     std::optional<OtherCopy> reader;
     ASSERT_TRUE (reader.emplace (folder, Use::shared).isHolding());
 
-    // The system lets go of the shared lock before it tries the sole one; another copy takes it meanwhile.
-    int locks = 0;
-    FolderHold::failureForTests = [&] (const char* call)
-    { return std::string_view (call) == "lock" && ++locks == 2 ? EWOULDBLOCK : 0; };
-    EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::inUse);
-    FolderHold::failureForTests = nullptr;
+    {
+        // The system lets go of the shared lock before it tries the sole one; another copy takes it meanwhile.
+        const Failing failing ("lock", EWOULDBLOCK, 3);
+        EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::heldAlone);
+        EXPECT_EQ (reading.check(), Refusal::heldAlone) << "still said to read without the system's lock";
+    }
 
     reader->quit();
     EXPECT_EQ (FolderHold (folder, Use::sole).getRefusal(), Refusal::none);
@@ -215,7 +309,7 @@ TEST_F (FolderHolds, AreNeverRefusedWithinOneProgramWhileAnotherThreadLetsGo)
     const auto takeAndLetGo = [&]
     {
         for (int take = 0; take < takes; ++take)
-            if (! FolderHold (folder, Use::sole).isHeld())
+            if (! FolderHold (folder, take % 2 == 0 ? Use::sole : Use::shared).isHeld())
                 ++refused;
     };
 
@@ -223,25 +317,6 @@ TEST_F (FolderHolds, AreNeverRefusedWithinOneProgramWhileAnotherThreadLetsGo)
     takeAndLetGo();
     other.join();
     EXPECT_EQ (refused, 0);
-}
-
-TEST_F (FolderHolds, AreNotRefusedForAFileThatAnotherFolderSharesThroughALink)
-{
-    const auto twin = scratchFile ("Twin");
-    ASSERT_TRUE (twin.createDirectory());
-    ASSERT_TRUE (FolderHold (folder, Use::sole).isHeld());
-    ASSERT_EQ (link (holdFile.getFullPathName().toRawUTF8(),
-                     twin.getChildFile (FolderHold::fileName).getFullPathName().toRawUTF8()),
-               0);
-
-    for (const auto& [first, second] : { std::pair { folder, twin }, { twin, folder } })
-    {
-        SCOPED_TRACE (first.getFileName());
-        OtherCopy other (first);
-        ASSERT_TRUE (other.isHolding());
-        EXPECT_TRUE (FolderHold (second, Use::sole).isHeld());
-        EXPECT_EQ (FolderHold (first, Use::sole).getRefusal(), Refusal::heldAlone);
-    }
 }
 
 TEST_F (FolderHolds, NestWithinOneProgramOnAnyThreadAndGrowFromSharedToSoleAndBack)
@@ -265,81 +340,58 @@ TEST_F (FolderHolds, NestWithinOneProgramOnAnyThreadAndGrowFromSharedToSoleAndBa
     EXPECT_TRUE (OtherCopy (folder).isHolding());
 }
 
-TEST_F (FolderHolds, TellAFolderPutInThePlaceOfTheHeldOneFromIt)
+TEST_F (FolderHolds, LetTheFolderLockOfAHeldFolderPassWithoutWaitingForTheHold)
 {
-    const FolderHold mine (folder, Use::sole);
-    ASSERT_TRUE (folder.moveFileTo (folder.getSiblingFile ("Moved")) && folder.createDirectory());
-
-    OtherCopy other (folder);
-    ASSERT_TRUE (other.isHolding());
-    EXPECT_EQ (tryToHold (folder, Use::sole).first, Refusal::heldAlone);
-    EXPECT_EQ (tryToHold (folder.getSiblingFile ("Moved"), Use::sole).first, Refusal::none);
+    for (const auto use : { Use::sole, Use::shared })
+    {
+        SCOPED_TRACE (use == Use::sole ? "sole" : "shared");
+        const FolderHold held (folder, use);
+        EXPECT_TRUE (endsWithin (2s, [this] { const FolderLock locked (folder); })) << "the lock waited for the hold";
+    }
 }
 
-TEST_F (FolderHolds, WriteOnlyTheirOwnFileAndKeepTheFolderTime)
+TEST_F (FolderHolds, WaitForNoOtherFolderThatTheSystemIsSlowToLock)
+{
+    // The first lock that the system is asked for takes a second, as on a share whose server is slow to answer.
+    static std::atomic<int> locks;
+    locks = 0;
+    FolderHold::failureForTests = [] (const char* call)
+    {
+        if (std::string_view (call) == "lock" && locks++ == 0)
+            std::this_thread::sleep_for (1s);
+
+        return 0;
+    };
+
+    const juce::ScopeGuard reset { [] { FolderHold::failureForTests = nullptr; } };
+    std::thread slow ([this] { EXPECT_TRUE (FolderHold (folder, Use::sole).isHeld()); });
+
+    while (locks == 0)
+        std::this_thread::sleep_for (1ms);
+
+    const auto other = scratchFile ("Other");
+    ASSERT_TRUE (other.createDirectory());
+    const auto [refusal, waited] = tryToHold (other, Use::sole);
+    slow.join();
+
+    EXPECT_EQ (refusal, Refusal::none);
+    EXPECT_LT (waited, 500ms) << "the hold of one folder waited for the system's answer about another";
+}
+
+TEST_F (FolderHolds, WriteNothingInTheFolderAndKeepItsTime)
 {
     const auto then = juce::Time (2024, 0, 2, 3, 4, 5);
     ASSERT_TRUE (setModificationTime (folder, then));
 
-    EXPECT_TRUE (FolderHold (folder, Use::shared, false).isHeld());
-    EXPECT_FALSE (holdFile.exists()) << "a folder that nobody has held was written to";
+    for (const auto use : { Use::sole, Use::shared })
+    {
+        const FolderHold hold (folder, use);
+        EXPECT_TRUE (hold.isHeld());
+        EXPECT_EQ (hold.check(), Refusal::none);
+    }
 
-    EXPECT_TRUE (FolderHold (folder, Use::sole).isHeld());
-    EXPECT_EQ (lookAt (holdFile).kind, FileKind::file);
+    EXPECT_TRUE (folder.findChildFiles (juce::File::findFilesAndDirectories, false).isEmpty());
     EXPECT_EQ (modificationTimeOf (folder), then);
-
-    // A folder that cannot take the file is held by this program alone.
-    ASSERT_TRUE (holdFile.deleteFile());
-    chmod (folder.getFullPathName().toRawUTF8(), 0555);
-    EXPECT_TRUE (FolderHold (folder, Use::sole).isHeld());
-    chmod (folder.getFullPathName().toRawUTF8(), 0755);
-}
-
-TEST_F (FolderHolds, RefuseAFileInTheirPlaceThatIsNoPlainFileAndLeaveItAlone)
-{
-    const auto outside = scratchFile ("precious.txt");
-    ASSERT_TRUE (outside.replaceWithText ("mine"));
-
-    const std::vector<std::pair<const char*, std::function<bool()>>> plants {
-        { "link", [&] { return outside.createSymbolicLink (holdFile, true); } },
-        { "dangling link", [&] { return scratchFile ("nowhere").createSymbolicLink (holdFile, true); } },
-        { "FIFO", [&] { return mkfifo (holdFile.getFullPathName().toRawUTF8(), 0644) == 0; } },
-        { "folder", [&] { return holdFile.createDirectory().wasOk(); } },
-    };
-
-    for (const auto& [kind, plant] : plants)
-    {
-        SCOPED_TRACE (kind);
-        ASSERT_TRUE (plant());
-
-        for (const auto use : { Use::sole, Use::shared })
-            EXPECT_EQ (tryToHold (folder, use).first, Refusal::notPlain);
-
-        EXPECT_EQ (FolderHold (folder, Use::shared, false).getRefusal(), Refusal::notPlain);
-        EXPECT_EQ (outside.loadFileAsString(), "mine");
-        EXPECT_FALSE (scratchFile ("nowhere").exists());
-        ASSERT_TRUE (holdFile.deleteRecursively());
-    }
-}
-
-TEST_F (FolderHolds, KeepOtherCopiesOutOnceAFolderThatWasFullCanTakeTheirFileAgain)
-{
-    // A disk or a quota that is full for a moment: the folder takes no file now, but may take one again later.
-    for (const auto error : { ENOSPC, EDQUOT })
-    {
-        SCOPED_TRACE (std::strerror (error));
-        FolderHold::failureForTests = [error] (const char* asked)
-        { return std::string_view (asked) == "open" ? error : 0; };
-        const FolderHold mine (folder, Use::sole);
-        FolderHold::failureForTests = nullptr;
-        ASSERT_TRUE (mine.isHeld());
-
-        std::this_thread::sleep_for (300ms);
-        EXPECT_FALSE (OtherCopy (folder).isHolding()) << "another copy took the reel that this run has open";
-        EXPECT_FALSE (OtherCopy (folder, Use::shared).isHolding());
-        EXPECT_EQ (mine.check(), Refusal::none);
-        std::ignore = holdFile.deleteFile();
-    }
 }
 } // namespace
 } // namespace corvan::test

@@ -38,16 +38,8 @@ protected:
         return std::nullopt;
     }
 
-    /** As a user deletes a folder outside the program: the hold's file that this run makes again while it holds the
-        folder may come back between the deletion of the files and that of the folder, which then has to be tried again.
-    */
-    static bool deleteOutside (const juce::File& folder)
-    {
-        for (int attempt = 0; attempt < 10 && folder.exists(); ++attempt)
-            std::ignore = folder.deleteRecursively();
-
-        return ! folder.exists();
-    }
+    /** As a user deletes a folder outside the program. */
+    static bool deleteOutside (const juce::File& folder) { return folder.deleteRecursively() && ! folder.exists(); }
 
     const juce::File duo = library.folderOf ("Duo");
     const juce::File leftover = unfinishedNameBeside (settingsFileIn (duo));
@@ -85,6 +77,42 @@ TEST_F (HeldReel, IsLeftAloneByEveryPathOfAnotherCopyWhichSaysWhy)
 
     for (const auto& made : { library.folderOf ("Duo 2"), library.folderOf ("Duo Copy"), archive })
         EXPECT_FALSE (made.exists()) << made.getFileName();
+}
+
+TEST_F (HeldReel, IsCopiedBesideAnotherCopyThatReadsItButCompletedOnlyAlone)
+{
+    OtherCopy reader (duo, FolderHold::Use::shared);
+    ASSERT_TRUE (reader.isHolding());
+
+    EXPECT_EQ (library.duplicateTapeFolder ("Duo", "Duo Copy").getErrorMessage(),
+               "'Duo' is being read or copied by another copy of Corvan.");
+    EXPECT_TRUE (leftover.exists()) << "a save that was cut short was completed beside another copy's reading";
+
+    ASSERT_TRUE (leftover.deleteFile());
+    EXPECT_THAT (library.duplicateTapeFolder ("Duo", "Duo Copy"), Succeeded());
+    EXPECT_THAT (library.zipTapeFolder ("Duo", archive), Succeeded());
+}
+
+TEST_F (HeldReel, IsDeletedWholeWhileTheListingLooksAtItAllTheTime)
+{
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        ASSERT_THAT (library.createNewReel ("Gone", { 8, rate, 60.0 }), Succeeded());
+        std::atomic<bool> isDone = false;
+
+        // As the tape room's listing asks about every reel, here without a pause.
+        std::thread listing (
+            [&]
+            {
+                while (! isDone)
+                    std::ignore = ReelHold (library.folderOf ("Gone"), FolderHold::Use::shared).getStatus();
+            });
+
+        EXPECT_THAT (library.deleteReelFolder ("Gone"), Succeeded());
+        isDone = true;
+        listing.join();
+        EXPECT_FALSE (library.folderOf ("Gone").exists());
+    }
 }
 
 TEST_F (HeldReel, OpensOnceTheOtherCopyHasEndedHoweverItEnded)

@@ -40,11 +40,11 @@ protected:
 
         // Into the folder itself, which the session goes on holding as the one that it opened.
         for (const auto& entry : song.findChildFiles (juce::File::findFilesAndDirectories, false))
-            if (entry.getFileName() != FolderHold::fileName)
+            if (entry.getFileName() != FolderHold::formerFileName)
                 ASSERT_TRUE (entry.deleteRecursively());
 
         for (const auto& entry : crashed.findChildFiles (juce::File::findFilesAndDirectories, false))
-            if (entry.getFileName() != FolderHold::fileName)
+            if (entry.getFileName() != FolderHold::formerFileName)
                 ASSERT_TRUE (entry.moveFileTo (song.getChildFile (entry.getFileName())));
 
         ASSERT_TRUE (crashed.deleteRecursively());

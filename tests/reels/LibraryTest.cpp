@@ -196,8 +196,9 @@ TEST_F (Library, OnlyAReelsOwnFolderIsOpenedAsOneAndAPointerInsideAReelStandsFor
     }
 }
 
-TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeRead)
+TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeReadAndTheFileThatAnEarlierReleaseHeldItBy)
 {
+    ASSERT_TRUE (song.getChildFile (FolderHold::formerFileName).create());
     ASSERT_EQ (mkfifo (song.getChildFile ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
     ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (song.getChildFile ("zero"), false));
     const auto backup = scratchFile ("Song.zip");
@@ -215,6 +216,7 @@ TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeRead)
         EXPECT_TRUE (isReelFolder (copy));
         EXPECT_FALSE (copy.getChildFile ("pipe").exists());
         EXPECT_FALSE (copy.getChildFile ("zero").exists());
+        EXPECT_FALSE (copy.getChildFile (FolderHold::formerFileName).exists());
     }
 }
 

@@ -70,7 +70,7 @@ protected:
         for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, true))
         {
             // Whoever has the reel open keeps it so, and a copy is not open.
-            if (file.getFileName() == FolderHold::fileName)
+            if (file.getFileName() == FolderHold::formerFileName)
                 continue;
 
             juce::MemoryBlock bytes;

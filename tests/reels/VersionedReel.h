@@ -91,7 +91,7 @@ protected:
     {
         const auto hidden = folder.findChildFiles (juce::File::findFilesAndDirectories, true, ".*");
         return (std::size_t) std::ranges::count_if (hidden, [] (const juce::File& file)
-                                                    { return file.getFileName() != FolderHold::fileName; });
+                                                    { return file.getFileName() != FolderHold::formerFileName; });
     }
 };
 } // namespace corvan::test

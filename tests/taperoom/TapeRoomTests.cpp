@@ -406,8 +406,10 @@ TEST_F (TapeRoom, TheSelectionStaysOnItsReelWhenAnotherCopyAddsOneAtTheTop)
 TEST_F (TapeRoom, NeverWaitsForAListingUnderWayAndSelectsTheReelItAwaitsWhenItsCardsCome)
 {
     // The watch's listing is held up at the first reel it asks about, for 3 s unless it is let go earlier.
-    std::atomic<bool> isHeldUp = false, isLetGo = false;
-    FolderHold::failureForTests = [&] (const char*)
+    static std::atomic<bool> isHeldUp, isLetGo;
+    isHeldUp = false;
+    isLetGo = false;
+    FolderHold::failureForTests = [] (const char*)
     {
         if (! juce::MessageManager::existsAndIsCurrentThread())
             for (isHeldUp = true; ! isLetGo;)
@@ -425,8 +427,7 @@ TEST_F (TapeRoom, NeverWaitsForAListingUnderWayAndSelectsTheReelItAwaitsWhenItsC
             isLetGo = true;
         });
 
-    const juce::ScopedValueSetter<std::function<int (const char*)>> reset (FolderHold::failureForTests,
-                                                                           FolderHold::failureForTests, nullptr);
+    const juce::ScopeGuard reset { [] { FolderHold::failureForTests = nullptr; } };
 
     ASSERT_TRUE (library.createNewReel ("Ballad", {}).wasOk());
     page.setVisible (true);
