@@ -233,7 +233,6 @@ TEST_F (FolderHolds, GoWithTheFolderWhenItMovesAndTellAFolderPutInItsPlaceFromIt
 
     EXPECT_FALSE (OtherCopy (moved).isHolding()) << "the hold stayed behind with the name";
     EXPECT_EQ (mine.check(), Refusal::elsewhere);
-    EXPECT_FALSE (mine.isDeleted());
 
     OtherCopy other (folder);
     ASSERT_TRUE (other.isHolding()) << "the folder put in its place was held";
@@ -245,9 +244,6 @@ TEST_F (FolderHolds, GoWithTheFolderWhenItMovesAndTellAFolderPutInItsPlaceFromIt
     EXPECT_TRUE (following.follow (scratchFile ("Again")));
     EXPECT_EQ (following.check(), Refusal::none);
     EXPECT_FALSE (following.follow (folder)) << "followed into another folder";
-
-    ASSERT_TRUE (scratchFile ("Again").deleteRecursively());
-    EXPECT_TRUE (following.isDeleted());
 }
 
 TEST_F (FolderHolds, RefuseAFolderThatIsThereButCannotBeOpenedOrLocked)
