@@ -101,10 +101,19 @@ std::unique_ptr<juce::AudioFormat> codecFor (const AudioFileWriter::Format& form
 
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, Links links)
 {
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (
-        formats.createReaderFor (withOnlySoundChunks (openOrdinaryFile (file, links))));
+    auto sound = withOnlySoundChunks (openOrdinaryFile (file, links));
+    std::unique_ptr<juce::AudioFormatReader> reader;
+
+    if (sound.container == SoundStream::Container::wav)
+        reader.reset (juce::WavAudioFormat().createReaderFor (sound.stream.release(), true));
+    else if (sound.container == SoundStream::Container::aiff)
+        reader.reset (juce::AiffAudioFormat().createReaderFor (sound.stream.release(), true));
+    else if (sound.stream != nullptr)
+    {
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        reader.reset (formats.createReaderFor (std::move (sound.stream)));
+    }
 
     if (reader == nullptr || ! isPlausibleSampleRate (reader->sampleRate) || reader->numChannels == 0
         || reader->numChannels > mostChannels || reader->lengthInSamples < 0)

@@ -198,12 +198,16 @@ public:
     SoundOnlyStream (std::unique_ptr<juce::InputStream> stream, Layout shown)
         : source (std::move (stream)),
           layout (std::move (shown)),
-          headBytes ((juce::int64) layout.head.getSize())
+          headBytes ((juce::int64) layout.head.getSize()),
+          heldBytes (headBytes
+                     + std::clamp<juce::int64> (source->getTotalLength() - layout.soundStart, 0, layout.soundLength))
     {
     }
 
     juce::int64 getTotalLength() override { return headBytes + layout.soundLength; }
-    bool isExhausted() override { return position >= getTotalLength(); }
+
+    /** Once what the file holds of its sound is read: a reader that reads on meanwhile would get nothing for ever. */
+    bool isExhausted() override { return position >= heldBytes; }
     juce::int64 getPosition() override { return position; }
 
     bool setPosition (juce::int64 newPosition) override
@@ -241,34 +245,43 @@ public:
 private:
     const std::unique_ptr<juce::InputStream> source;
     const Layout layout;
-    const juce::int64 headBytes;
+    const juce::int64 headBytes, heldBytes;
     juce::int64 position = 0;
 };
 } // namespace
 
-std::unique_ptr<juce::InputStream> withOnlySoundChunks (std::unique_ptr<juce::InputStream> stream)
+SoundStream withOnlySoundChunks (std::unique_ptr<juce::InputStream> stream)
 {
     if (stream == nullptr)
-        return nullptr;
+        return {};
 
     const auto base = stream->getPosition();
     char header[12] {};
     const auto isWhole = stream->read (header, 12) == 12;
     std::optional<Layout> layout;
+    auto container = SoundStream::Container::other;
 
     // A file of many small chunks would cost a read from the disk for each.
     juce::BufferedInputStream buffered (stream.get(), walkBufferBytes, false);
 
     if (isWhole && (hasName (header, "RIFF") || hasName (header, "RF64")) && hasName (header + 8, "WAVE"))
+    {
         layout = wavLayout (buffered, base, header);
+        container = SoundStream::Container::wav;
+    }
     else if (isWhole && hasName (header, "FORM") && (hasName (header + 8, "AIFF") || hasName (header + 8, "AIFC")))
+    {
         layout = aiffLayout (buffered, base, header);
+        container = SoundStream::Container::aiff;
+    }
     else
-        return stream->setPosition (base) ? std::move (stream) : nullptr;
+    {
+        return { stream->setPosition (base) ? std::move (stream) : nullptr };
+    }
 
     if (! layout)
-        return nullptr;
+        return {};
 
-    return std::make_unique<SoundOnlyStream> (std::move (stream), std::move (*layout));
+    return { std::make_unique<SoundOnlyStream> (std::move (stream), std::move (*layout)), container };
 }
 } // namespace corvan

@@ -13,6 +13,22 @@ namespace corvan
     sound chunk keeps the length it claims, of which what the file lacks reads as silence.
     A WAV's RF64 size chunk is kept too. Null for a WAV or AIFF file without a format chunk. Anything that is neither
     comes back as it is.
+
+    Such a stream is for the reader of its own container alone: offered to the others in turn, as a format manager
+    does, one that waits for more bytes at its end than the sound chunk holds may go round for ever.
 */
-[[nodiscard]] std::unique_ptr<juce::InputStream> withOnlySoundChunks (std::unique_ptr<juce::InputStream>);
+struct SoundStream
+{
+    enum class Container
+    {
+        other,
+        wav,
+        aiff
+    };
+
+    std::unique_ptr<juce::InputStream> stream;
+    Container container = Container::other;
+};
+
+[[nodiscard]] SoundStream withOnlySoundChunks (std::unique_ptr<juce::InputStream>);
 } // namespace corvan

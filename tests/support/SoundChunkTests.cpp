@@ -168,10 +168,10 @@ TEST (SoundChunks, ASoundChunkThatClaimsTooMuchGivesWhatTheFileHoldsAndOtherStre
 
     // Without a format chunk there is nothing to read.
     const juce::MemoryBlock noFormat ("RIFF\x10\0\0\0WAVEdata\0\0\0\0", 20);
-    EXPECT_EQ (withOnlySoundChunks (std::make_unique<juce::MemoryInputStream> (noFormat, false)), nullptr);
+    EXPECT_EQ (withOnlySoundChunks (std::make_unique<juce::MemoryInputStream> (noFormat, false)).stream, nullptr);
 
     const juce::MemoryBlock notAWav ("iXML0000<!DOCTYPE", 17);
     auto* stream = new juce::MemoryInputStream (notAWav, false);
-    EXPECT_EQ (withOnlySoundChunks (std::unique_ptr<juce::InputStream> (stream)).get(), stream);
+    EXPECT_EQ (withOnlySoundChunks (std::unique_ptr<juce::InputStream> (stream)).stream.get(), stream);
 }
 } // namespace corvan::test
