@@ -289,5 +289,22 @@ TEST_F (HeldReel, EverySaveMakesTheOpenReelAgainWhenItsFolderWasDeletedOrMovedAw
             ASSERT_THAT (session.saveReel(), Succeeded());
         }
 }
+
+TEST_F (HeldReel, ASaveAskedForWhileTheMinutesSaveMakesAMovedReelAgainIsNotRefused)
+{
+    recordTake (0, 440.0);
+    ASSERT_THAT (session.saveReel(), Succeeded());
+    recordTake (1, 660.0);
+    const auto trash = scratchFile (".local/share/Trash/files/Song");
+    ASSERT_TRUE (trash.getParentDirectory().createDirectory() && song.moveFileTo (trash));
+
+    // Ctrl+S is asked for while the minute's recovery save runs, and waits for it.
+    auto recovery = session.prepareSave (ReelSaveSlot::recovery);
+    auto main = session.prepareSave();
+    ASSERT_THAT (recovery(), Succeeded());
+    EXPECT_THAT (main(), Succeeded());
+    EXPECT_FALSE (engine.hasUnsavedChanges());
+    EXPECT_EQ (takeInFile (1, ReelSaveSlot::main), 660);
+}
 } // namespace
 } // namespace corvan::test
