@@ -517,6 +517,32 @@ TEST_F (ReelFlows, AReelWhoseTracksReadSlowlyOpensWhileTheWindowAnswersAndACance
         EXPECT_GT (peakOf (tapeOf (track, takeSeconds - 1.0, takeSeconds - 0.5)), 0.4f) << track;
 }
 
+TEST_F (ReelFlows, AnEjectWhileAReelIsStillBeingReadIsNotUndoneByTheOpen)
+{
+    const auto longReel = makeReel ("Long");
+    ASSERT_TRUE (session.loadReel (longReel));
+    putOnTape (0, sine (440.0, 20.0, sampleRate));
+    ASSERT_TRUE (session.saveReel());
+    ASSERT_TRUE (session.loadReel (song));
+    ASSERT_TRUE (session.saveReel());
+
+    ReelReader::pauseMsForTests = 100;
+    const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
+
+    // Within the second before the check's window shows, the face still answers its keys.
+    commands.openReel (longReel);
+    runPendingMessages();
+    ASSERT_TRUE (ProgressJob::isAnyRunning());
+    commands.run (command::ejectReel);
+    runPendingMessages();
+    const auto ejected = services.isShowingTapeRoom();
+
+    ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }, std::chrono::seconds (30)));
+    settle();
+    EXPECT_TRUE (! ejected || services.isShowingTapeRoom()) << "the eject was undone: " << title();
+    EXPECT_TRUE (! ejected || session.getReelFolder() == juce::File()) << session.getReelFolder().getFullPathName();
+}
+
 TEST_F (ReelFlows, AStateWhoseTracksReadSlowlyLoadsWhileTheWindowAnswersAndACancelLeavesTheReelAsItWas)
 {
     constexpr auto takeSeconds = 20.0;
