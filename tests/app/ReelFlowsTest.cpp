@@ -543,6 +543,34 @@ TEST_F (ReelFlows, AnEjectWhileAReelIsStillBeingReadIsNotUndoneByTheOpen)
     EXPECT_TRUE (! ejected || session.getReelFolder() == juce::File()) << session.getReelFolder().getFullPathName();
 }
 
+TEST_F (ReelFlows, DiscardingTheOpenReelWhileAnotherReelIsStillBeingReadLeavesTheWindowAnswering)
+{
+    const auto longReel = makeReel ("Long");
+    ASSERT_TRUE (session.loadReel (longReel));
+    putOnTape (0, sine (440.0, 20.0, sampleRate));
+    ASSERT_TRUE (session.saveReel());
+    ASSERT_TRUE (session.loadReel (song));
+    ASSERT_TRUE (session.saveReel());
+
+    ReelReader::pauseMsForTests = 100;
+    const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
+
+    commands.openReel (longReel);
+    runPendingMessages();
+    ASSERT_TRUE (ProgressJob::isAnyRunning());
+
+    // Changed while the other reel is read, so that leaving it asks whether to keep the changes.
+    recordTake();
+    engine.changes.markDirty();
+    const Heartbeat heartbeat;
+    commands.run (command::ejectReel);
+    runPendingMessages();
+    answerAlert ("Eject (Discard Changes)");
+    EXPECT_LT (heartbeat.longestGap(), std::chrono::milliseconds (200));
+    ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }, std::chrono::seconds (30)));
+    settle();
+}
+
 TEST_F (ReelFlows, AStateWhoseTracksReadSlowlyLoadsWhileTheWindowAnswersAndACancelLeavesTheReelAsItWas)
 {
     constexpr auto takeSeconds = 20.0;
