@@ -128,6 +128,7 @@ std::unique_ptr<ReelSession::Arrival> ReelSession::beginLoad (const juce::File& 
     arrival->folder = reelFolder;
     arrival->slot = slot;
     arrival->begun = begun;
+    arrival->leavings = leavings.get();
 
     // Before anything is read, or the device set to the reel's rate: another copy may have it open.
     arrival->hold = holdAlone (reelFolder);
@@ -168,8 +169,8 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
     const auto& reelFolder = arrival.folder;
     const auto slot = arrival.slot;
 
-    // From the completion of its save to the last file read, nobody may write the copy.
-    const juce::ScopedLock saving (engine.locks.saveLock);
+    // From the completion of its save to the last file read, nobody may write the copy: a save takes the lock of the
+    // folder that it writes, in this run as in any other.
     const ReelFolderLock whole (reelFolder);
     CommitCompletion ownCompletion;
     auto& completion = arrival.begun != nullptr ? *arrival.begun : ownCompletion;
@@ -210,6 +211,10 @@ juce::Result ReelSession::finishLoad (Arrival& arrival)
 {
     if (arrival.status.wasOk() && arrival.reader == nullptr)
         arrival.status = juce::Result::fail ("'" + arrival.folder.getFileName() + "' was not read.");
+
+    // The reel that it would have replaced was ejected while this one was read.
+    if (arrival.status.wasOk() && arrival.leavings != leavings.get())
+        arrival.status = cancelled ("Opening '" + arrival.folder.getFileName() + "'", "everything");
 
     // Outside the locks, which the device needs to start.
     const auto put = arrival.status.failed() ? arrival.status : putOnEngine (arrival);
@@ -372,6 +377,10 @@ juce::Result ReelSession::run (Save& save, Write write)
     if (save.generation != generation)
         return juce::Result::fail (overtakenText);
 
+    // A save that ran while this one waited may have made the reel again, under a hold of its own.
+    if (write == &ReelSession::writeSlot && save.hold != nullptr)
+        save.hold = getIdentity().hold;
+
     // Only under the lock, which this save may have waited for while another one wrote: the session holds its reel
     // already, and this refuses a folder that is another by now, or one whose hold another copy took when somebody
     // removed the file it was kept by. It never waits.
@@ -457,9 +466,12 @@ void ReelSession::keepNewHold (const Save& save)
     if (save.newHold == nullptr || save.slot == ReelSaveSlot::main)
         return;
 
-    auto kept = getIdentity();
-    kept.hold = save.newHold;
-    setIdentity (kept);
+    // Only for the session that asked for the save, and without dropping the saves that wait behind this one: they are
+    // of the same reel, and find its new hold under the save lock.
+    const std::scoped_lock lock (identityLock);
+
+    if (save.generation == generation)
+        identity.hold = save.newHold;
 }
 
 juce::Result ReelSession::writeSlot (Save& save, StoredRevisions& stored) const
@@ -573,6 +585,7 @@ void ReelSession::resetSession()
 
 void ReelSession::becomeUntitled()
 {
+    leavings = leavings.get() + 1;
     juce::NullCheckedInvocation::invoke (onReset);
     setIdentity ({});
     engine.transport.setTransportState (TransportState::stop);

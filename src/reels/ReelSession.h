@@ -74,15 +74,23 @@ public:
             readers side by side.
         */
         std::atomic<bool> cancelled { false };
+
+        /** How often the session had been left when the load began: one that is left meanwhile takes no reel. */
+        int leavings = 0;
     };
+
+    /** How often the session has become untitled, by an eject or a reset: an arrival that began before is dropped. */
+    int getLeavings() const noexcept { return leavings.get(); }
 
     /** Message thread. Takes the reel's hold and asks the device for the reel's rate, but reads no track. */
     [[nodiscard]] std::unique_ptr<Arrival> beginLoad (const juce::File& reelFolder, ReelSaveSlot = ReelSaveSlot::main,
                                                       CommitCompletion* begun = nullptr);
 
     /** Any thread but the audio thread, once for each arrival. Completes the reel's saves and reads its files into
-        memory of their own, under the save lock from the first to the last, and never waits for the message thread.
-        Nothing in the engine changes. `report` is told how far it has come, and stops it by answering false.
+        memory of their own, under the locks of the reel's folders from the first to the last, and never waits for the
+        message thread. Nothing in the engine changes, and the engine's save lock is not taken, so that the message
+        thread never waits for the reading: an eject, a discard or an edit meanwhile goes on at once. `report` is told
+        how far it has come, and stops it by answering false.
     */
     void readArrival (Arrival&, const ProgressCallback& report = {}) const;
 
@@ -215,6 +223,9 @@ private:
 
     /** Rises, under the save lock, whenever a save that was prepared earlier must no longer be written. */
     Relaxed<int> generation;
+
+    /** Moves on whenever the session becomes untitled: an arrival that began before is no longer wanted. */
+    Relaxed<int> leavings;
 
     /** By the folders of the slots that the auto-saver writes. Under the save lock. */
     std::map<juce::File, StoredRevisions> storedRevisions;

@@ -535,12 +535,13 @@ TEST_F (ReelFlows, AnEjectWhileAReelIsStillBeingReadIsNotUndoneByTheOpen)
     ASSERT_TRUE (ProgressJob::isAnyRunning());
     commands.run (command::ejectReel);
     runPendingMessages();
-    const auto ejected = services.isShowingTapeRoom();
+    ASSERT_TRUE (services.isShowingTapeRoom()) << "the eject waited for the reading";
 
     ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }, std::chrono::seconds (30)));
     settle();
-    EXPECT_TRUE (! ejected || services.isShowingTapeRoom()) << "the eject was undone: " << title();
-    EXPECT_TRUE (! ejected || session.getReelFolder() == juce::File()) << session.getReelFolder().getFullPathName();
+    EXPECT_TRUE (services.isShowingTapeRoom()) << "the eject was undone: " << title();
+    EXPECT_TRUE (session.isUntitled()) << session.getReelFolder().getFullPathName();
+    EXPECT_EQ (asked(), cancelledTitle) << "the open that the eject ended was not told";
 }
 
 TEST_F (ReelFlows, DiscardingTheOpenReelWhileAnotherReelIsStillBeingReadLeavesTheWindowAnswering)

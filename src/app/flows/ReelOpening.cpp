@@ -125,6 +125,7 @@ void ReelOpening::completeSaves (const Request& asked)
     // answering meanwhile, and shows how far it has come once it takes long.
     auto request = asked;
     request.completion = std::make_shared<CommitCompletion>();
+    request.leavings = session.getLeavings();
     auto hasRecovery = std::make_shared<bool> (false);
 
     const auto complete =
@@ -190,6 +191,7 @@ void ReelOpening::load (const Request& request, ReelSaveSlot slot)
 {
     // The tracks can take seconds to read, which go by on a worker while the open reel stays as it is.
     std::shared_ptr arrival = session.beginLoad (request.folder, slot, request.completion.get());
+    arrival->leavings = request.leavings;
 
     // The completion, which the reading goes on with, lives as long as the work.
     const auto read = [&reading = session, arrival, completion = request.completion] (const ProgressCallback& report)

@@ -28,6 +28,9 @@ private:
 
         /** What the completion of the reel's saves has read, which the load need not read again. */
         std::shared_ptr<CommitCompletion> completion;
+
+        /** How often the session had been left once the questions were answered: an eject after that ends the open. */
+        int leavings = 0;
     };
 
     void askBeforeOpening (const Request&);
