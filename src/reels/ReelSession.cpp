@@ -382,8 +382,7 @@ juce::Result ReelSession::run (Save& save, Write write)
         save.hold = getIdentity().hold;
 
     // Only under the lock, which this save may have waited for while another one wrote: the session holds its reel
-    // already, and this refuses a folder that is another by now, or one whose hold another copy took when somebody
-    // removed the file it was kept by. It never waits.
+    // already, and this refuses a folder that is another by now. It never waits.
     if (write == &ReelSession::writeSlot && save.hold != nullptr)
     {
         if (const auto held = save.hold->check(); held.failed())
