@@ -52,7 +52,7 @@ TEST (StagedSounds, AStagedTrackThatNoReaderTakesIsDecidedOnAtOnceAndLeavesTheRe
     ASSERT_TRUE (machine.processor.session.saveReel());
 
     plantJournal (song, { { stagedFileIn (song, trackOfNoChannels()), "track_1.wav" } });
-    const auto before = filesIn (song);
+    const auto track = bytesOf (trackFileIn (song, 0));
 
     // On a thread of its own, which is left behind if it goes round for ever.
     auto promise = std::make_shared<std::promise<void>>();
@@ -66,6 +66,6 @@ TEST (StagedSounds, AStagedTrackThatNoReaderTakesIsDecidedOnAtOnceAndLeavesTheRe
         .detach();
 
     ASSERT_EQ (done.wait_for (3s), std::future_status::ready) << "the completion is still reading the staged track";
-    EXPECT_TRUE (filesIn (song).size() == before.size());
+    EXPECT_TRUE (bytesOf (trackFileIn (song, 0)) == track) << "the staged file took the track's place";
 }
 } // namespace corvan::test
