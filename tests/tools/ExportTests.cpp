@@ -5,8 +5,10 @@
 #include "harness/Views.h"
 #include "platform/DurableFiles.h"
 #include "support/AudioFiles.h"
+#include "support/Cancelling.h"
 #include "tools/transfer/ExportPanel.h"
 
+#include "support/Cancelling.h"
 #include <gtest/gtest.h>
 
 namespace corvan::test
@@ -156,6 +158,29 @@ TEST_F (Export, AsksBeforeReplacingTheFileUnderItsFinalName)
     EXPECT_EQ (outcome(), "Export Complete");
     EXPECT_EQ (readAudioFile (existing).value().samples.getNumSamples(), 5 * 48000);
     EXPECT_TRUE (closed);
+}
+
+TEST_F (Export, ACancelledExportIsToldOnceInTheWordsOfEveryCancel)
+{
+    // Long enough to be cancelled while it is still rendering. What it leaves, a short file that replaces none, is for
+    // the words to say.
+    recordUpTo (engine.reel.getLengthSeconds() - 5.0);
+    open();
+    const auto target = scratchFile ("cancelled.wav");
+
+    click (*panel, "OFFLINE EXPORT");
+    answerChooser (target);
+    ASSERT_TRUE (
+        runMessagesUntil ([] { return openAlert() != nullptr && openAlert()->getName() == "Exporting Tape..."; }));
+    answerAlert ("Cancel");
+    ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+    runPendingMessages();
+    EXPECT_TRUE (scratchFile ("").findChildFiles (juce::File::findFiles, false, ".unfinished-*").isEmpty());
+
+    ASSERT_NE (openAlert(), nullptr) << "the cancel was told nowhere";
+    EXPECT_EQ (openAlert()->getName(), cancelledTitle);
+    EXPECT_TRUE (isCancel (juce::Result::fail (openAlert()->getProperties()["bodyText"].toString())));
+    answerAlert ("OK");
 }
 
 TEST_F (Export, ACancelledChooserClosesThePanel)
