@@ -23,6 +23,17 @@ ProgressJob::Style backupStyle (const ReelLibrary& library, const juce::String& 
              .whenCancelled = cancelled ("Backing up '" + reelName + "'", "'" + left + "'") };
 }
 
+/** The folders that the archives would take as the job begins, which no other action may take while it runs. */
+ProgressJob::Style importStyle (const ReelLibrary& library, const juce::Array<juce::File>& archives)
+{
+    ProgressJob::Style style { .title = "Importing Tape...", .canCancel = false };
+
+    for (const auto& archive : archives)
+        style.folders.add (library.folderOf (library.freeNameLike (archive.getFileNameWithoutExtension())));
+
+    return style;
+}
+
 /** A cancelled mixdown keeps what it wrote where nothing had the target's name, and leaves alone whatever had. */
 ProgressJob::Style mixdownStyle (const MixdownRequest& request, bool isToldWhenCancelled)
 {
@@ -111,7 +122,7 @@ BackupThread::BackupThread (const ReelLibrary& library, const juce::String& reel
 
 ImportThread::ImportThread (const ReelLibrary& library, const juce::Array<juce::File>& archives,
                             std::shared_ptr<juce::String> lastName)
-    : ProgressJob ({ "Importing Tape...", false }, importing (library, archives, std::move (lastName)))
+    : ProgressJob (importStyle (library, archives), importing (library, archives, std::move (lastName)))
 {
 }
 } // namespace corvan

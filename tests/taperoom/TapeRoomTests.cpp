@@ -223,6 +223,8 @@ TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
 
 TEST_F (TapeRoom, RefusesInWordsANewTapeUnderTheNameThatARenameUnderWayGoesTo)
 {
+    // Imported, a backup of that name would take it too.
+    const auto backup = archiveOfSong ("Ballad.reel");
     plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
     list().selectRow (0);
     click (page, "RENAME");
@@ -241,6 +243,13 @@ TEST_F (TapeRoom, RefusesInWordsANewTapeUnderTheNameThatARenameUnderWayGoesTo)
 
     if (openAlert() != nullptr)
         answerAlert ("OK");
+
+    page.openTapeFile (backup);
+    runPendingMessages();
+    ASSERT_NE (openAlert(), nullptr);
+    EXPECT_TRUE (openAlert()->getProperties()["bodyText"].toString().contains ("is still under way"))
+        << "told: " << openAlert()->getProperties()["bodyText"].toString();
+    EXPECT_EQ (dismissNotice(), "Import Failed");
 
     EXPECT_FALSE (library.folderOf ("Ballad").exists());
     EXPECT_THAT (opened, IsEmpty());
