@@ -8,6 +8,7 @@
 #include "platform/UserFolders.h"
 #include "reels/ReelFolder.h"
 #include "support/AtomicFile.h"
+#include "support/Cancelling.h"
 #include "support/SafeNames.h"
 #include "support/XmlFiles.h"
 
@@ -133,6 +134,9 @@ void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double
     const auto onRendered = [self = juce::WeakReference (this), tellUser = tell, target, name, seconds, chooseLocation,
                              folder = own.folder] (const juce::Result& rendered)
     {
+        if (isCancel (rendered))
+            return tellUser (LoopNotice::warning (cancelledTitle, rendered.getErrorMessage()));
+
         if (rendered.failed())
             return tellUser (
                 LoopNotice::warning (exportLoopTitle, "The loop was not exported. " + rendered.getErrorMessage()));
@@ -148,7 +152,12 @@ void LoopExporter::exportWav (const juce::String& typedName, bool stereo, double
             target.deleteFile();
     };
 
-    if (const auto started = startLoopRender (bench, target, seconds, stereo, onRendered, own.folder); started.failed())
+    // A cancelled bounce leaves nothing of its own: the file of a free name, or the temporary one, is not made.
+    const auto whenCancelled = cancelled ("Exporting the loop '" + name + "'",
+                                          chooseLocation ? "everything" : "the project's Bounces/Loops folder");
+
+    if (const auto started = startLoopRender (bench, target, seconds, stereo, whenCancelled, onRendered, own.folder);
+        started.failed())
         tell (LoopNotice::warning (exportLoopTitle, started.getErrorMessage()));
 }
 

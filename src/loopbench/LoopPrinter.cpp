@@ -4,6 +4,7 @@
 #include "loopbench/LoopRender.h"
 #include "platform/UserFolders.h"
 #include "reels/render/TapePrint.h"
+#include "support/Cancelling.h"
 
 namespace corvan
 {
@@ -86,6 +87,8 @@ void LoopPrinter::print (int trackChoice, double seconds)
     {
         if (self != nullptr && rendered.wasOk())
             self->printBounce (job);
+        else if (self != nullptr && isCancel (rendered))
+            self->tell (LoopNotice::warning (cancelledTitle, rendered.getErrorMessage()));
         else if (self != nullptr)
             self->tell (
                 LoopNotice::warning (exportLoopTitle, "The loop was not printed. " + rendered.getErrorMessage()));
@@ -93,7 +96,10 @@ void LoopPrinter::print (int trackChoice, double seconds)
         file.deleteFile();
     };
 
-    if (const auto started = startLoopRender (bench, file, job.printedSeconds, job.stereo, onRendered);
+    const auto tracks = juce::String (job.track + 1) + (job.stereo ? " & " + juce::String (job.track + 2) : "");
+    const auto whenCancelled = cancelled ("Printing the loop onto Track " + tracks, "the tape");
+
+    if (const auto started = startLoopRender (bench, file, job.printedSeconds, job.stereo, whenCancelled, onRendered);
         started.failed())
         tell (LoopNotice::warning (exportLoopTitle, started.getErrorMessage()));
 }

@@ -56,7 +56,7 @@ juce::Result renderLoopToFile (LoopBenchState& copy, const juce::File& target, j
 }
 
 juce::Result startLoopRender (const LoopBenchState& bench, const juce::File& target, double seconds, bool stereo,
-                              std::function<void (const juce::Result&)> onFinished,
+                              const juce::Result& whenCancelled, std::function<void (const juce::Result&)> onFinished,
                               std::shared_ptr<const OpenFolder> folder)
 {
     std::shared_ptr<LoopBenchState> copy = bench.makeOfflineBenchCopy();
@@ -71,10 +71,12 @@ juce::Result startLoopRender (const LoopBenchState& bench, const juce::File& tar
     auto work = [copy, target, numFrames, stereo, folder] (const ProgressCallback& report)
     { return renderLoopToFile (*copy, target, numFrames, stereo, report, folder); };
 
-    ProgressJob::launch (
-        std::make_unique<ProgressJob> (
-            ProgressJob::Style { .title = "Bouncing loop...", .status = status, .bodyText = status }, std::move (work)),
-        std::move (onFinished));
+    ProgressJob::launch (std::make_unique<ProgressJob> (ProgressJob::Style { .title = "Bouncing loop...",
+                                                                             .status = status,
+                                                                             .bodyText = status,
+                                                                             .whenCancelled = whenCancelled },
+                                                        std::move (work)),
+                         std::move (onFinished));
     return juce::Result::ok();
 }
 } // namespace corvan

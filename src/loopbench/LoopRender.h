@@ -21,9 +21,10 @@ namespace corvan
     progress window, while the bench plays on. The seconds are held to the export limits.
 
     Fails at once when the bench has no loop. Otherwise `onFinished` is told, on the message thread, whether the whole
-    file was written; after a cancel it is not called, and nothing is left under the target's name.
+    file was written; after a cancel, which leaves nothing under the target's name, it gets `whenCancelled`.
 */
 [[nodiscard]] juce::Result startLoopRender (const LoopBenchState& bench, const juce::File& target, double seconds,
-                                            bool stereo, std::function<void (const juce::Result&)> onFinished,
+                                            bool stereo, const juce::Result& whenCancelled,
+                                            std::function<void (const juce::Result&)> onFinished,
                                             std::shared_ptr<const OpenFolder> folder = {});
 } // namespace corvan

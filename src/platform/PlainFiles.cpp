@@ -145,6 +145,15 @@ FileFacts lookAt (const juce::File& file)
     return { S_ISDIR (facts.st_mode) ? FileKind::folder : FileKind::other, 0, modifiedNs };
 }
 
+bool isOwnedByThisAccount (const juce::File& file)
+{
+    struct stat facts
+    {
+    };
+
+    return file != juce::File() && lstat (file.getFullPathName().toRawUTF8(), &facts) == 0 && facts.st_uid == geteuid();
+}
+
 std::optional<juce::MemoryBlock> readPlainFile (const juce::File& file, juce::int64 maxBytes)
 {
     juce::int64 bytes = 0;

@@ -31,6 +31,9 @@ struct FileFacts
 
 FileFacts lookAt (const juce::File&);
 
+/** Whether the name itself, never what a link leads to, belongs to the account that runs the program. */
+bool isOwnedByThisAccount (const juce::File&);
+
 /** Whether the path leads, through any links, to a plain file: for a file that the user chose, which may be a link
     that the user made. JUCE counts a FIFO or a device as a file too, yet opening a FIFO waits for a writer and a device may never
     end. Never blocks.

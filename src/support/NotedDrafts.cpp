@@ -93,7 +93,8 @@ void sweepNotedDrafts (const juce::File& notesFolder)
         if (kind == FileKind::file && ! isLeftOver (*draft))
             continue;
 
-        if (kind == FileKind::file && hasUnfinishedName (*draft))
+        // A note is a mere file, and may name another account's: root could remove that, but no run of this one wrote it.
+        if (kind == FileKind::file && hasUnfinishedName (*draft) && isOwnedByThisAccount (*draft))
             draft->deleteFile();
 
         note.deleteFile();

@@ -31,9 +31,9 @@ private:
     JUCE_DECLARE_NON_COPYABLE (NotedDraft)
 };
 
-/** Removes every noted draft whose writer has gone, with its note: only a plain file of the name that the program gives
-    its drafts, which the note names and nobody writes any longer, never through a link. A draft that another copy of
-    the program still writes, and its note, are left alone. Any thread.
+/** Removes every noted draft whose writer has gone, with its note: only a plain file of this account's, of the name
+    that the program gives its drafts, which the note names and nobody writes any longer, never through a link. A
+    draft that another copy of the program still writes, and its note, are left alone. Any thread.
 */
 void sweepNotedDrafts (const juce::File& notesFolder);
 } // namespace corvan

@@ -41,7 +41,8 @@ void LibraryActions::createTape (const juce::String& name, const ReelFormat& for
 {
     const auto hasName = [&] (const ShelfEntry& reel) { return reel.name.equalsIgnoreCase (name); };
 
-    if (! acceptName (name))
+    // A rename that is under way may be moving a reel to this name, in the second before its window shows.
+    if (! acceptName (name) || ! isFree ("Tape Not Created", name, "created"))
         return;
 
     const auto isTaken = std::ranges::any_of (loadShelfLayout (library.getLibraryFolder()), hasName);
@@ -195,6 +196,16 @@ void LibraryActions::takeDroppedFiles (const juce::StringArray& paths)
 /** When none has failed, the callback gets the name of the last. */
 void LibraryActions::importArchives (const juce::Array<juce::File>& archives, NameCallback onImported)
 {
+    // Each takes its name on the worker, as "Name (2)" when it is taken: not one that a job under way is giving a reel.
+    juce::Array<juce::File> free;
+
+    for (const auto& archive : archives)
+        if (isFree ("Import Failed", library.freeNameLike (archive.getFileNameWithoutExtension()), "imported"))
+            free.add (archive);
+
+    if (free.isEmpty())
+        return;
+
     const auto lastName = std::make_shared<juce::String>();
 
     const auto onComplete = [this, lastName, onImported] (const juce::Result& result)
@@ -203,7 +214,7 @@ void LibraryActions::importArchives (const juce::Array<juce::File>& archives, Na
             onImported (*lastName);
     };
 
-    ProgressJob::launch (std::make_unique<ImportThread> (library, archives, lastName), whileAlive (onComplete));
+    ProgressJob::launch (std::make_unique<ImportThread> (library, free, lastName), whileAlive (onComplete));
 }
 
 void LibraryActions::chooseLibraryFolder()

@@ -23,6 +23,46 @@ ProgressJob::Style backupStyle (const ReelLibrary& library, const juce::String& 
              .whenCancelled = cancelled ("Backing up '" + reelName + "'", "'" + left + "'") };
 }
 
+/** The folders that the archives would take as the job begins, which no other action may take while it runs. */
+ProgressJob::Style importStyle (const ReelLibrary& library, const juce::Array<juce::File>& archives)
+{
+    ProgressJob::Style style { .title = "Importing Tape...", .canCancel = false };
+
+    for (const auto& archive : archives)
+        style.folders.add (library.folderOf (library.freeNameLike (archive.getFileNameWithoutExtension())));
+
+    return style;
+}
+
+/** A cancelled mixdown keeps what it wrote where nothing had the target's name, and leaves alone whatever had. */
+ProgressJob::Style mixdownStyle (const MixdownRequest& request, bool isToldWhenCancelled)
+{
+    const auto name = request.target.getFileName();
+    const auto kind = request.folder != nullptr ? request.folder->lookAt (name).kind : lookAt (request.target).kind;
+    const auto left = kind == FileKind::missing ? "the short '" + name + "' written by then"
+                                                : "the '" + name + "' that was there before";
+
+    return { .title = exportTitle,
+             .whenCancelled = isToldWhenCancelled ? cancelled ("Exporting '" + name + "'", left) : juce::Result::ok() };
+}
+
+/** Prints nothing unless the whole mix was rendered. */
+ProgressJob::Style bounceStyle (const BounceRequest& request)
+{
+    const auto tracks =
+        juce::String (request.track + 1) + (request.stereo ? " & " + juce::String (request.track + 2) : "");
+
+    return { .title = exportTitle, .whenCancelled = cancelled ("Bouncing the mix to Track " + tracks, "the tape") };
+}
+
+/** Each stem is left as a mixdown is, by its own name. */
+ProgressJob::Style stemsStyle (const StemsRequest& request)
+{
+    return { .title = "Exporting Stems...",
+             .whenCancelled = cancelled ("Exporting stems to '" + request.folder.getFileName() + "'",
+                                         "each new stem holds what was rendered by then; any that was there before") };
+}
+
 ProgressJob::Work writing (ReelSession::PendingSave save)
 {
     return [save] (const ProgressCallback&) { return save(); };
@@ -58,18 +98,19 @@ QuitSaveThread::QuitSaveThread (ReelSession& session)
 {
 }
 
-OfflineExportThread::OfflineExportThread (Engine& engine, const MixdownRequest& request)
-    : ProgressJob ({ exportTitle }, std::bind_front (renderMixdown, std::ref (engine), request))
+OfflineExportThread::OfflineExportThread (Engine& engine, const MixdownRequest& request, bool isToldWhenCancelled)
+    : ProgressJob (mixdownStyle (request, isToldWhenCancelled),
+                   std::bind_front (renderMixdown, std::ref (engine), request))
 {
 }
 
 OfflineExportThread::OfflineExportThread (Engine& engine, const BounceRequest& request)
-    : ProgressJob ({ exportTitle }, std::bind_front (bounceToTape, std::ref (engine), request))
+    : ProgressJob (bounceStyle (request), std::bind_front (bounceToTape, std::ref (engine), request))
 {
 }
 
 OfflineStemExportThread::OfflineStemExportThread (Engine& engine, const StemsRequest& request)
-    : ProgressJob ({ "Exporting Stems..." }, std::bind_front (renderStems, std::ref (engine), request))
+    : ProgressJob (stemsStyle (request), std::bind_front (renderStems, std::ref (engine), request))
 {
 }
 
@@ -81,7 +122,7 @@ BackupThread::BackupThread (const ReelLibrary& library, const juce::String& reel
 
 ImportThread::ImportThread (const ReelLibrary& library, const juce::Array<juce::File>& archives,
                             std::shared_ptr<juce::String> lastName)
-    : ProgressJob ({ "Importing Tape...", false }, importing (library, archives, std::move (lastName)))
+    : ProgressJob (importStyle (library, archives), importing (library, archives, std::move (lastName)))
 {
 }
 } // namespace corvan

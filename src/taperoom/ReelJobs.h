@@ -22,12 +22,14 @@ struct QuitSaveThread : ProgressJob
     explicit QuitSaveThread (ReelSession&);
 };
 
+/** A cancel of either is told, in words that say what it left, unless `isToldWhenCancelled` is false. */
 struct OfflineExportThread : ProgressJob
 {
-    OfflineExportThread (Engine&, const MixdownRequest&);
+    OfflineExportThread (Engine&, const MixdownRequest&, bool isToldWhenCancelled = true);
     OfflineExportThread (Engine&, const BounceRequest&);
 };
 
+/** A cancel is told, in words that say what it left. */
 struct OfflineStemExportThread : ProgressJob
 {
     OfflineStemExportThread (Engine&, const StemsRequest&);

@@ -423,6 +423,49 @@ TEST_F (ReelFlows, LoadingAStateClosesOnlyTheWindowsOfTheRackAndDrawsTheFaceAfre
     answer ("State Not Loaded", "OK");
 }
 
+TEST_F (ReelFlows, AReelThatAJobUsesIsRefusedWhicheverWayItsFolderIsReached)
+{
+    // A library whose folder is reached through a link as well, as a user's music folder often is.
+    const auto reel = session.getReelFolder();
+    const auto alias = scratchFile ("Linked library");
+    ASSERT_TRUE (reel.getParentDirectory().createSymbolicLink (alias, true));
+    const auto sameReel = alias.getChildFile (reel.getFileName());
+    ASSERT_TRUE (sameReel.isDirectory());
+
+    ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));
+    plantLongSave (slotFolderOf (reel, ReelSaveSlot::snapshot2), 2, longSaveTrackBytes);
+    commands.run (command::loadSlot2);
+    ASSERT_EQ (asked(), "Load Slot 2?");
+    answerAlert ("Load State");
+    ASSERT_TRUE (ProgressJob::isAnyRunning());
+
+    commands.openReel (sameReel);
+    runPendingMessages();
+    ASSERT_NE (openAlert(), nullptr);
+    const auto title = openAlert()->getName();
+    const auto words = openAlert()->getProperties()["bodyText"].toString();
+    EXPECT_EQ (title, "Open Failed") << words;
+    EXPECT_TRUE (words.contains ("is still under way")) << words;
+
+    // What is left under way, whichever it is, is let end: a check is cancelled, a save is waited for.
+    answerAlert (title == "Open Reel" ? "Save" : "OK");
+
+    for (int step = 0; step < 20 && (ProgressJob::isAnyRunning() || openAlert() != nullptr); ++step)
+    {
+        std::ignore = runMessagesUntil ([] { return openAlert() != nullptr || ! ProgressJob::isAnyRunning(); },
+                                        std::chrono::seconds (10));
+
+        if (const auto* alert = openAlert(); alert != nullptr && alert->getName() == "Checking Reel...")
+            answerAlert ("Cancel");
+        else if (alert != nullptr && ! alert->getName().endsWith ("..."))
+            answerAlert (alert->getName() == "Open Reel" ? "Save" : "OK");
+        else
+            runPendingMessages();
+    }
+
+    settle();
+}
+
 TEST_F (ReelFlows, LoadingAStateChecksALongSaveOfTheReelWhileTheWindowAnswersAndIsToldOnceWhenCancelled)
 {
     ASSERT_TRUE (session.saveReel (ReelSaveSlot::snapshot2));

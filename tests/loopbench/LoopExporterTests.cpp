@@ -1,11 +1,14 @@
+#include "appearance/widgets/ProgressJob.h"
 #include "harness/Machine.h"
 #include "harness/Messages.h"
 #include "harness/ScratchHome.h"
 #include "harness/Views.h"
 #include "loopbench/LoopExporter.h"
 #include "loopbench/LoopPreset.h"
+#include "loopbench/LoopPrinter.h"
 #include "platform/DurableFiles.h"
 #include "platform/UserFolders.h"
+#include "support/Cancelling.h"
 #include "support/XmlFiles.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +217,36 @@ TEST_F (Exports, CopyToAChosenPlaceAndLeaveNoTemporaryFileBehind)
     EXPECT_EQ (scratchFile ("take.xml").loadFileAsString(), "kept");
     EXPECT_EQ (temporary(), before);
     EXPECT_TRUE (scratchFile ("take.wav").existsAsFile());
+}
+TEST_F (Exports, ACancelledBounceIsToldOnceInTheWordsOfEveryCancelAndLeavesNoFile)
+{
+    const auto bounces = [this] { return loopFolder().findChildFiles (juce::File::findFiles, false).size(); };
+    LoopPrinter printer { machine.engine, bench.state,
+                          [this] (const LoopNotice& notice) { notices.push_back (notice); } };
+
+    for (const auto& [start, words] :
+         { std::pair<std::function<void()>, juce::String> {
+               [this] { exporter.exportWav ("Long", true, 3600.0, false); },
+               "Exporting the loop 'Long' was cancelled, and the project's Bounces/Loops folder was left as it was." },
+           { [&printer] { printer.print (0, 3600.0); },
+             "Printing the loop onto Track 1 was cancelled, and the tape was left as it was." } })
+    {
+        SCOPED_TRACE (words);
+        notices.clear();
+        start();
+        ASSERT_TRUE (runMessagesUntil ([] { return openAlert() != nullptr; }));
+        answerAlert ("Cancel");
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+        runPendingMessages();
+
+        ASSERT_EQ (notices.size(), 1u) << "a cancel is told once";
+        EXPECT_EQ (notices[0].title, cancelledTitle);
+        EXPECT_EQ (notices[0].message, words);
+    }
+
+    EXPECT_EQ (bounces(), 0);
+    EXPECT_FALSE (LoopPrinter::getBounceFile().exists());
+    EXPECT_LT (peakOf (machine.tapeOf (0, 0.0, 10.0)), 1.0e-4f);
 }
 } // namespace
 } // namespace corvan::test

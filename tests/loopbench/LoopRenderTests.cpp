@@ -96,8 +96,9 @@ TEST_F (Renders, RunBehindAProgressWindowWhileTheBenchPlaysOn)
     std::optional<juce::Result> finished;
     rack.primary.state.command (LoopTransport::play);
 
-    ASSERT_TRUE (
-        startLoopRender (rack.primary.state, target, 0.5, false, [&] (auto result) { finished = result; }).wasOk());
+    ASSERT_TRUE (startLoopRender (rack.primary.state, target, 0.5, false, juce::Result::ok(),
+                                  [&] (auto result) { finished = result; })
+                     .wasOk());
     ASSERT_TRUE (runMessagesUntil ([&] { return finished.has_value(); }));
 
     EXPECT_TRUE (finished->wasOk());
@@ -105,7 +106,8 @@ TEST_F (Renders, RunBehindAProgressWindowWhileTheBenchPlaysOn)
     EXPECT_EQ (rack.primary.state.getTransport(), LoopTransport::play);
 
     BenchRack empty;
-    const auto refused = startLoopRender (empty.primary.state, target, 1.0, true, [] (auto) { FAIL(); });
+    const auto refused =
+        startLoopRender (empty.primary.state, target, 1.0, true, juce::Result::ok(), [] (auto) { FAIL(); });
     EXPECT_EQ (refused.getErrorMessage(), "There is no loop recorded yet.");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/NotedDrafts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace corvan::test
 {
@@ -43,5 +44,23 @@ TEST (NotedDrafts, TheNextRunRemovesTheDraftsThatAKilledOneLeftAndNothingElse)
     EXPECT_EQ (precious.loadFileAsString(), "mine");
     EXPECT_TRUE (live.existsAsFile() && stranger.existsAsFile());
     EXPECT_EQ (notes.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "only the live draft's note";
+}
+
+TEST (NotedDrafts, AStrangersNoteRemovesNoFileThatAnotherAccountOwns)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only the system's administrator can give a file to another account.";
+
+    // Of the program's own name, as a note can claim of anything, but not this account's: no run of it wrote it.
+    const auto notes = scratchFile ("Notes"), shared = scratchFile ("Shared");
+    ASSERT_TRUE (notes.createDirectory() && shared.createDirectory());
+    const auto theirs = unfinishedNameBeside (shared.getChildFile ("Song.reel"));
+    ASSERT_TRUE (theirs.replaceWithText ("another account's"));
+    ASSERT_EQ (chown (theirs.getFullPathName().toRawUTF8(), 65534, 65534), 0);
+    ASSERT_TRUE (notes.getChildFile (theirs.getFileName()).replaceWithText (theirs.getFullPathName()));
+
+    sweepNotedDrafts (notes);
+
+    EXPECT_EQ (theirs.loadFileAsString(), "another account's");
 }
 } // namespace corvan::test

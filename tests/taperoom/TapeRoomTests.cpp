@@ -221,6 +221,48 @@ TEST_F (TapeRoom, RenamesDuplicatesAndDeletesTheSelectedReel)
     EXPECT_FALSE (load.isVisible());
 }
 
+TEST_F (TapeRoom, RefusesInWordsANewTapeUnderTheNameThatARenameUnderWayGoesTo)
+{
+    // Imported, a backup of that name would take it too.
+    const auto backup = archiveOfSong ("Ballad.reel");
+    plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
+    list().selectRow (0);
+    click (page, "RENAME");
+    descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
+    answerAlert ("Rename");
+    ASSERT_TRUE (runMessagesUntil ([] { return ProgressJob::isAnyRunning(); }));
+    ASSERT_EQ (openAlert(), nullptr) << "the rename's window shows only after a second";
+
+    click (page, "NEW TAPE");
+    descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
+    answerAlert ("Create");
+    runPendingMessages();
+
+    const auto words = openAlert() != nullptr ? openAlert()->getProperties()["bodyText"].toString() : "";
+    EXPECT_TRUE (words.contains ("is still under way")) << "told: " << words;
+
+    if (openAlert() != nullptr)
+        answerAlert ("OK");
+
+    page.openTapeFile (backup);
+    runPendingMessages();
+    ASSERT_NE (openAlert(), nullptr);
+    EXPECT_TRUE (openAlert()->getProperties()["bodyText"].toString().contains ("is still under way"))
+        << "told: " << openAlert()->getProperties()["bodyText"].toString();
+    EXPECT_EQ (dismissNotice(), "Import Failed");
+
+    EXPECT_FALSE (library.folderOf ("Ballad").exists());
+    EXPECT_THAT (opened, IsEmpty());
+
+    ASSERT_TRUE (
+        runMessagesUntil ([] { return openAlert() != nullptr && openAlert()->getName() == "Renaming Tape..."; }));
+    answerAlert ("Cancel");
+    finishJob();
+
+    while (openAlert() != nullptr)
+        answerAlert ("OK");
+}
+
 TEST_F (TapeRoom, RefusesInWordsEveryActionOnAReelThatAJobUsesAndTellsItsCancelOnce)
 {
     // Long to check, so that the rename's job is still under way, its window not shown yet, when the others are asked.

@@ -5,6 +5,7 @@
 #include "harness/Views.h"
 #include "platform/DurableFiles.h"
 #include "support/AudioFiles.h"
+#include "support/Cancelling.h"
 #include "tools/transfer/ExportPanel.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,79 @@ TEST_F (Export, AsksBeforeReplacingTheFileUnderItsFinalName)
     EXPECT_EQ (outcome(), "Export Complete");
     EXPECT_EQ (readAudioFile (existing).value().samples.getNumSamples(), 5 * 48000);
     EXPECT_TRUE (closed);
+}
+
+TEST_F (Export, ACancelledExportIsToldOnceInTheWordsOfEveryCancel)
+{
+    // Long enough to be cancelled while it is still rendering. What each leaves is for the words to say: a short file
+    // where there was none, the file that it would have replaced, stems of both kinds, or the tape as it was.
+    recordUpTo (engine.reel.getLengthSeconds() - 5.0);
+    const auto target = scratchFile ("cancelled.wav"), stems = scratchFile ("Stems");
+    ASSERT_TRUE (stems.createDirectory());
+    juce::MemoryBlock shortFile;
+
+    struct Job
+    {
+        const char *button, *answer, *words;
+    };
+
+    for (const auto& [button, answer, words] :
+         { Job {
+               "OFFLINE EXPORT", "Save",
+               "Exporting 'cancelled.wav' was cancelled, and the short 'cancelled.wav' written by then was left as it "
+               "was." },
+           Job { "OFFLINE EXPORT", "Save",
+                 "Exporting 'cancelled.wav' was cancelled, and the 'cancelled.wav' that was there before was left as "
+                 "it was." },
+           Job { "EXPORT STEMS", "Choose",
+                 "Exporting stems to 'Stems' was cancelled, and each new stem holds what was rendered by then; any "
+                 "that was there before was left as it was." },
+           Job { "BOUNCE TO TAPE", "BOUNCE",
+                 "Bouncing the mix to Track 1 was cancelled, and the tape was left as it "
+                 "was." } })
+    {
+        SCOPED_TRACE (words);
+        open();
+        click (*panel, button);
+
+        if (juce::String (answer) == "BOUNCE")
+            answerAlert (answer);
+        else
+            answerChooser (juce::String (answer) == "Choose" ? stems : target, answer);
+
+        if (openAlert() != nullptr && openAlert()->getName() == "Replace File?")
+            answerAlert ("Replace");
+
+        ASSERT_TRUE (
+            runMessagesUntil ([] { return openAlert() != nullptr && openAlert()->getName().endsWith ("..."); }));
+        answerAlert ("Cancel");
+        ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+        runPendingMessages();
+
+        for (const auto& folder : { scratchFile (""), stems })
+            EXPECT_TRUE (folder.findChildFiles (juce::File::findFiles, false, ".unfinished-*").isEmpty());
+
+        ASSERT_NE (openAlert(), nullptr) << "the cancel was told nowhere";
+        EXPECT_EQ (openAlert()->getName(), cancelledTitle);
+        EXPECT_EQ (openAlert()->getProperties()["bodyText"].toString(), words);
+        EXPECT_TRUE (isCancel (juce::Result::fail (openAlert()->getProperties()["bodyText"].toString())));
+        answerAlert ("OK");
+        runPendingMessages();
+        EXPECT_EQ (openAlert(), nullptr) << "a cancel is told once";
+
+        if (shortFile.isEmpty())
+        {
+            ASSERT_TRUE (target.loadFileAsData (shortFile));
+            EXPECT_GT (shortFile.getSize(), 44u);
+        }
+        else
+        {
+            juce::MemoryBlock now;
+            EXPECT_TRUE (target.loadFileAsData (now) && now == shortFile) << "the file that was there is kept";
+        }
+    }
+
+    EXPECT_FALSE (stems.findChildFiles (juce::File::findFiles, false, "*.wav").isEmpty());
 }
 
 TEST_F (Export, ACancelledChooserClosesThePanel)

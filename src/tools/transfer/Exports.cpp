@@ -102,7 +102,8 @@ void startLoungeMixdown (Engine& engine, const juce::File& target, std::shared_p
     };
 
     ProgressJob::launch (std::make_unique<OfflineExportThread> (
-                             engine, MixdownRequest { .target = target, .range = range, .folder = folder }),
+                             engine, MixdownRequest { .target = target, .range = range, .folder = folder },
+                             /* isToldWhenCancelled */ false),
                          finish);
 }
 
