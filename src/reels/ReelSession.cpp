@@ -169,6 +169,13 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
     const auto& reelFolder = arrival.folder;
     const auto slot = arrival.slot;
 
+    // A save of this session's own reel may be under way in this run, and a load of one of its copies reads all of that
+    // save. No save of this run writes another reel's folder, so the window's thread never waits for such a reading.
+    std::optional<juce::ScopedLock> saving;
+
+    if (isOwnReel (arrival))
+        saving.emplace (engine.locks.saveLock);
+
     // From the completion of its save to the last file read, nobody may write the copy: a save takes the lock of the
     // folder that it writes, in this run as in any other.
     const ReelFolderLock whole (reelFolder);
@@ -205,6 +212,17 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
 
     if (arrival.cancelled && ! isCancel (arrival.status))
         arrival.status = cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
+}
+
+bool ReelSession::isOwnReel (const Arrival& arrival) const
+{
+    const auto own = getIdentity();
+
+    if (arrival.folder == own.folder)
+        return true;
+
+    const auto arriving = arrival.hold != nullptr ? arrival.hold->identity() : std::nullopt;
+    return arriving.has_value() && own.hold != nullptr && own.hold->identity() == arriving;
 }
 
 juce::Result ReelSession::finishLoad (Arrival& arrival)

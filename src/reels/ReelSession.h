@@ -79,6 +79,9 @@ public:
         int leavings = 0;
     };
 
+    /** Whether the arrival is of the folder that the session has open, by whatever name. Any thread. */
+    bool isOwnReel (const Arrival&) const;
+
     /** How often the session has become untitled, by an eject or a reset: an arrival that began before is dropped. */
     int getLeavings() const noexcept { return leavings.get(); }
 
@@ -88,9 +91,9 @@ public:
 
     /** Any thread but the audio thread, once for each arrival. Completes the reel's saves and reads its files into
         memory of their own, under the locks of the reel's folders from the first to the last, and never waits for the
-        message thread. Nothing in the engine changes, and the engine's save lock is not taken, so that the message
-        thread never waits for the reading: an eject, a discard or an edit meanwhile goes on at once. `report` is told
-        how far it has come, and stops it by answering false.
+        message thread. Nothing in the engine changes. The engine's save lock is taken only to read a copy of the
+        session's own reel, whose save may be under way; so an eject, a discard or an edit while another reel is read
+        goes on at once. `report` is told how far it has come, and stops it by answering false.
     */
     void readArrival (Arrival&, const ProgressCallback& report = {}) const;
 
