@@ -110,33 +110,41 @@ juce::Result copyContents (const juce::File& source, const juce::File& target)
     return juce::Result::ok();
 }
 
+/** The names of the folders on the way from one path down to another, none for the same path, or nothing for a path
+    outside it.
+*/
+std::optional<juce::StringArray> stepsBetween (juce::String from, const juce::String& to)
+{
+    if (to == from)
+        return juce::StringArray();
+
+    if (! from.endsWithChar ('/'))
+        from << '/';
+
+    if (! to.startsWith (from))
+        return std::nullopt;
+
+    auto steps = juce::StringArray::fromTokens (to.substring (from.length()), "/", "");
+    steps.removeEmptyStrings();
+    return steps;
+}
+
+/** Where the place leads once every link on its way is followed, or the place itself when it leads nowhere. */
+juce::File resolvedOf (const juce::File& place)
+{
+    return juce::File (juce::String::fromUTF8 (resolvedPathOf (place).c_str()));
+}
+
 /** The names of the folders on the way from `folder` down to `place`, none for the folder itself, or nothing for a
     place outside it. Either may be reached through a link that the user made, so the way is also looked for between
     the folders that their names lead to.
 */
 std::optional<juce::StringArray> stepsFrom (const juce::File& folder, const juce::File& place)
 {
-    const auto stepsBetween = [] (juce::String from, const juce::String& to) -> std::optional<juce::StringArray>
-    {
-        if (to == from)
-            return juce::StringArray();
-
-        if (! from.endsWithChar ('/'))
-            from << '/';
-
-        if (! to.startsWith (from))
-            return std::nullopt;
-
-        auto steps = juce::StringArray::fromTokens (to.substring (from.length()), "/", "");
-        steps.removeEmptyStrings();
-        return steps;
-    };
-
     if (auto named = stepsBetween (folder.getFullPathName(), place.getFullPathName()))
         return named;
 
-    return stepsBetween (juce::String::fromUTF8 (resolvedPathOf (folder).c_str()),
-                         juce::String::fromUTF8 (resolvedPathOf (place).c_str()));
+    return stepsBetween (resolvedOf (folder).getFullPathName(), resolvedOf (place).getFullPathName());
 }
 
 /** From the place up to the root, the folders that hold it. */
@@ -203,6 +211,11 @@ juce::File ReelLibrary::folderOf (const juce::String& reelName) const
 
 ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& chosen) const
 {
+    return checkReelFolder (folder, chosen);
+}
+
+ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& libraryFolder, const juce::File& chosen)
+{
     const auto refuse = [&] (const juce::String& why) {
         return ReelToOpen { {},
                             juce::Result::fail ("'" + chosen.getFileName() + "' " + why + ", so it was not opened.") };
@@ -211,16 +224,55 @@ ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& chosen) 
     const auto insideReel = [] (const juce::String& reelName)
     { return "lies inside the reel '" + reelName + "' and is no reel of its own"; };
 
-    if (const auto steps = stepsFrom (folder, chosen))
+    const auto ownFolder = [&]
+    { return refuse ("is the library's own folder, which holds the reels and is none of them"); };
+    const auto holdsLibrary = [&] { return refuse ("holds the library's folder and is no reel"); };
+
+    std::optional<juce::File> reelAbove;
+
+    const auto findReelAbove = [&] (const juce::File& place)
+    {
+        forEachFolderAbove (place,
+                            [&] (const juce::File& above)
+                            {
+                                if (isReelFolder (above))
+                                    reelAbove = above;
+
+                                return ! reelAbove;
+                            });
+    };
+
+    // Where it leads decides first, whatever its names say: a link beside the reels, or anywhere else, may lead to the
+    // library's folder or into a reel, whose files a save of it would write over.
+    const auto leadsTo = resolvedOf (chosen).getFullPathName(), library = resolvedOf (libraryFolder).getFullPathName();
+
+    if (const auto steps = stepsBetween (library, leadsTo))
     {
         if (steps->isEmpty())
-            return refuse ("is the library's own folder, which holds the reels and is none of them");
+            return ownFolder();
+
+        if (steps->size() > 1)
+            return refuse (insideReel ((*steps)[0]));
+    }
+    else if (stepsBetween (leadsTo, library))
+    {
+        return holdsLibrary();
+    }
+    else if (findReelAbove (juce::File (leadsTo)); reelAbove)
+    {
+        return refuse (insideReel (reelAbove->getFileName()));
+    }
+
+    if (const auto steps = stepsFrom (libraryFolder, chosen))
+    {
+        if (steps->isEmpty())
+            return ownFolder();
 
         if (steps->size() > 1)
             return refuse (insideReel ((*steps)[0]));
 
         // By the library's own name of it, which the tape room lists unless it is one that the library keeps to itself.
-        const juce::File reel (folder.getFullPathName() + "/" + (*steps)[0]);
+        const juce::File reel (libraryFolder.getFullPathName() + "/" + (*steps)[0]);
 
         if (isThrowawayName (reel.getFileName()) || isUnfinishedWrite (reel))
             return refuse ("is not one of the library's reels");
@@ -228,21 +280,10 @@ ReelLibrary::ReelToOpen ReelLibrary::checkReelFolder (const juce::File& chosen) 
         return { reel };
     }
 
-    if (stepsFrom (chosen, folder))
-        return refuse ("holds the library's folder and is no reel");
+    if (stepsFrom (chosen, libraryFolder))
+        return holdsLibrary();
 
-    std::optional<juce::File> reelAbove;
-
-    forEachFolderAbove (chosen,
-                        [&] (const juce::File& above)
-                        {
-                            if (isReelFolder (above))
-                                reelAbove = above;
-
-                            return ! reelAbove;
-                        });
-
-    if (reelAbove)
+    if (findReelAbove (chosen); reelAbove)
         return refuse (insideReel (reelAbove->getFileName()));
 
     if (! isReelFolder (chosen))

@@ -50,6 +50,12 @@ public:
     */
     ReelToOpen checkReelFolder (const juce::File& folder) const;
 
+    /** As checkReelFolder(), for the library in that folder. Decides by where the folder's links lead as well as by its
+        names: a link that the user made to a reel's own folder opens it, and one to any other folder is refused as
+        that folder would be.
+    */
+    static ReelToOpen checkReelFolder (const juce::File& libraryFolder, const juce::File& folder);
+
     /** The reel that a ".reel" pointer file stands for: the one it lies in, at whatever depth, or else the library's
         reel of its name. Nothing, with an ok status, when it stands for none.
     */

@@ -131,7 +131,8 @@ std::vector<ShelfEntry> loadShelfLayout (const juce::File& libraryFolder)
     {
         const auto name = folder.getFileName();
 
-        if (isThrowawayName (name) || isUnfinishedWrite (folder))
+        // Nor a link beside the reels that leads to no reel of its own, which could be opened from its card.
+        if (ReelLibrary::checkReelFolder (libraryFolder, folder).status.failed())
             continue;
 
         while (usedSlots.contains (freeSlot))

@@ -731,6 +731,27 @@ TEST_F (ReelFlows, AFolderThatIsNoReelOfItsOwnIsRefusedInWordsAndAPointerInACopy
     EXPECT_TRUE (settingsFileIn (named).existsAsFile() && settingsFileIn (state).existsAsFile());
 }
 
+TEST_F (ReelFlows, ALinkBesideTheReelsToTheLibrarysOwnFolderIsRefusedAndItsSaveLosesNoReel)
+{
+    const auto named = makeReel ("Recovery");
+    const auto root = library.getLibraryFolder(), link = root.getChildFile ("Loop");
+    ASSERT_TRUE (settingsFileIn (song).copyFileTo (settingsFileIn (root)));
+    ASSERT_TRUE (root.createSymbolicLink (link, true));
+    ASSERT_TRUE (session.loadReel (makeReel ("Other")));
+
+    // As its card in the tape room, the command line and a drop would open it.
+    commands.openReel (link);
+    std::ignore = runMessagesUntil ([&] { return openAlert() != nullptr || title() != "QVZ Corvan - Other"; });
+    EXPECT_EQ (title(), "QVZ Corvan - Other") << "the library's own folder was opened as a reel";
+
+    if (openAlert() != nullptr)
+        answer ("Open Failed", "OK");
+    else
+        EXPECT_TRUE (session.saveReel());
+
+    EXPECT_TRUE (settingsFileIn (named).existsAsFile()) << "a save of the library's folder deleted the reel 'Recovery'";
+}
+
 TEST_F (ReelFlows, TheCommandLineNamesAReelByPathOrUrl)
 {
     const auto pointer = makeReel ("Two Words").getChildFile ("Two Words.reel");

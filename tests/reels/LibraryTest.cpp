@@ -196,6 +196,50 @@ TEST_F (Library, OnlyAReelsOwnFolderIsOpenedAsOneAndAPointerInsideAReelStandsFor
     }
 }
 
+TEST_F (Library, ALinkToTheLibraryOrToACopyInsideAReelOpensNoReel)
+{
+    ASSERT_THAT (session.saveReel (ReelSaveSlot::snapshot2), Succeeded());
+    const auto root = library.getLibraryFolder(), state = slotFolderOf (song, ReelSaveSlot::snapshot2);
+    const auto outside = scratchFile ("Take 3"), outsideState = slotFolderOf (outside, ReelSaveSlot::snapshot2);
+    ASSERT_TRUE (song.copyDirectoryTo (outside));
+
+    for (const auto& planted : { root, state, outsideState })
+    {
+        ASSERT_TRUE (settingsFileIn (song).copyFileTo (settingsFileIn (planted)));
+        ASSERT_THAT (writePointerFile (planted, planted.getFileName()), Succeeded());
+    }
+
+    // Links that anybody may make, in the library beside its reels and outside it, to folders that are no reels.
+    const auto toRoot = root.getChildFile ("Loop"), toState = root.getChildFile ("Evil");
+    const auto toOutsideState = scratchFile ("Elsewhere"), inLibraryToOutsideState = root.getChildFile ("Far");
+    ASSERT_TRUE (root.createSymbolicLink (toRoot, true));
+    ASSERT_TRUE (state.createSymbolicLink (toState, true));
+    ASSERT_TRUE (outsideState.createSymbolicLink (toOutsideState, true));
+    ASSERT_TRUE (outsideState.createSymbolicLink (inLibraryToOutsideState, true));
+    const auto toAbove = root.getChildFile ("Up"), toOutside = root.getChildFile ("Kept");
+    ASSERT_TRUE (root.getParentDirectory().createSymbolicLink (toAbove, true));
+    ASSERT_TRUE (outside.createSymbolicLink (toOutside, true));
+
+    for (const auto& link : { toRoot, toState, toOutsideState, inLibraryToOutsideState, toAbove })
+    {
+        const auto found = library.checkReelFolder (link);
+        EXPECT_EQ (found.folder, juce::File()) << link.getFullPathName() << " opens as a reel";
+        EXPECT_TRUE (found.status.failed()) << link.getFullPathName();
+
+        const auto pointed = library.findReelOfPointer (link.getChildFile (link.getFileName() + ".reel"));
+        EXPECT_NE (pointed.folder, link) << link.getFullPathName() << ": its pointer opens the link as a reel";
+    }
+
+    EXPECT_EQ (library.checkReelFolder (toState).status.getErrorMessage(),
+               "'Evil' lies inside the reel 'Song' and is no reel of its own, so it was not opened.");
+    EXPECT_EQ (library.checkReelFolder (toOutsideState).status.getErrorMessage(),
+               "'Elsewhere' lies inside the reel 'Take 3' and is no reel of its own, so it was not opened.");
+
+    // A link that the user made to a whole reel is that reel, and the tape room shows a card for nothing else.
+    EXPECT_EQ (library.checkReelFolder (toOutside).folder, toOutside);
+    EXPECT_THAT (listed(), ElementsAre ("Kept", "Song"));
+}
+
 TEST_F (Library, ACopyOrABackupLeavesOutWhatCannotBeReadAndTheFileThatAnEarlierReleaseHeldItBy)
 {
     ASSERT_TRUE (song.getChildFile (FolderHold::formerFileName).create());
