@@ -20,6 +20,22 @@ protected:
     bool hasTake() const { return peakOf (tapeOf (0, 0.0, 0.1)) > 0.4f; }
     juce::String title() const { return windowTitleFor (processor); }
 
+    /** Opens a reel of a long take whose tracks read slowly, from the saved reel "Song", and leaves it being read. */
+    void startOpeningASlowReel()
+    {
+        const auto longReel = makeReel ("Long");
+        ASSERT_TRUE (session.loadReel (longReel));
+        putOnTape (0, sine (440.0, 20.0, sampleRate));
+        ASSERT_TRUE (session.saveReel());
+        ASSERT_TRUE (session.loadReel (song));
+        ASSERT_TRUE (session.saveReel());
+
+        ReelReader::pauseMsForTests = 100;
+        commands.openReel (longReel);
+        runPendingMessages();
+        ASSERT_TRUE (ProgressJob::isAnyRunning());
+    }
+
     /** Leaves "Song" as a crash would, and opens another reel. */
     void crashWithATake()
     {
@@ -562,20 +578,10 @@ TEST_F (ReelFlows, AReelWhoseTracksReadSlowlyOpensWhileTheWindowAnswersAndACance
 
 TEST_F (ReelFlows, AnEjectWhileAReelIsStillBeingReadIsNotUndoneByTheOpen)
 {
-    const auto longReel = makeReel ("Long");
-    ASSERT_TRUE (session.loadReel (longReel));
-    putOnTape (0, sine (440.0, 20.0, sampleRate));
-    ASSERT_TRUE (session.saveReel());
-    ASSERT_TRUE (session.loadReel (song));
-    ASSERT_TRUE (session.saveReel());
-
-    ReelReader::pauseMsForTests = 100;
     const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
 
     // Within the second before the check's window shows, the face still answers its keys.
-    commands.openReel (longReel);
-    runPendingMessages();
-    ASSERT_TRUE (ProgressJob::isAnyRunning());
+    ASSERT_NO_FATAL_FAILURE (startOpeningASlowReel());
     commands.run (command::ejectReel);
     runPendingMessages();
     ASSERT_TRUE (services.isShowingTapeRoom()) << "the eject waited for the reading";
@@ -589,19 +595,8 @@ TEST_F (ReelFlows, AnEjectWhileAReelIsStillBeingReadIsNotUndoneByTheOpen)
 
 TEST_F (ReelFlows, DiscardingTheOpenReelWhileAnotherReelIsStillBeingReadLeavesTheWindowAnswering)
 {
-    const auto longReel = makeReel ("Long");
-    ASSERT_TRUE (session.loadReel (longReel));
-    putOnTape (0, sine (440.0, 20.0, sampleRate));
-    ASSERT_TRUE (session.saveReel());
-    ASSERT_TRUE (session.loadReel (song));
-    ASSERT_TRUE (session.saveReel());
-
-    ReelReader::pauseMsForTests = 100;
     const juce::ScopeGuard quickAgain { [] { ReelReader::pauseMsForTests = 0; } };
-
-    commands.openReel (longReel);
-    runPendingMessages();
-    ASSERT_TRUE (ProgressJob::isAnyRunning());
+    ASSERT_NO_FATAL_FAILURE (startOpeningASlowReel());
 
     // Changed while the other reel is read, so that leaving it asks whether to keep the changes.
     recordTake();

@@ -62,6 +62,17 @@ protected:
     }
 
     /** Presses a button of the page, types a name into its dialog, and confirms. */
+    /** Renames 'Song' to 'Ballad' with a long save in it to check, so that the rename is under way for a while. */
+    void startRenamingALongSave()
+    {
+        plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
+        list().selectRow (0);
+        click (page, "RENAME");
+        descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
+        answerAlert ("Rename");
+        ASSERT_TRUE (runMessagesUntil ([] { return ProgressJob::isAnyRunning(); }));
+    }
+
     void enterName (const juce::String& button, const juce::String& name, const juce::String& confirm)
     {
         click (page, button);
@@ -225,12 +236,7 @@ TEST_F (TapeRoom, RefusesInWordsANewTapeUnderTheNameThatARenameUnderWayGoesTo)
 {
     // Imported, a backup of that name would take it too.
     const auto backup = archiveOfSong ("Ballad.reel");
-    plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
-    list().selectRow (0);
-    click (page, "RENAME");
-    descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
-    answerAlert ("Rename");
-    ASSERT_TRUE (runMessagesUntil ([] { return ProgressJob::isAnyRunning(); }));
+    ASSERT_NO_FATAL_FAILURE (startRenamingALongSave());
     ASSERT_EQ (openAlert(), nullptr) << "the rename's window shows only after a second";
 
     click (page, "NEW TAPE");
@@ -266,12 +272,7 @@ TEST_F (TapeRoom, RefusesInWordsANewTapeUnderTheNameThatARenameUnderWayGoesTo)
 TEST_F (TapeRoom, RefusesInWordsEveryActionOnAReelThatAJobUsesAndTellsItsCancelOnce)
 {
     // Long to check, so that the rename's job is still under way, its window not shown yet, when the others are asked.
-    plantLongSave (library.folderOf ("Song"), 20, longSaveTrackBytes);
-    list().selectRow (0);
-    click (page, "RENAME");
-    descendantsOf<juce::TextEditor> (*openAlert()).front()->setText ("Ballad");
-    answerAlert ("Rename");
-    ASSERT_TRUE (runMessagesUntil ([] { return ProgressJob::isAnyRunning(); }));
+    ASSERT_NO_FATAL_FAILURE (startRenamingALongSave());
 
     struct Action
     {
