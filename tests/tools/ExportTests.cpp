@@ -392,6 +392,47 @@ TEST_F (Export, WritesOnlyInTheFolderItCheckedWhateverTakesItsNameAndSaysWhereTh
     }
 }
 
+TEST_F (Export, WritesNothingOutsideWhenTheOpenReelsOwnFolderIsSwappedForALink)
+{
+    auto& processor = machine.processor;
+    recordUpTo (2.0);
+    ASSERT_TRUE (processor.session.saveReelAs ("Long"));
+
+    const auto reel = processor.session.getReelFolder();
+    const auto outside = scratchFile ("Outside"), link = scratchFile ("Link");
+    const auto precious = outside.getChildFile ("keep.txt");
+    ASSERT_TRUE (outside.createDirectory() && precious.replaceWithText ("precious"));
+    ASSERT_TRUE (outside.createSymbolicLink (link, true));
+
+    // Anybody puts a link to a folder of theirs in the open reel's place, before any export is asked for.
+    ASSERT_TRUE (exchangeFolders (link, reel));
+
+    for (const auto* job : { "stems", "mixdown" })
+    {
+        const auto isStems = juce::String (job) == "stems";
+        const auto place =
+            isStems ? proposedStemsFolder (processor) : proposedMixdownFile (processor).getParentDirectory();
+
+        if (const auto own = openExportFolder (processor, place); own.status.wasOk())
+        {
+            if (isStems)
+                startStemExport (engine, own.folder, { 0.0, 1.0 });
+            else
+                startMixdown (engine, proposedMixdownFile (processor), own.folder, { 0.0, 1.0 });
+
+            ASSERT_TRUE (runMessagesUntil ([] { return ! ProgressJob::isAnyRunning(); }));
+            answerAlert ("OK");
+        }
+
+        EXPECT_EQ (outside.findChildFiles (juce::File::findFiles | juce::File::findDirectories, true).size(), 1)
+            << job << ": written in the folder that took the open reel's place";
+    }
+
+    // A save into the same place is refused, as it is no longer the reel that was opened.
+    EXPECT_FALSE (processor.session.saveReel());
+    EXPECT_EQ (outside.findChildFiles (juce::File::findFiles | juce::File::findDirectories, true).size(), 1);
+}
+
 TEST_F (Export, BouncesOntoTheChosenPairAndOutlivesACancelledDialog)
 {
     const auto auxSwitch = [] { return descendantsOf<juce::ToggleButton> (*openAlert()).front(); };
