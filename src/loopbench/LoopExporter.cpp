@@ -30,7 +30,9 @@ juce::File temporaryFileFor (const juce::String& name, const juce::String& exten
 OwnFolder openLoopFolder (const SpoolvaneDelayAudioProcessor& processor)
 {
     const auto loops = loopExportFolder (processor);
-    return openOwnFolder (loops.getParentDirectory().getParentDirectory(), loops);
+    const auto& session = processor.session;
+    return openOwnFolder (loops.getParentDirectory().getParentDirectory(), loops,
+                          session.isUntitled() ? std::nullopt : session.getHeldIdentity());
 }
 
 /** As uniqueLoopFileName() does, among the names in an open folder. */

@@ -149,7 +149,8 @@ juce::String notOwnFolderText (const juce::File& step)
 }
 } // namespace
 
-OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder)
+OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder,
+                         std::optional<OpenFolder::Identity> held)
 {
     if (! folder.isAChildOf (reelFolder))
     {
@@ -163,6 +164,10 @@ OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder)
         way.insert (way.begin(), each.getFileName());
 
     auto step = std::make_shared<OpenFolder> (reelFolder, Links::follow);
+
+    if (held && step->isOpen() && step->identity() != held)
+        return { std::make_shared<const OpenFolder>(),
+                 juce::Result::fail ("'" + reelFolder.getFileName() + "' " + replacedText) };
 
     for (const auto& name : way)
     {

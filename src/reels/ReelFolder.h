@@ -69,6 +69,10 @@ bool isFileOfTheReel (const juce::File&);
 
 bool isReelFolder (const juce::File&);
 
+/** After a reel's name, for a folder that is not the one this session opened. */
+inline constexpr auto replacedText = "is no longer the reel that was opened: its folder has been moved, replaced or "
+                                     "deleted outside Corvan, so nothing was written there.";
+
 struct OwnFolder
 {
     std::shared_ptr<const OpenFolder> folder;
@@ -80,9 +84,12 @@ struct OwnFolder
     leads out of it and is never written through: from `reelFolder` down, each step is opened within the last and no
     link is followed, and a link or a special file on the way fails in words. `reelFolder` itself, and a folder
     outside it, which is the user's own choice, are opened through any links that the user made. A folder that cannot
-    be opened for any other reason is left closed, and whatever is written there fails, saying why.
+    be opened for any other reason is left closed, and whatever is written there fails, saying why. Given the
+    identity of the folder that the session holds, a `reelFolder` that turns out to be another folder by now, such as
+    one put in its place through a link, is refused in words.
 */
-[[nodiscard]] OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder);
+[[nodiscard]] OwnFolder openOwnFolder (const juce::File& reelFolder, const juce::File& folder,
+                                       std::optional<OpenFolder::Identity> held = std::nullopt);
 
 /** The file that the user opens. One that is there already is left alone. */
 [[nodiscard]] juce::Result writePointerFile (const juce::File& reelFolder, const juce::String& reelName);

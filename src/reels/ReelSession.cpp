@@ -13,8 +13,6 @@ namespace corvan
 namespace
 {
 constexpr auto overtakenText = "The reel was closed or saved anew before this save could begin.";
-constexpr auto replacedText = "is no longer the reel that was opened: its folder has been moved, replaced or deleted "
-                              "outside Corvan, so nothing was written there.";
 
 bool isWrittenInBackground (ReelSaveSlot slot) noexcept
 {
@@ -212,6 +210,12 @@ void ReelSession::readArrival (Arrival& arrival, const ProgressCallback& report)
 
     if (arrival.cancelled && ! isCancel (arrival.status))
         arrival.status = cancelled ("Reading '" + reelFolder.getFileName() + "'", "the open reel");
+}
+
+std::optional<OpenFolder::Identity> ReelSession::getHeldIdentity() const
+{
+    const auto hold = getIdentity().hold;
+    return hold != nullptr ? hold->identity() : std::nullopt;
 }
 
 bool ReelSession::isOwnReel (const Arrival& arrival) const

@@ -79,6 +79,9 @@ public:
         int leavings = 0;
     };
 
+    /** The device and node of the folder that the session holds; nothing while it holds none. Any thread. */
+    std::optional<OpenFolder::Identity> getHeldIdentity() const;
+
     /** Whether the arrival is of the folder that the session has open, by whatever name. Any thread. */
     bool isOwnReel (const Arrival&) const;
 

@@ -71,8 +71,10 @@ juce::File proposedStemsFolder (const SpoolvaneDelayAudioProcessor& processor)
 OwnFolder openExportFolder (const SpoolvaneDelayAudioProcessor& processor, const juce::File& folder)
 {
     const auto& session = processor.session;
-    return openOwnFolder (session.isUntitled() ? processor.library.getLibraryFolder() : session.getReelFolder(),
-                          folder);
+    if (session.isUntitled())
+        return openOwnFolder (processor.library.getLibraryFolder(), folder);
+
+    return openOwnFolder (session.getReelFolder(), folder, session.getHeldIdentity());
 }
 
 void startMixdown (Engine& engine, const juce::File& target, std::shared_ptr<const OpenFolder> folder,
